@@ -1,0 +1,230 @@
+#include "filetesto.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cmath>
+#include <cstring>
+
+namespace mb13 {
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr char16_t kAlti[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+char unCarattere(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < 32; ++i) {
+        if (kAlti[i] == u && u != 0xFFFD)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+namespace cp1252 {
+
+QByteArray codifica(const QString &s)
+{
+    QByteArray b;
+    b.resize(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i)
+        b[i] = unCarattere(s[i]);
+    return b;
+}
+
+QString decodifica(QByteArrayView b)
+{
+    QString s;
+    s.resize(b.size());
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(b[i]);
+        s[i] = (c >= 0x80 && c < 0xA0) ? QChar(kAlti[c - 0x80]) : QChar(c);
+    }
+    return s;
+}
+
+} // namespace cp1252
+
+double Valore::numero() const
+{
+    if (isNumero())
+        return std::get<double>(v_);
+    return valoreNumerico(std::get<QString>(v_));
+}
+
+QString Valore::testo() const
+{
+    if (isTesto())
+        return std::get<QString>(v_);
+    return testoNumero(std::get<double>(v_)).trimmed();
+}
+
+double valoreNumerico(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' '))
+        ++i;
+    const qsizetype inizio = i;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        ++i;
+    bool cifre = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        ++i;
+        cifre = true;
+    }
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            ++i;
+            cifre = true;
+        }
+    }
+    if (!cifre)
+        return 0.0;
+    return s.mid(inizio, i - inizio).toString().toDouble();
+}
+
+QByteArray numeroPerFile(double n)
+{
+    if (n == std::floor(n) && std::fabs(n) < 1e15)
+        return QByteArray::number(qint64(n));
+    QByteArray t = QByteArray::number(n, 'g', 15);
+    if (t.startsWith("0."))
+        t.remove(0, 1);
+    else if (t.startsWith("-0."))
+        t.remove(1, 1);
+    return t;
+}
+
+QString testoNumero(double n)
+{
+    const QString t = QString::fromLatin1(numeroPerFile(n));
+    return n < 0 ? t : QLatin1Char(' ') + t;
+}
+
+void ScrittoreDati::testo(const QString &t)
+{
+    buf_.append('"');
+    buf_.append(cp1252::codifica(t));
+    buf_.append("\"\r\n", 3);
+}
+
+void ScrittoreDati::testoAscii(const char *p, qsizetype n)
+{
+    const qsizetype pos = buf_.size();
+    buf_.resize(pos + n + 4);
+    char *d = buf_.data() + pos;
+    d[0] = '"';
+    std::memcpy(d + 1, p, size_t(n));
+    d[n + 1] = '"';
+    d[n + 2] = '\r';
+    d[n + 3] = '\n';
+}
+
+void ScrittoreDati::numero(double n)
+{
+    buf_.append(numeroPerFile(n));
+    buf_.append("\r\n", 2);
+}
+
+void ScrittoreDati::valore(const Valore &v)
+{
+    if (v.isNumero())
+        numero(v.numero());
+    else
+        testo(v.testo());
+}
+
+std::optional<QByteArrayView> LettoreDati::riga()
+{
+    if (pos_ >= dati_.size())
+        return std::nullopt;
+    const char *base = dati_.constData();
+    const void *nl = std::memchr(base + pos_, '\n', size_t(dati_.size() - pos_));
+    qsizetype fine = nl ? static_cast<const char *>(nl) - base : dati_.size();
+    const qsizetype inizio = pos_;
+    pos_ = nl ? fine + 1 : dati_.size();
+    if (fine > inizio && base[fine - 1] == '\r')
+        --fine;
+    return QByteArrayView(base + inizio, fine - inizio);
+}
+
+bool LettoreDati::finito()
+{
+    // Trailing empty lines do not count as values.
+    qsizetype p = pos_;
+    while (p < dati_.size() && (dati_[p] == '\r' || dati_[p] == '\n'))
+        ++p;
+    return p >= dati_.size();
+}
+
+std::optional<QByteArrayView> LettoreDati::prossimoGrezzo()
+{
+    auto r = riga();
+    if (!r)
+        return std::nullopt;
+    QByteArrayView v = *r;
+    if (v.size() >= 2 && v.front() == '"') {
+        const qsizetype chiusa = v.indexOf('"', 1);
+        if (chiusa > 0)
+            return v.sliced(1, chiusa - 1);
+        return v.sliced(1);
+    }
+    return v.trimmed();
+}
+
+std::optional<Valore> LettoreDati::prossimo()
+{
+    auto r = riga();
+    if (!r)
+        return std::nullopt;
+    const QByteArrayView v = *r;
+    if (!v.isEmpty() && v.front() == '"') {
+        const qsizetype chiusa = v.indexOf('"', 1);
+        return Valore(cp1252::decodifica(chiusa > 0 ? v.sliced(1, chiusa - 1) : v.sliced(1)));
+    }
+    const QByteArrayView t = v.trimmed();
+    bool ok = false;
+    const double n = t.toByteArray().toDouble(&ok);
+    if (ok || t.isEmpty())
+        return Valore(ok ? n : 0.0);
+    // Not a number and not quoted: keep the text as it stands.
+    return Valore(cp1252::decodifica(t));
+}
+
+EsitoFile salvaFileAtomico(const QString &percorso, const QByteArray &dati)
+{
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly))
+        return {false, f.errorString()};
+    if (f.write(dati) != dati.size()) {
+        const QString e = f.errorString();
+        f.cancelWriting();
+        return {false, e};
+    }
+    if (!f.commit())
+        return {false, f.errorString()};
+    return {};
+}
+
+std::optional<QByteArray> leggiFile(const QString &percorso, QString *errore)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (errore)
+            *errore = f.errorString();
+        return std::nullopt;
+    }
+    return f.readAll();
+}
+
+} // namespace mb13

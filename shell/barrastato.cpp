@@ -1,0 +1,134 @@
+#include "barrastato.h"
+
+#include "modulo1.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace mb13 {
+
+namespace {
+
+QString raggruppa(std::int64_t n)
+{
+    const bool negativo = n < 0;
+    QString cifre = QString::number(negativo ? -n : n);
+    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3)
+        cifre.insert(i, QLatin1Char('.'));
+    return negativo ? QLatin1Char('-') + cifre : cifre;
+}
+
+} // namespace
+
+QString formatoConteggio(std::int64_t n)
+{
+    return raggruppa(n);
+}
+
+QString formatoImporto(double v)
+{
+    const std::int64_t centesimi = std::llround(v * 100.0);
+    const std::int64_t a = centesimi < 0 ? -centesimi : centesimi;
+    QString t = raggruppa(a / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    return centesimi < 0 ? QLatin1Char('-') + t : t;
+}
+
+double arrotondaPari(double x)
+{
+    // nearbyint follows the current rounding mode, which is to-nearest-even
+    // unless someone changed it.
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(x);
+    std::fesetround(modo);
+    return r;
+}
+
+std::int64_t inLire(double euro)
+{
+    return std::int64_t(arrotondaPari(euro * 1936.27));
+}
+
+double prezzoColonna()
+{
+    return valoreNumerico(m1().Opzioni[2]);
+}
+
+void AggiornaBarraStato()
+{
+    Modulo1 &m = m1();
+    auto &p = m.ui.barraStato;
+    if (m.NumColInt < 1) {
+        for (int i = 2; i <= 5; ++i)
+            p[i].clear();
+    } else {
+        const double n = m.NumColInt;
+        const double costo = n * prezzoColonna();
+        p[2] = QStringLiteral("Colonne: ") + formatoConteggio(m.NumColInt);
+        p[3] = QStringLiteral("Costo (€): ") + formatoImporto(costo);
+        p[4] = QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo));
+        p[5] = QStringLiteral("Fi=%1      Do=%2      Tr=%3").arg(m.NumFisse).arg(m.NumDoppie).arg(m.NumTriple);
+    }
+    p[6] = m.nomeStampante ? m.nomeStampante() : QString();
+    if (m.NumColRid < 1) {
+        m.ui.barraStatoRidVisibile = false;
+    } else {
+        m.ui.barraStatoRidVisibile = true;
+        AggiornaBarraStatoRid();
+    }
+}
+
+void AggiornaBarraStatoRid()
+{
+    Modulo1 &m = m1();
+    auto &p = m.ui.barraStatoRid;
+    const std::int32_t r = m.NumColRid;
+    const std::int32_t acc = m.NumColAccorpate;
+    if (r < 1) {
+        for (int i = 2; i <= 7; ++i)
+            p[i].clear();
+        m.ui.comandi.applicaBarraRid(false, false, m.Quote);
+        return;
+    }
+    if (acc < 1) {
+        p[8].clear();
+        m.NumSchedine = std::floor(r / 4.0 + 0.9);
+    } else {
+        p[8] = QStringLiteral("Accorpate:") + testoNumero(acc);
+        m.NumSchedine = std::floor(acc / 4.0 + 0.9);
+    }
+    m.RestoSchedine = std::uint8_t(r % 4);
+    const double costo = r * prezzoColonna();
+    p[2] = QStringLiteral("Colonne: ") + formatoConteggio(r);
+    p[3] = QStringLiteral("Costo (€): ") + formatoImporto(costo);
+    p[4] = QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo));
+    // A reduced system always has integral columns and at least one share once
+    // it exists; the guards only keep a damaged state from dividing by zero.
+    const std::int64_t perc = m.NumColInt > 0 ? std::int64_t(std::floor(r * 100.0 / m.NumColInt)) : 0;
+    p[5] = QStringLiteral("Rid. :") + testoNumero(double(perc)) + QStringLiteral(" %");
+    p[6] = QStringLiteral("Quote: %1").arg(m.Quote);
+    p[7] = QStringLiteral("Car. (€): ") + formatoImporto(m.Quote > 0 ? costo / m.Quote : 0.0);
+    m.ui.comandi.applicaBarraRid(true, acc >= 1, m.Quote);
+}
+
+double CentraTop(double altezzaPrincipale, double altezza)
+{
+    return arrotondaPari(altezzaPrincipale / 2) - altezza / 2 - 1100;
+}
+
+double CentraLeft(double larghezzaPrincipale, std::int16_t larghezza)
+{
+    return arrotondaPari(larghezzaPrincipale / 2) - larghezza / 2.0;
+}
+
+QString FormattaTempo(std::int32_t secondi)
+{
+    const std::int64_t s = secondi;
+    const std::int64_t h = s / 3600; // whole part; the elapsed time is never negative
+    const std::int64_t m = s / 60 - 60 * h;
+    const std::int64_t r = s % 60;
+    auto due = [](std::int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return due(h) + QLatin1Char(':') + due(m) + QLatin1Char(':') + due(r);
+}
+
+} // namespace mb13

@@ -1,0 +1,147 @@
+#include "modulo1.h"
+
+#include "barrastato.h"
+
+#include <cmath>
+
+namespace mb13 {
+
+namespace {
+Modulo1 &istanza()
+{
+    static Modulo1 m;
+    return m;
+}
+} // namespace
+
+Modulo1 &m1()
+{
+    return istanza();
+}
+
+void reimpostaModulo1()
+{
+    istanza() = Modulo1{};
+}
+
+QString testoData(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QDate dataDaTesto(const QString &t)
+{
+    return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void aggiornaDidascalia()
+{
+    Modulo1 &m = m1();
+    QString d = kTitoloApp;
+    if (!m.NomeSistema.isEmpty())
+        d += QStringLiteral(" - ") + m.NomeSistema;
+    if (m.Modificato)
+        d += QStringLiteral(" *");
+    m.ui.didascalia = d;
+}
+
+void segnaModificato()
+{
+    m1().Modificato = 1;
+    aggiornaDidascalia();
+}
+
+void RicostruisciAbilitazioni()
+{
+    Modulo1 &m = m1();
+    QString a;
+    for (bool b : m.ui.caselleAbilita)
+        a += b ? QLatin1Char('1') : QLatin1Char('0');
+    m.Abilitazioni = a;
+}
+
+void AzzeraPronostico()
+{
+    Modulo1 &m = m1();
+    m.Modificato = 0;
+    m.NumColInt = m.NumColRid = m.NumColAccorpate = 0;
+    m.NomeSistema.clear();
+    aggiornaDidascalia();
+    m.Segni1 = m.SegniX = m.Segni2 = 0;
+    m.Segni1Fissi = m.SegniXFissi = m.Segni2Fissi = 0;
+    m.NumFisse = m.NumDoppie = m.NumTriple = 0;
+    // Option 3 holds 1..255 once the options are read; before that it is empty.
+    const double q = std::round(valoreNumerico(m.Opzioni[3]));
+    m.Quote = std::uint8_t(q < 0 || q > 255 ? 0 : q);
+    m.ui.comandi.setTestoQuote(m.Quote);
+    m.DataConcorso = testoData(m.oggi ? m.oggi() : QDate::currentDate());
+    m.NumConcorso = QStringLiteral("0 ");
+    m.RestoSchedine = 0;
+    m.NumSchedine = 0;
+    m.ColRid.svuota();
+    m.ColInt.svuota();
+    m.Abilitazioni = QStringLiteral("1000000");
+    for (int i = 0; i <= 16; ++i)
+        m.Partite[i] = QString();
+    m.Partite[15] = m.Abilitazioni;
+    for (auto &r : m.Risultati)
+        r.clear();
+    m.Condizioni[0] = Valore(1);
+    for (int i = 1; i < 50; ++i)
+        m.Condizioni[i] = Valore(0);
+    m.ui.caselleAbilita = {true, false, false, false, false, false, false};
+    m.ui.comandi.applica(Evento::Azzera);
+    AggiornaBarraStato();
+    AggiornaBarraStatoRid();
+    m.ui.proCondVisibile = false;
+}
+
+namespace {
+QString segniPronostico(int i)
+{
+    return m1().Partite[i].parte(31, 3);
+}
+} // namespace
+
+void ContaSegni()
+{
+    Modulo1 &m = m1();
+    m.Segni1 = m.SegniX = m.Segni2 = 0;
+    m.Segni1Fissi = m.SegniXFissi = m.Segni2Fissi = 0;
+    for (int i = 1; i <= 13; ++i) {
+        const QString p = segniPronostico(i);
+        for (QChar c : p) {
+            if (c == QLatin1Char('1'))
+                ++m.Segni1;
+            else if (c == QLatin1Char('X'))
+                ++m.SegniX;
+            else if (c == QLatin1Char('2'))
+                ++m.Segni2;
+        }
+        const QString f = p.trimmed();
+        if (f.size() != 1)
+            continue;
+        if (f == QLatin1String("1"))
+            ++m.Segni1Fissi;
+        else if (f == QLatin1String("X"))
+            ++m.SegniXFissi;
+        else if (f == QLatin1String("2"))
+            ++m.Segni2Fissi;
+    }
+}
+
+void ContaFissiDoppieTriple()
+{
+    Modulo1 &m = m1();
+    m.NumFisse = m.NumDoppie = m.NumTriple = 0;
+    for (int i = 1; i <= 13; ++i) {
+        switch (segniPronostico(i).trimmed().size()) {
+        case 1: ++m.NumFisse; break;
+        case 2: ++m.NumDoppie; break;
+        case 3: ++m.NumTriple; break;
+        default: break;
+        }
+    }
+}
+
+} // namespace mb13

@@ -1,0 +1,98 @@
+#pragma once
+// The shared state of the program and of the current system. There is one
+// copy, reached through m1(); every window and procedure reads and writes it
+// directly. What the main window shows (caption, commands, status bars, the
+// panel of enabled condition kinds) is kept here too, so that the logic can
+// be driven and checked without a screen; the window mirrors it.
+
+#include "comandi.h"
+#include "tipi.h"
+#include "filetesto.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace mb13 {
+
+inline const QString kTitoloApp = QStringLiteral("MIRALBENTO 13");
+
+// What the main window shows, as data.
+struct Interfaccia {
+    QString didascalia = kTitoloApp;
+    StatoComandi comandi;
+    std::array<QString, 7> barraStato;    // panels 1..6 (index 0 unused)
+    std::array<QString, 9> barraStatoRid; // panels 1..8
+    bool barraStatoRidVisibile = false;
+    // The live state of the panel of enabled condition kinds: ckSegniMinMax,
+    // ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3.
+    std::array<bool, 7> caselleAbilita{};
+    bool proCondVisibile = false;
+};
+
+struct Modulo1 {
+    // Program-level state, kept across systems.
+    QString CartellaApp;
+    QString FileOpzioni;
+    QString FileSquadre;
+    std::array<QString, 8> Opzioni;            // 1..7
+    std::array<TestoFisso<15>, 75> Squadre;    // 1..74
+    double AbilitaTop = 100;
+    std::int16_t AbilitaLeft = 100;
+    double ProCondTop = 3100;
+    std::int16_t ProCondLeft = 100;
+    TestoFisso<4> ModoFinestra;
+    TestoFisso<4> TipoOperazione;
+    TestoFisso<4> CodiceStampa;
+    QString ModoArchivio;
+
+    // The current system.
+    QString NomeSistema;
+    std::uint8_t Modificato = 0;
+    std::uint8_t Quote = 0;
+    TestoFisso<2> NumConcorso;
+    TestoFisso<10> DataConcorso;
+    std::array<TestoFisso<33>, 17> Partite;    // 0..16
+    std::uint8_t NumFisse = 0, NumDoppie = 0, NumTriple = 0;
+    std::uint8_t Segni1 = 0, SegniX = 0, Segni2 = 0;
+    std::uint8_t Segni1Fissi = 0, SegniXFissi = 0, Segni2Fissi = 0;
+    Colonne ColInt;
+    std::int32_t NumColInt = 0;
+    std::array<Valore, 50> Condizioni;         // 0..49
+    TestoFisso<7> Abilitazioni;
+    Colonne ColRid;
+    std::int32_t NumColRid = 0;
+    std::int32_t NumColAccorpate = 0;
+    double NumSchedine = 0;
+    std::uint8_t RestoSchedine = 0;
+    std::array<QString, 34> Risultati;         // 1..33
+
+    Interfaccia ui;
+    // The name of the printer that printing uses; empty when there is none.
+    std::function<QString()> nomeStampante;
+    // Today's date; replaceable by tests.
+    std::function<QDate()> oggi;
+};
+
+Modulo1 &m1();
+// Back to the state of a program that has just started (tests use it).
+void reimpostaModulo1();
+
+// Contest dates are written and read as "dd/MM/yyyy".
+QString testoData(const QDate &d);
+QDate dataDaTesto(const QString &t); // invalid when the text is not such a date
+
+// Caption of the main window for the current system: "MIRALBENTO 13", then
+// " - " and the name once there is one, then " *" while modified.
+void aggiornaDidascalia();
+void segnaModificato();
+
+void AzzeraPronostico();
+void ContaSegni();
+void ContaFissiDoppieTriple();
+// Rebuilds Abilitazioni from the panel's boxes.
+void RicostruisciAbilitazioni();
+
+} // namespace mb13
