@@ -28,11 +28,14 @@ public:
     void chiudi();
     bool aperto() const { return db_ != nullptr; }
     bool esegui(const QString &sql); // one or more statements without parameters
+    qint64 ultimoRowid() const;      // rowid of the last row inserted
+    int righeModificate() const;     // rows changed by the last statement
     QString ultimoErrore() const { return errore_; }
     sqlite3 *handle() const { return db_; }
 
 private:
     friend class Istruzione;
+    friend class Transazione;
     void registraErrore();
     sqlite3 *db_ = nullptr;
     QString errore_;
@@ -50,14 +53,18 @@ public:
     bool valida() const { return st_ != nullptr; }
     Istruzione &lega(int indice, const QString &testo);
     Istruzione &lega(int indice, QByteArrayView testoAscii);
+    Istruzione &lega(int indice, const QByteArray &testoAscii) { return lega(indice, QByteArrayView(testoAscii)); }
+    Istruzione &lega(int indice, const char *testoUtf8) { return lega(indice, QByteArrayView(testoUtf8)); }
     Istruzione &lega(int indice, qint64 numero);
     Istruzione &lega(int indice, int numero) { return lega(indice, qint64(numero)); }
     Istruzione &lega(int indice, double numero);
     Istruzione &legaNullo(int indice);
     // Next row: true while there is one; false at the end or on error (see errore()).
     bool passo();
-    bool esegui(); // runs to completion and resets, for statements without rows
-    void reimposta();
+    // Runs to completion and resets, for statements without rows; bindings
+    // are kept, so a loop rebinds only what changes.
+    bool esegui();
+    void reimposta(); // back to the first row, bindings kept
     int colonne() const;
     QString testo(int colonna) const;
     QByteArrayView grezzo(int colonna) const; // valid until the next step
@@ -65,12 +72,16 @@ public:
     double reale(int colonna) const;
     bool nullo(int colonna) const;
     QVariant valore(int colonna) const;
-    bool errore() const { return errore_; }
+    // True when the last step or run failed, or a parameter could not be
+    // bound (esegui() then refuses to run and returns false).
+    bool errore() const { return errore_ || legaFallita_; }
 
 private:
+    void esito(int rc);
     Database &db_;
     sqlite3_stmt *st_ = nullptr;
     bool errore_ = false;
+    bool legaFallita_ = false;
 };
 
 // Rolls back unless committed.
@@ -95,7 +106,8 @@ struct EsitoCompattazione {
 
 // Compacts `percorso` into `percorsoTemp` (a stale file there is removed first)
 // and renames the copy over the original in one step. On failure the original
-// is kept and the temporary file removed.
+// is kept and the temporary file removed. A missing database gives Mancante
+// and is never created.
 EsitoCompattazione compattaDatabase(const QString &percorso, const QString &percorsoTemp);
 
 } // namespace mb13

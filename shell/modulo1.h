@@ -30,6 +30,9 @@ struct Interfaccia {
     // ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3.
     std::array<bool, 7> caselleAbilita{};
     bool proCondVisibile = false;
+    // Bumped whenever the panel of enabled condition kinds must go back to its
+    // place (AbilitaTop, AbilitaLeft), as after an open.
+    unsigned riposizionaAbilita = 0;
 };
 
 struct Modulo1 {

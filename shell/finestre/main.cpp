@@ -1,7 +1,32 @@
+#include "avviofinestra.h"
+#include "dialoghi_qt.h"
+#include "disegni.h"
+#include "frmmiralbento.h"
+#include "modulo1.h"
+#include "stampante_qt.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    using namespace mb13;
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(kTitoloApp);
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(MB13_VERSION_MAJOR).arg(MB13_VERSION_MINOR).arg(MB13_VERSION_PATCH));
+
+    QApplication::setWindowIcon(iconaApplicazione());
+    m1().nomeStampante = nomeStampanteCorrente;
+
+    // The main window needs the dialogs when it is built, so they cannot have
+    // it as their parent: they are application-modal windows of their own.
+    DialoghiQt dialoghi(nullptr);
+    frmMIRALBENTO finestra(dialoghi);
+
+    PassiAvvioFinestra passi(finestra);
+    if (!Avvio(passi))
+        return 1;
+    finestra.sincronizza();
+    finestra.show();
+    return app.exec();
 }

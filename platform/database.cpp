@@ -1,0 +1,380 @@
+#include "database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace mb13 {
+
+namespace {
+
+// How long a statement waits for a lock held by someone else before it fails.
+constexpr int kAttesaBloccoMs = 2000;
+
+QString testoErrno(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+// Forces a file (or a folder's entries) to disk; false with errno on failure.
+bool sincronizza(const QString &percorso, bool cartella)
+{
+    const int fd = ::open(QFile::encodeName(percorso).constData(), cartella ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return ok;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Database
+
+Database::~Database()
+{
+    chiudi();
+}
+
+Database::Database(Database &&o) noexcept : db_(o.db_), errore_(std::move(o.errore_))
+{
+    o.db_ = nullptr;
+}
+
+Database &Database::operator=(Database &&o) noexcept
+{
+    if (this != &o) {
+        chiudi();
+        db_ = o.db_;
+        errore_ = std::move(o.errore_);
+        o.db_ = nullptr;
+    }
+    return *this;
+}
+
+bool Database::apri(const QString &percorso, bool crea)
+{
+    chiudi();
+    errore_.clear();
+    int flag = SQLITE_OPEN_READWRITE;
+    if (crea)
+        flag |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &db_, flag, nullptr);
+    if (rc != SQLITE_OK) {
+        errore_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+        chiudi();
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kAttesaBloccoMs);
+    // SQLite reads the file lazily: reading the schema now tells at once
+    // whether the file is a database at all, and rolls back a hot journal
+    // left by an interrupted write.
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        registraErrore();
+        const QString e = errore_;
+        chiudi();
+        errore_ = e;
+        return false;
+    }
+    return true;
+}
+
+void Database::chiudi()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+bool Database::esegui(const QString &sql)
+{
+    if (!db_) {
+        errore_ = QStringLiteral("database non aperto");
+        return false;
+    }
+    char *msg = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+        errore_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
+
+qint64 Database::ultimoRowid() const
+{
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
+
+int Database::righeModificate() const
+{
+    return db_ ? sqlite3_changes(db_) : 0;
+}
+
+void Database::registraErrore()
+{
+    errore_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("database non aperto");
+}
+
+// ---------------------------------------------------------------- Istruzione
+
+Istruzione::Istruzione(Database &db, const QString &sql) : db_(db)
+{
+    if (!db.db_) {
+        db.errore_ = QStringLiteral("database non aperto");
+        errore_ = true;
+        return;
+    }
+    const QByteArray testo = sql.toUtf8();
+    if (sqlite3_prepare_v2(db.db_, testo.constData(), int(testo.size()), &st_, nullptr) != SQLITE_OK) {
+        db.registraErrore();
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        errore_ = true;
+    }
+}
+
+Istruzione::~Istruzione()
+{
+    sqlite3_finalize(st_);
+}
+
+// A failed bind marks the statement, so that esegui() refuses to run it with
+// a parameter left over from the previous row.
+void Istruzione::esito(int rc)
+{
+    if (rc != SQLITE_OK) {
+        legaFallita_ = true;
+        db_.registraErrore();
+    }
+}
+
+Istruzione &Istruzione::lega(int indice, const QString &testo)
+{
+    if (st_) {
+        const QByteArray u = testo.toUtf8();
+        esito(sqlite3_bind_text64(st_, indice, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8));
+    }
+    return *this;
+}
+
+Istruzione &Istruzione::lega(int indice, QByteArrayView testoAscii)
+{
+    if (st_) {
+        // An empty view may carry a null pointer, which SQLite would store as NULL.
+        const char *p = testoAscii.data() ? testoAscii.data() : "";
+        esito(sqlite3_bind_text64(st_, indice, p, sqlite3_uint64(testoAscii.size()), SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+    return *this;
+}
+
+Istruzione &Istruzione::lega(int indice, qint64 numero)
+{
+    if (st_)
+        esito(sqlite3_bind_int64(st_, indice, numero));
+    return *this;
+}
+
+Istruzione &Istruzione::lega(int indice, double numero)
+{
+    if (st_)
+        esito(sqlite3_bind_double(st_, indice, numero));
+    return *this;
+}
+
+Istruzione &Istruzione::legaNullo(int indice)
+{
+    if (st_)
+        esito(sqlite3_bind_null(st_, indice));
+    return *this;
+}
+
+bool Istruzione::passo()
+{
+    if (!st_ || legaFallita_) {
+        errore_ = true;
+        return false;
+    }
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        errore_ = true;
+        db_.registraErrore();
+    }
+    return false;
+}
+
+bool Istruzione::esegui()
+{
+    if (!st_) {
+        errore_ = true;
+        return false;
+    }
+    bool ok = !legaFallita_;
+    if (ok) {
+        int rc;
+        while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            db_.registraErrore();
+            ok = false;
+        }
+    }
+    sqlite3_reset(st_);
+    legaFallita_ = false;
+    errore_ = !ok;
+    return ok;
+}
+
+void Istruzione::reimposta()
+{
+    if (st_)
+        sqlite3_reset(st_);
+    legaFallita_ = false;
+    errore_ = st_ == nullptr;
+}
+
+int Istruzione::colonne() const
+{
+    return st_ ? sqlite3_column_count(st_) : 0;
+}
+
+QString Istruzione::testo(int colonna) const
+{
+    if (!st_)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st_, colonna));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, colonna)) : QString();
+}
+
+QByteArrayView Istruzione::grezzo(int colonna) const
+{
+    if (!st_)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st_, colonna));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(st_, colonna)) : QByteArrayView();
+}
+
+qint64 Istruzione::intero(int colonna) const
+{
+    return st_ ? sqlite3_column_int64(st_, colonna) : 0;
+}
+
+double Istruzione::reale(int colonna) const
+{
+    return st_ ? sqlite3_column_double(st_, colonna) : 0.0;
+}
+
+bool Istruzione::nullo(int colonna) const
+{
+    return !st_ || sqlite3_column_type(st_, colonna) == SQLITE_NULL;
+}
+
+QVariant Istruzione::valore(int colonna) const
+{
+    if (!st_)
+        return {};
+    switch (sqlite3_column_type(st_, colonna)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(st_, colonna)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st_, colonna));
+    case SQLITE_TEXT:
+        return QVariant(testo(colonna));
+    case SQLITE_BLOB: {
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(st_, colonna));
+        return QVariant(QByteArray(p, sqlite3_column_bytes(st_, colonna)));
+    }
+    default:
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- Transazione
+
+Transazione::Transazione(Database &db) : db_(db)
+{
+    attiva_ = db_.esegui(QStringLiteral("BEGIN"));
+}
+
+Transazione::~Transazione()
+{
+    if (attiva_) {
+        // Keep the error that made the caller give up, not the rollback's.
+        const QString e = db_.ultimoErrore();
+        db_.esegui(QStringLiteral("ROLLBACK"));
+        db_.errore_ = e;
+    }
+}
+
+bool Transazione::conferma()
+{
+    if (!attiva_)
+        return false;
+    if (!db_.esegui(QStringLiteral("COMMIT")))
+        return false; // still open: the destructor rolls it back
+    attiva_ = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- Compaction
+
+EsitoCompattazione compattaDatabase(const QString &percorso, const QString &percorsoTemp)
+{
+    auto fallito = [&](const QString &errore) {
+        QFile::remove(percorsoTemp);
+        return EsitoCompattazione{EsitoCompattazione::Fallito, errore};
+    };
+
+    const QFileInfo info(percorso);
+    if (!info.exists())
+        return {EsitoCompattazione::Mancante, QStringLiteral("file non trovato")};
+
+    if (QFileInfo::exists(percorsoTemp) && !QFile::remove(percorsoTemp)) {
+        QFile stantio(percorsoTemp);
+        return {EsitoCompattazione::Fallito,
+                QStringLiteral("impossibile eliminare ") + percorsoTemp + QStringLiteral(": ") + stantio.errorString()};
+    }
+
+    {
+        Database db;
+        if (!db.apri(percorso))
+            return fallito(db.ultimoErrore());
+        Istruzione vacuum(db, QStringLiteral("VACUUM INTO ?1"));
+        if (!vacuum.valida())
+            return fallito(db.ultimoErrore());
+        vacuum.lega(1, percorsoTemp);
+        if (!vacuum.esegui())
+            return fallito(db.ultimoErrore());
+    } // the original is closed before it is replaced
+
+    // A write-ahead log still beside the original would be replayed into the
+    // copy once it takes the original's name.
+    if (QFileInfo::exists(percorso + QStringLiteral("-wal")))
+        return fallito(QStringLiteral("registro WAL ancora presente: ") + percorso + QStringLiteral("-wal"));
+
+    // The copy is not flushed by SQLite: it must be on disk before it replaces
+    // the only other copy of the data.
+    if (!sincronizza(percorsoTemp, false))
+        return fallito(testoErrno(errno));
+    QFile::setPermissions(percorsoTemp, QFile::permissions(percorso));
+
+    if (::rename(QFile::encodeName(percorsoTemp).constData(), QFile::encodeName(percorso).constData()) != 0)
+        return fallito(testoErrno(errno));
+    sincronizza(info.absolutePath(), true);
+    return {};
+}
+
+} // namespace mb13

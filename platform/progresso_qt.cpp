@@ -1,0 +1,60 @@
+#include "progresso_qt.h"
+
+namespace mb13 {
+
+BarraAttesa::BarraAttesa(QWidget *parent) : QProgressBar(parent)
+{
+    setObjectName(QStringLiteral("BarraAttesa"));
+    setTextVisible(false);
+    setRange(0, 100);
+    setValue(0);
+    orologio_.start();
+}
+
+void BarraAttesa::setMinimo(int v)
+{
+    setMinimum(v);
+    valore_ = value();
+    dipinto_ = false;
+}
+
+void BarraAttesa::setMassimo(int v)
+{
+    setMaximum(v);
+    valore_ = value();
+    dipinto_ = false;
+}
+
+void BarraAttesa::setValore(int v)
+{
+    valore_ = v;
+    const qint64 adesso = adessoMs();
+    const bool estremo = v <= minimum() || v >= maximum();
+    if (!estremo && dipinto_ && adesso - ultimoMs_ < kIntervalloMinimoMs)
+        return;
+    mostra(v);
+    ultimoMs_ = adesso;
+    dipinto_ = true;
+}
+
+void BarraAttesa::mostra(int v)
+{
+    // QProgressBar::setValue would paint by itself whenever a pixel changes;
+    // with updates off it only stores the value, and the one paint is ours.
+    setUpdatesEnabled(false);
+    setValue(v);
+    setUpdatesEnabled(true);
+    ridisegna();
+}
+
+void BarraAttesa::ridisegna()
+{
+    repaint();
+}
+
+qint64 BarraAttesa::adessoMs() const
+{
+    return orologio_.elapsed();
+}
+
+} // namespace mb13

@@ -1,0 +1,42 @@
+#pragma once
+// The main window's progress bar. Long jobs run without serving the event
+// loop, so the bar paints itself: at most about 30 times a second, and always
+// when the value reaches either end, so that the start and the end of a job
+// are never missed.
+
+#include "progresso.h"
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+
+namespace mb13 {
+
+class BarraAttesa : public QProgressBar, public Progresso {
+    Q_OBJECT
+public:
+    explicit BarraAttesa(QWidget *parent = nullptr);
+
+    void setMinimo(int v) override;
+    void setMassimo(int v) override;
+    void setValore(int v) override;
+
+    // The last value set, also when it has not been painted yet.
+    int valore() const { return valore_; }
+
+    static constexpr qint64 kIntervalloMinimoMs = 33;
+
+protected:
+    // Paints the bar now. Virtual so that a test can count the paints.
+    virtual void ridisegna();
+    // Milliseconds on a monotonic clock. Virtual so that a test can drive time.
+    virtual qint64 adessoMs() const;
+
+private:
+    void mostra(int v);
+    int valore_ = 0;
+    bool dipinto_ = false; // painted at least once since the last change of range
+    qint64 ultimoMs_ = 0;
+    QElapsedTimer orologio_;
+};
+
+} // namespace mb13

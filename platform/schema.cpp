@@ -1,0 +1,74 @@
+#include "schema.h"
+
+#include "database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace mb13 {
+
+namespace {
+
+const QRegularExpression &intestazione()
+{
+    static const QRegularExpression re(QStringLiteral("^--\\s*database:\\s*(\\S.*?)\\s*$"),
+                                       QRegularExpression::MultilineOption);
+    return re;
+}
+
+} // namespace
+
+std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeDatabase)
+{
+    auto it = intestazione().globalMatch(schema);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).compare(nomeDatabase, Qt::CaseInsensitive) != 0)
+            continue;
+        const qsizetype inizio = m.capturedEnd(0);
+        const QRegularExpressionMatch seguente = intestazione().match(schema, inizio);
+        const qsizetype fine = seguente.hasMatch() ? seguente.capturedStart(0) : schema.size();
+        return schema.mid(inizio, fine - inizio).trimmed();
+    }
+    return std::nullopt;
+}
+
+QStringList databasesSchema(const QString &schema)
+{
+    QStringList nomi;
+    auto it = intestazione().globalMatch(schema);
+    while (it.hasNext())
+        nomi << it.next().captured(1);
+    return nomi;
+}
+
+QString creaDatabase(const QString &percorso, const QString &sql)
+{
+    if (QFileInfo::exists(percorso))
+        return QStringLiteral("il file esiste già: ") + percorso;
+    const QString temp = percorso + QStringLiteral(".nuovo");
+    QFile::remove(temp);
+    QString errore;
+    {
+        Database db;
+        if (!db.apri(temp, true)) {
+            errore = db.ultimoErrore();
+        } else {
+            Transazione t(db);
+            if (!db.esegui(sql) || !t.conferma())
+                errore = db.ultimoErrore();
+        }
+    }
+    if (errore.isEmpty()
+        && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(percorso).constData()) != 0)
+        errore = QString::fromLocal8Bit(std::strerror(errno));
+    if (!errore.isEmpty())
+        QFile::remove(temp);
+    return errore;
+}
+
+} // namespace mb13

@@ -1,0 +1,205 @@
+#include "comandisistema.h"
+
+#include "barrastato.h"
+#include "filesistema.h"
+#include "modulo1.h"
+#include "nomi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace mb13 {
+
+namespace {
+
+// The name for a new system, or an empty text when the user gave up.
+QString chiediNomeNuovo(Dialoghi &d)
+{
+    for (;;) {
+        const auto risposta = d.input(QStringLiteral("Nome del Nuovo Pronostico"),
+                                      QStringLiteral("Nuovo Pronostico"), QString());
+        const QString n = risposta.value_or(QString()).trimmed();
+        if (n.isEmpty())
+            return {};
+        if (!nomeSistemaValido(n)) {
+            d.messaggio(kNomeNonValido, kTitoloApp, Icona::Esclamazione);
+            continue;
+        }
+        // The current system counts as existing under its name even before it
+        // has been saved: saving it on the way out would create that file.
+        const Modulo1 &m = m1();
+        const bool esiste = QFileInfo::exists(QDir(m.Opzioni[1]).filePath(n + QStringLiteral(".pro"))) ||
+                            (!m.NomeSistema.isEmpty() && n == m.NomeSistema);
+        if (!esiste)
+            return n;
+        const Risposta r = d.messaggio(QStringLiteral("Il File ") + n + QStringLiteral(".pro esiste ! Sovrascriverlo ?"),
+                                       kTitoloApp, Icona::Esclamazione, Pulsanti::SiNo, Risposta::No);
+        if (r == Risposta::Si)
+            return n;
+    }
+}
+
+} // namespace
+
+bool ChiediSalvataggio(Dialoghi &d, Icona icona)
+{
+    if (m1().Modificato != 1)
+        return true;
+    const Risposta r = d.messaggio(QStringLiteral("Vuoi salvare il Pronostico corrente ?"), m1().NomeSistema, icona,
+                                   Pulsanti::SiNoAnnulla, Risposta::Si);
+    if (r == Risposta::Annulla)
+        return false;
+    if (r == Risposta::Si)
+        return SalvaPronostico(d);
+    return true;
+}
+
+void ComandoNuovo(Dialoghi &d, const std::function<void()> &apriIncontri)
+{
+    const QString n = chiediNomeNuovo(d);
+    if (n.isEmpty())
+        return;
+    if (!ChiediSalvataggio(d, Icona::Domanda))
+        return;
+    AzzeraPronostico();
+    m1().NomeSistema = n;
+    aggiornaDidascalia();
+    AggiornaBarraStato();
+    if (apriIncontri)
+        apriIncontri();
+}
+
+bool ComandoApri(Dialoghi &d, const std::function<void()> &apriProprieta)
+{
+    if (!ChiediSalvataggio(d, Icona::Domanda))
+        return false;
+    if (!ApriPronostico(d))
+        return false;
+    aggiornaDidascalia();
+    if (m1().Opzioni[7] == QLatin1String("S") && apriProprieta)
+        apriProprieta();
+    return true;
+}
+
+bool ComandoSalva(Dialoghi &d)
+{
+    return SalvaPronostico(d);
+}
+
+bool ComandoSalvaConNome(Dialoghi &d)
+{
+    if (!SalvaConNome(d))
+        return false;
+    return SalvaPronostico(d);
+}
+
+void ComandoQuote(Dialoghi &d)
+{
+    Modulo1 &m = m1();
+    const auto risposta = d.input(QStringLiteral("Quote (1...999)"), m.NomeSistema + QStringLiteral(" - Quote"),
+                                  QString::number(m.Quote), QPoint(1500, 1500));
+    const double q = std::floor(valoreNumerico(risposta.value_or(QString())));
+    if (q == 0)
+        return;
+    if (q < 1 || q > 999) {
+        d.messaggio(QStringLiteral("Valore delle Quote non ammesso !"), QStringLiteral("Quote del Sistema"),
+                    Icona::Esclamazione);
+        return;
+    }
+    if (q == m.Quote)
+        return;
+    if (q > 255) {
+        // The number of shares is held in one byte.
+        d.messaggio(QStringLiteral("Errore nel valore delle Quote ! (6)"), kTitoloApp, Icona::Critica);
+        return;
+    }
+    m.Quote = std::uint8_t(q);
+    segnaModificato();
+    m.ui.comandi.setTestoQuote(m.Quote);
+    AggiornaBarraStatoRid();
+}
+
+void ComandoDisaccorpa(Dialoghi &d)
+{
+    Modulo1 &m = m1();
+    m.ui.comandi.applica(Evento::Disaccorpa);
+    m.NumColAccorpate = 0;
+    AggiornaBarraStatoRid();
+    d.messaggio(QStringLiteral("Colonne disaccorpate"), m.NomeSistema, Icona::Informazione);
+}
+
+RichiestaStampa richiestaStampa(Voce comando)
+{
+    Modulo1 &m = m1();
+    const bool accorpato = m.NumColAccorpate >= 1;
+    auto codice = [&m](const char *c) {
+        m.CodiceStampa = QString::fromLatin1(c);
+        return RichiestaStampa{false, QString::fromLatin1(c)};
+    };
+    switch (comando) {
+    case Voce::mnuStampaPro:
+    case Voce::tmStampaPro:
+        return codice("StPr");
+    case Voce::mnuIntegrale:
+        return codice("SPCI");
+    case Voce::mnuRidotto:
+    case Voce::tmStCompl:
+        return accorpato ? RichiestaStampa{true, QStringLiteral("Si")} : codice("SPCR");
+    case Voce::tmRidotto:
+        // The button passes its code to the routine without storing it.
+        return accorpato ? RichiestaStampa{true, QStringLiteral("No")} : RichiestaStampa{false, QStringLiteral("VCCR")};
+    default:
+        return {};
+    }
+}
+
+namespace {
+using A = AperturaFinestra;
+const AperturaFinestra kAperture[] = {
+    {Voce::mnuSchedine, "frmSCHEDINE", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuConcData, "frmCONCORSO", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuIncontri, "frmINCONTRI", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuPronostico, "frmPRONOSTICO", ModoApertura::Figlia, 0, A::Nessuno, ""},
+    {Voce::mnuSegni, "frmCOND", ModoApertura::Modale, 0, A::ModoFinestra, "SEGN"},
+    {Voce::mnuInt, "frmCOND", ModoApertura::Modale, 0, A::ModoFinestra, "INTE"},
+    {Voce::mnuSim, "frmCONDSP", ModoApertura::Modale, 0, A::ModoFinestra, "SIMM"},
+    {Voce::mnuPar, "frmCONDSP", ModoApertura::Modale, 0, A::ModoFinestra, "PARA"},
+    {Voce::mnuSequele, "frmSEQUELE", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuParP3, "frmCONDSP", ModoApertura::Modale, 0, A::ModoFinestra, "PAR3"},
+    {Voce::mnuElabora, "frmELABORA", ModoApertura::Figlia, 0, A::Nessuno, ""},
+    {Voce::mnuRisultati, "frmRISULTATI", ModoApertura::Principale, 550, A::Nessuno, ""},
+    {Voce::mnuSquadre, "frmSQUADRE", ModoApertura::Modale, 550, A::Nessuno, ""},
+    {Voce::mnuApplicazione, "frmOPZIONI", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuAccorpa, "frmACCORPA", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuDetta, "frmDETTA", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuConColRid, "frmCONTROLLA", ModoApertura::Modale, 0, A::TipoOperazione, "CRid"},
+    {Voce::mnuConColInt, "frmCONTROLLA", ModoApertura::Modale, 0, A::TipoOperazione, "CInt"},
+    {Voce::mnuProprieta, "frmPRESENTA", ModoApertura::Modale, 0, A::Nessuno, ""},
+    {Voce::mnuVediColRid, "frmVEDICOL", ModoApertura::Modale, 450, A::ModoFinestra, "CRid"},
+    {Voce::mnuVediColInt, "frmVEDICOL", ModoApertura::Modale, 450, A::ModoFinestra, "CInt"},
+    {Voce::mnuAggiungiCol, "frmARCHIVIO", ModoApertura::Modale, 500, A::Nessuno, ""},
+    {Voce::mnuStatistiche, "frmSTATISTICHE", ModoApertura::Principale, 0, A::Nessuno, ""},
+    {Voce::mnuAbout, "frmABOUT", ModoApertura::Modale, 0, A::Nessuno, ""},
+};
+} // namespace
+
+const AperturaFinestra *aperturaPer(Voce comando)
+{
+    for (const auto &a : kAperture) {
+        if (a.comando == comando)
+            return &a;
+    }
+    return nullptr;
+}
+
+void memorizzaCodice(const AperturaFinestra &a)
+{
+    Modulo1 &m = m1();
+    if (a.codice == A::ModoFinestra)
+        m.ModoFinestra = QString::fromLatin1(a.valoreCodice);
+    else if (a.codice == A::TipoOperazione)
+        m.TipoOperazione = QString::fromLatin1(a.valoreCodice);
+}
+
+} // namespace mb13

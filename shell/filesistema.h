@@ -1,0 +1,36 @@
+#pragma once
+// The file set of a system in the systems folder (option 1): ".pro", ".cnd",
+// ".cln", ".ntg", all named after the system.
+
+#include "dialoghi.h"
+
+#include <QString>
+
+namespace mb13 {
+
+// Writes the set of the current system. On failure shows a critical message
+// naming the file, keeps the system marked as modified and returns false, so
+// that the caller stops.
+bool SalvaPronostico(Dialoghi &d);
+// Asks for a new name and folder (save-as dialog); sets NomeSistema and, when
+// the folder differs, option 1. False when cancelled or the name is refused.
+bool SalvaConNome(Dialoghi &d);
+// Asks for a ".pro" file, reads and checks the whole set, and only then
+// replaces the current system. False when cancelled or refused (with a
+// message naming the file); the current system is then untouched.
+bool ApriPronostico(Dialoghi &d);
+
+// The open without its dialog: `percorsoPro` is the file the user chose.
+bool apriSistema(Dialoghi &d, const QString &percorsoPro);
+
+// A system's name from the name of its ".pro" file: a trailing ".pro" in any
+// letter case is dropped ("a.b.pro" -> "a.b", "x.p" -> "x.p"); the result is
+// trimmed and may be empty.
+QString nomeDaFilePro(const QString &nomeFile);
+
+// Whether two paths name the same folder. Existing folders are compared by
+// their canonical paths, so links and "." or ".." do not matter; letter case
+// matters wherever the file system makes it matter.
+bool stessaCartella(const QString &a, const QString &b);
+
+} // namespace mb13

@@ -1,0 +1,65 @@
+#include "avviofinestra.h"
+
+#include "databaseprogramma.h"
+#include "frmmiralbento.h"
+#include "frmsplash.h"
+#include "modulo1.h"
+#include "puntatore_qt.h"
+
+namespace mb13 {
+
+PassiAvvioFinestra::PassiAvvioFinestra(frmMIRALBENTO &finestra, int durataSplashMs)
+    : finestra_(finestra), durataSplashMs_(durataSplashMs)
+{
+}
+
+PassiAvvioFinestra::~PassiAvvioFinestra() = default;
+
+Dialoghi &PassiAvvioFinestra::dialoghi()
+{
+    return finestra_.dialoghi();
+}
+
+void PassiAvvioFinestra::puntatoreOccupato(bool si)
+{
+    if (si && !puntatore_)
+        puntatore_ = std::make_unique<PuntatoreOccupato>();
+    else if (!si)
+        puntatore_.reset();
+}
+
+void PassiAvvioFinestra::mostraSplash()
+{
+    frmSPLASH splash(durataSplashMs_, &finestra_);
+    finestra_.apriFinestra(&splash, ModoApertura::Modale);
+}
+
+void PassiAvvioFinestra::comando(Voce v)
+{
+    // The dialogs that start-up opens are worked in: the normal pointer.
+    PuntatoreNormale normale;
+    finestra_.eseguiComando(v);
+}
+
+bool PassiAvvioFinestra::controllaDatabase()
+{
+    for (const EsitoDatabase &e : ControllaDatabase(m1().CartellaApp)) {
+        const std::optional<AvvisoDatabase> avviso = avvisoDatabase(e);
+        if (!avviso)
+            continue;
+        {
+            PuntatoreNormale normale;
+            dialoghi().messaggio(avviso->testo, kTitoloApp, avviso->icona);
+        }
+        if (avviso->chiudiProgramma)
+            return false;
+    }
+    return true;
+}
+
+void PassiAvvioFinestra::mostraAbilita()
+{
+    finestra_.mostraAbilita();
+}
+
+} // namespace mb13

@@ -1,0 +1,26 @@
+#pragma once
+// The program's own pictures, drawn in code: toolbar buttons, the pictures of
+// the wait window, the splash and about pictures, the window icon.
+
+#include "comandi.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace mb13 {
+
+// The picture of a toolbar button.
+QIcon iconaPulsante(Voce pulsante);
+QIcon iconaApplicazione();
+
+// Square pictures of the wait window, `lato` pixels a side.
+QPixmap immagineClessidra(int lato);
+QPixmap immagineStampante(int lato);
+QPixmap immagineComputer(int lato);
+
+// The splash and about picture: a pitch with a ball and the three signs.
+QPixmap immagineCampo(int larghezza, int altezza);
+// A strip of a pool coupon with some signs marked.
+QPixmap immagineSchedina(int larghezza, int altezza);
+
+} // namespace mb13

@@ -1,0 +1,36 @@
+#pragma once
+// The wait window of long jobs. The job stores its operation code in
+// m1().TipoOperazione before it creates the window, which picks its picture
+// from it; it opens it with frmMIRALBENTO::apriFinestra(w, Principale), sets
+// its labels, and closes it with close() at the end and on every error path
+// (it is deleted then). The job never serves the event loop, so after showing
+// the window or changing a label it calls aggiorna() to put it on the screen.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace mb13 {
+
+class frmATTESA : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmATTESA(QWidget *parent = nullptr);
+
+    QLabel *Icona = nullptr;
+    QLabel *lblMessaggio = nullptr;
+    QLabel *lblProgressivo = nullptr;
+    QLabel *lblHide = nullptr;
+
+    // Which picture the window took from the operation code: "TEMP", "STAM",
+    // "COMP", or empty for any other code.
+    QString immagine() const { return immagine_; }
+
+    // Paints the window now, without letting the user's input in.
+    void aggiorna();
+
+private:
+    QString immagine_;
+};
+
+} // namespace mb13

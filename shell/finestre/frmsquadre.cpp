@@ -1,0 +1,157 @@
+#include "frmsquadre.h"
+
+#include "modulo1.h"
+#include "squadre.h"
+#include "twips.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mb13 {
+
+namespace {
+
+const char *const kSerie = "serie";
+const char *const kIndice = "indice";
+constexpr int kLunghezzaNome = 15;
+
+void colloca(QWidget *w, double sinistra, double alto, double larghezza, double altezza)
+{
+    w->setGeometry(twipsInPixel(sinistra), twipsInPixel(alto), twipsInPixel(larghezza), twipsInPixel(altezza));
+}
+
+} // namespace
+
+frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), dialoghi_(dialoghi)
+{
+    setObjectName(QStringLiteral("frmSQUADRE"));
+    setWindowTitle(kTitoloApp + QStringLiteral(" - Squadre"));
+    setFixedSize(twipsInPixel(9630), twipsInPixel(7020));
+
+    struct Serie {
+        QGroupBox **cornice;
+        const char *nomeCornice;
+        const char *titolo;
+        QLineEdit **caselle;
+        int numero;
+        const char *nomeCaselle;
+    };
+    const Serie serie[4] = {
+        {&fraSerieA, "fraSerieA", "Serie A", txtSerieA.data(), 18, "txtSerieA"},
+        {&Frame2, "Frame2", "Serie B", txtSerieB.data(), 20, "txtSerieB"},
+        {&Frame3, "Frame3", "Serie C1 - Girone A", txtSerieC1A.data(), 18, "txtSerieC1A"},
+        {&Frame1, "Frame1", "Serie C1 - Girone B", txtSerieC1B.data(), 18, "txtSerieC1B"},
+    };
+    for (int s = 0; s < 4; ++s) {
+        QGroupBox *cornice = new QGroupBox(QString::fromLatin1(serie[s].titolo), this);
+        cornice->setObjectName(QString::fromLatin1(serie[s].nomeCornice));
+        colloca(cornice, 60 + s * 2400, 60, 2310, 6345);
+        *serie[s].cornice = cornice;
+        for (int i = 1; i <= serie[s].numero; ++i) {
+            auto *t = new QLineEdit(cornice);
+            t->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(serie[s].nomeCaselle)).arg(i));
+            t->setMaxLength(kLunghezzaNome);
+            t->setProperty(kSerie, s);
+            t->setProperty(kIndice, i);
+            t->installEventFilter(this);
+            colloca(t, 105, 240 + (i - 1) * 300, 2100, 285);
+            serie[s].caselle[i] = t;
+        }
+    }
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    colloca(cmdOK, 6840, 6525, 1215, 405);
+    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
+    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    colloca(cmdAnnulla, 8280, 6525, 1215, 405);
+
+    // Form load: every name with the blanks that pad it to 15 characters.
+    for (int n = 1; n <= 74; ++n)
+        casella(n)->setText(m1().Squadre[n].testo());
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmSQUADRE::cmdOK_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmSQUADRE::cmdAnnulla_Click);
+}
+
+QLineEdit *frmSQUADRE::casella(int n) const
+{
+    if (n <= 18)
+        return txtSerieA[n];
+    if (n <= 38)
+        return txtSerieB[n - 18];
+    if (n <= 56)
+        return txtSerieC1A[n - 38];
+    return txtSerieC1B[n - 56];
+}
+
+bool frmSQUADRE::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        const QVariant s = oggetto->property(kSerie);
+        if (s.isValid()) {
+            const int serie = s.toInt();
+            const int indice = oggetto->property(kIndice).toInt();
+            // After the line edit's own handling, which moves the caret on a click.
+            QMetaObject::invokeMethod(
+                this,
+                [this, serie, indice] {
+                    switch (serie) {
+                    case 0: txtSerieA_GotFocus(indice); break;
+                    case 1: txtSerieB_GotFocus(indice); break;
+                    case 2: txtSerieC1A_GotFocus(indice); break;
+                    default: txtSerieC1B_GotFocus(indice); break;
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void frmSQUADRE::txtSerieA_GotFocus(int indice)
+{
+    txtSerieA[indice]->setSelection(0, kLunghezzaNome);
+}
+
+void frmSQUADRE::txtSerieB_GotFocus(int indice)
+{
+    txtSerieB[indice]->setSelection(0, kLunghezzaNome);
+}
+
+void frmSQUADRE::txtSerieC1A_GotFocus(int indice)
+{
+    txtSerieC1A[indice]->setSelection(0, kLunghezzaNome);
+}
+
+void frmSQUADRE::txtSerieC1B_GotFocus(int indice)
+{
+    txtSerieC1B[indice]->setSelection(0, kLunghezzaNome);
+}
+
+void frmSQUADRE::cmdOK_Click()
+{
+    std::array<QString, 75> testi;
+    for (int n = 1; n <= 74; ++n) {
+        QLineEdit *t = casella(n);
+        if (t->text().trimmed().isEmpty())
+            t->setText(segnapostoSquadra(n));
+        testi[n] = t->text();
+    }
+    const EsitoFile esito = ScriviSquadre(testi);
+    if (!esito.ok) {
+        dialoghi_.messaggio(esito.errore, m1().NomeSistema, Icona::Critica, Pulsanti::OK);
+        return;
+    }
+    accept();
+}
+
+void frmSQUADRE::cmdAnnulla_Click()
+{
+    reject();
+}
+
+} // namespace mb13

@@ -1,0 +1,61 @@
+#include "incontri.h"
+
+#include "filetesto.h"
+#include "modulo1.h"
+
+namespace mb13 {
+
+namespace {
+QString campo(const QString &nome)
+{
+    QString s = nome.left(kLunghezzaSquadra);
+    if (s.size() < kLunghezzaSquadra)
+        s.append(QString(kLunghezzaSquadra - s.size(), QLatin1Char(' ')));
+    return s;
+}
+} // namespace
+
+QString segnapostoCasa(int i)
+{
+    return campo(QStringLiteral("SQUADRA CASA") + testoNumero(i));
+}
+
+QString segnapostoFuori(int i)
+{
+    return campo(QStringLiteral("SQUADRA OSPITE") + testoNumero(i));
+}
+
+QString squadraCasa(int i)
+{
+    return m1().Partite[i].parte(1, kLunghezzaSquadra);
+}
+
+QString squadraFuori(int i)
+{
+    return m1().Partite[i].parte(kLunghezzaSquadra + 1, kLunghezzaSquadra);
+}
+
+void ConfermaIncontri(const NomiIncontri &casa, const NomiIncontri &fuori)
+{
+    Modulo1 &m = m1();
+    for (int i = 1; i <= kIncontri; ++i) {
+        const QString c = casa[i].trimmed().isEmpty() ? segnapostoCasa(i) : casa[i];
+        const QString f = fuori[i].trimmed().isEmpty() ? segnapostoFuori(i) : fuori[i];
+        // Whole fields: a shorter name must not leave the tail of the old one.
+        m.Partite[i].setParte(1, kLunghezzaSquadra, c);
+        m.Partite[i].setParte(kLunghezzaSquadra + 1, kLunghezzaSquadra, f);
+    }
+    segnaModificato();
+    m.ui.comandi.applica(Evento::IncontriOK);
+}
+
+void AnnullaIncontri()
+{
+    Modulo1 &m = m1();
+    if (m.NomeSistema.isEmpty())
+        return;
+    segnaModificato();
+    m.ui.comandi.applica(Evento::IncontriAnnulla);
+}
+
+} // namespace mb13

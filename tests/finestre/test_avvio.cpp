@@ -1,0 +1,302 @@
+#include "ambiente.h"
+#include "avvio.h"
+#include "avviofinestra.h"
+#include "database.h"
+#include "filetesto.h"
+#include "frmabilita.h"
+#include "qt_gtest.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <set>
+
+using namespace mb13;
+using namespace mb13::test;
+
+namespace {
+
+void scrivi(const QString &percorso, const QStringList &valori)
+{
+    ScrittoreDati s;
+    for (const QString &v : valori)
+        s.testo(v);
+    ASSERT_TRUE(salvaFileAtomico(percorso, s.dati()).ok);
+}
+
+QStringList squadre()
+{
+    QStringList l;
+    for (int i = 1; i <= 74; ++i)
+        l << QStringLiteral("SQUADRA %1").arg(i);
+    return l;
+}
+
+const QStringList kOpzioni = {QStringLiteral("C:\\Sistemi"), QStringLiteral("0.5"), QStringLiteral("3"),
+                              QStringLiteral("50"), QStringLiteral("2003"), QString(), QStringLiteral("N")};
+
+// Steps that record their order and act on a temporary program folder.
+class PassiFinti : public PassiAvvio {
+public:
+    explicit PassiFinti(Dialoghi &d, QString cartella) : d_(d), cartella_(std::move(cartella)) {}
+
+    Dialoghi &dialoghi() override { return d_; }
+    void puntatoreOccupato(bool si) override { passi << (si ? "occupato" : "normale"); }
+    QString cartellaEseguibile() override
+    {
+        passi << "cartella";
+        return cartella_;
+    }
+    void mostraSplash() override { passi << "splash"; }
+    void comando(Voce v) override
+    {
+        passi << QStringLiteral("comando ") + QString::fromLatin1(definizione(v).nome);
+        if (v == Voce::mnuApplicazione && scriviOpzioni)
+            scrivi(m1().FileOpzioni, kOpzioni);
+    }
+    EsitoFile leggiOpzioni() override
+    {
+        passi << "LeggiOpzioni";
+        return PassiAvvio::leggiOpzioni();
+    }
+    EsitoFile leggiSquadre() override
+    {
+        passi << "LeggiSquadre";
+        return PassiAvvio::leggiSquadre();
+    }
+    bool controllaDatabase() override
+    {
+        passi << "ControllaDatabase";
+        return databaseOk;
+    }
+    void mostraAbilita() override
+    {
+        passi << QStringLiteral("abilita %1,%2").arg(m1().AbilitaLeft).arg(m1().AbilitaTop);
+    }
+
+    QStringList passi;
+    bool databaseOk = true;
+    bool scriviOpzioni = false;
+
+private:
+    Dialoghi &d_;
+    QString cartella_;
+};
+
+class SequenzaAvvio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reimpostaModulo1();
+        m1().oggi = [] { return QDate(2026, 12, 12); };
+        m1().nomeStampante = [] { return QStringLiteral("Stampante di prova"); };
+        ASSERT_TRUE(cartella.isValid());
+    }
+    QString file(const char *nome) const { return QDir(cartella.path()).filePath(QString::fromLatin1(nome)); }
+
+    QTemporaryDir cartella;
+    DialoghiScriptati dialoghi;
+};
+
+} // namespace
+
+TEST_F(SequenzaAvvio, FirstStartAsksForOptionsThenTeams)
+{
+    PassiFinti passi(dialoghi, cartella.path());
+    ASSERT_TRUE(Avvio(passi));
+    EXPECT_EQ(passi.passi, (QStringList{"occupato", "cartella", "splash", "comando mnuApplicazione",
+                                        "comando mnuSquadre", "ControllaDatabase", "abilita 100,100", "normale"}));
+    EXPECT_TRUE(QFileInfo(file("Sistemi")).isDir());
+    EXPECT_EQ(m1().CartellaApp, cartella.path());
+    EXPECT_EQ(m1().FileOpzioni, file("Opzioni.sys"));
+    EXPECT_EQ(m1().FileSquadre, file("Squadre.sys"));
+    EXPECT_EQ(m1().ProCondTop, 3100);
+    EXPECT_EQ(m1().ProCondLeft, 100);
+}
+
+TEST_F(SequenzaAvvio, OptionsMissingOnlyShowsTheDialogThenReadsTheTeams)
+{
+    scrivi(file("Squadre.sys"), squadre());
+    QDir(cartella.path()).mkdir(QStringLiteral("Sistemi")); // already there: no harm
+    PassiFinti passi(dialoghi, cartella.path());
+    passi.scriviOpzioni = true;
+    ASSERT_TRUE(Avvio(passi));
+    EXPECT_EQ(passi.passi, (QStringList{"occupato", "cartella", "splash", "comando mnuApplicazione", "LeggiSquadre",
+                                        "ControllaDatabase", "abilita 100,100", "normale"}));
+    EXPECT_EQ(m1().Squadre[74].testo().trimmed(), QStringLiteral("SQUADRA 74"));
+}
+
+TEST_F(SequenzaAvvio, BothFilesPresentAreRead)
+{
+    scrivi(file("Opzioni.sys"), kOpzioni);
+    scrivi(file("Squadre.sys"), squadre());
+    PassiFinti passi(dialoghi, cartella.path());
+    ASSERT_TRUE(Avvio(passi));
+    EXPECT_EQ(passi.passi, (QStringList{"occupato", "cartella", "splash", "LeggiOpzioni", "LeggiSquadre",
+                                        "ControllaDatabase", "abilita 100,100", "normale"}));
+    EXPECT_EQ(m1().Opzioni[3], QStringLiteral("3"));
+    // The options were read after the reset: no shares until the first system.
+    EXPECT_EQ(m1().Quote, 0);
+    EXPECT_EQ(m1().ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (0)"));
+}
+
+struct FileCorto {
+    const char *nome;
+    int valori;
+    const char *fermaDopo;
+};
+
+class AvvioFileCorto : public SequenzaAvvio, public ::testing::WithParamInterface<FileCorto> {};
+
+TEST_P(AvvioFileCorto, StopsWithAMessageNamingTheFile)
+{
+    const FileCorto caso = GetParam();
+    scrivi(file("Opzioni.sys"), kOpzioni);
+    scrivi(file("Squadre.sys"), squadre());
+    const QString nome = QString::fromLatin1(caso.nome);
+    scrivi(file(caso.nome), (nome == QLatin1String("Opzioni.sys") ? kOpzioni : squadre()).mid(0, caso.valori));
+    dialoghi.risposta(Risposta::OK);
+    PassiFinti passi(dialoghi, cartella.path());
+    EXPECT_FALSE(Avvio(passi));
+    EXPECT_EQ(passi.passi.last(), QStringLiteral("normale"));
+    EXPECT_FALSE(passi.passi.contains(QStringLiteral("ControllaDatabase")));
+    EXPECT_EQ(passi.passi.at(passi.passi.size() - 2), QString::fromLatin1(caso.fermaDopo));
+    const Chiamata &c = dialoghi.ultima();
+    EXPECT_TRUE(c.testo.contains(nome)) << c.testo.toStdString();
+    EXPECT_EQ(c.icona, Icona::Critica);
+    EXPECT_EQ(c.titolo, QStringLiteral("MIRALBENTO 13"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, AvvioFileCorto,
+                         ::testing::Values(FileCorto{"Opzioni.sys", 3, "LeggiOpzioni"},
+                                           FileCorto{"Opzioni.sys", 0, "LeggiOpzioni"},
+                                           FileCorto{"Squadre.sys", 73, "LeggiSquadre"}));
+
+TEST_F(SequenzaAvvio, UnreadableOptionsStopTheProgram)
+{
+    QDir(cartella.path()).mkdir(QStringLiteral("Opzioni.sys")); // a folder where the file should be
+    dialoghi.risposta(Risposta::OK);
+    PassiFinti passi(dialoghi, cartella.path());
+    EXPECT_FALSE(Avvio(passi));
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Opzioni.sys")));
+}
+
+TEST_F(SequenzaAvvio, AMissingDatabaseStopsBeforeThePanel)
+{
+    PassiFinti passi(dialoghi, cartella.path());
+    passi.databaseOk = false;
+    EXPECT_FALSE(Avvio(passi));
+    EXPECT_EQ(passi.passi.mid(passi.passi.size() - 2), (QStringList{"ControllaDatabase", "normale"}));
+}
+
+// ---------------------------------------------------------------- on the screen
+
+namespace {
+
+class PassiSuCartella : public PassiAvvioFinestra {
+public:
+    PassiSuCartella(frmMIRALBENTO &f, QString cartella) : PassiAvvioFinestra(f, 0), cartella_(std::move(cartella)) {}
+    QString cartellaEseguibile() override { return cartella_; }
+
+private:
+    QString cartella_;
+};
+
+void creaDatabase(const QString &percorso)
+{
+    Database db;
+    ASSERT_TRUE(db.apri(percorso, true));
+    ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Colonne (C1 TEXT)")));
+}
+
+} // namespace
+
+class AvvioSulloSchermo : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        scrivi(file("Opzioni.sys"), kOpzioni);
+        scrivi(file("Squadre.sys"), squadre());
+    }
+    QString file(const char *nome) const { return QDir(cartella.path()).filePath(QString::fromLatin1(nome)); }
+    QTemporaryDir cartella;
+};
+
+TEST_F(AvvioSulloSchermo, StartsWithTheSplashThePanelAndOnlyTheAlwaysAvailableCommands)
+{
+    for (const char *db : {"ColVin13.mdb", "Export.mdb", "Ridotto.mdb", "Accorpa.mdb"})
+        creaDatabase(file(db));
+    PassiSuCartella passi(*finestra, cartella.path());
+    ASSERT_TRUE(Avvio(passi));
+    finestra->sincronizza();
+
+    EXPECT_EQ(modali, (std::vector<QString>{QStringLiteral("frmSPLASH")}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(file("Accorpa.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(file("AccorpaTEMP.mdb")));
+
+    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->abilita()->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_FALSE(cornice->isHidden());
+    EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(100)));
+    EXPECT_TRUE(finestra->abilita()->ckSegniMinMax->isChecked());
+
+    const std::set<Voce> attesi = {
+        Voce::mnuNuovo,      Voce::mnuApri,        Voce::mnuImposta,   Voce::mnuEsci,
+        Voce::mnuSquadre,    Voce::mnuApplicazione, Voce::mnuToolBar,  Voce::mnuAggiungiCol,
+        Voce::mnuStatistiche, Voce::mnuFinestra,   Voce::mnuAbout,     Voce::tmNuovo,
+        Voce::tmApri,        Voce::tmAggiungiCol,  Voce::tmStatistiche, Voce::tmAbout};
+    std::set<Voce> usabili;
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        // The commands, without the menus that only hold them.
+        if (d.tipo == TipoVoce::Sottomenu && d.id != Voce::mnuFinestra)
+            continue;
+        if (m1().ui.comandi.utilizzabile(d.id)) {
+            usabili.insert(d.id);
+            EXPECT_TRUE(finestra->azione(d.id)->isEnabled()) << d.nome;
+        } else {
+            EXPECT_FALSE(finestra->azione(d.id)->isEnabled() && finestra->azione(d.id)->isVisible()) << d.nome;
+        }
+    }
+    EXPECT_EQ(usabili, attesi);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13"));
+    EXPECT_TRUE(m1().NomeSistema.isEmpty());
+    EXPECT_EQ(m1().NumConcorso.testo(), QStringLiteral("0 "));
+    EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Stampante di prova"));
+    EXPECT_TRUE(finestra->barraStatoRid()->isHidden());
+}
+
+TEST_F(AvvioSulloSchermo, AMissingDatabaseStopsWithItsName)
+{
+    creaDatabase(file("ColVin13.mdb"));
+    dialoghi.risposta(Risposta::OK);
+    PassiSuCartella passi(*finestra, cartella.path());
+    EXPECT_FALSE(Avvio(passi));
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Export.mdb")));
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(finestra->abilita()->parentWidget(), nullptr); // never shown
+}
+
+TEST_F(AvvioSulloSchermo, MissingFilesRunTheirCommands)
+{
+    QFile::remove(file("Opzioni.sys"));
+    QFile::remove(file("Squadre.sys"));
+    for (const char *db : {"ColVin13.mdb", "Export.mdb", "Ridotto.mdb", "Accorpa.mdb"})
+        creaDatabase(file(db));
+    QStringList eseguiti;
+    finestra->registraComando(Voce::mnuApplicazione, [&] {
+        eseguiti << QStringLiteral("opzioni");
+        scrivi(m1().FileOpzioni, kOpzioni);
+    });
+    finestra->registraComando(Voce::mnuSquadre, [&] { eseguiti << QStringLiteral("squadre"); });
+    PassiSuCartella passi(*finestra, cartella.path());
+    ASSERT_TRUE(Avvio(passi));
+    EXPECT_EQ(eseguiti, (QStringList{"opzioni", "squadre"}));
+}

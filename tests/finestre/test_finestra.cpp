@@ -1,0 +1,620 @@
+#include "ambiente.h"
+#include "barrastato.h"
+#include "frmabilita.h"
+#include "frmprocond.h"
+#include "progresso_qt.h"
+#include "qt_gtest.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <functional>
+#include <set>
+
+using namespace mb13;
+using namespace mb13::test;
+
+namespace {
+
+// Where an item sits: the object name of its menu, "" for the menu bar.
+QString menuDi(QAction *a)
+{
+    for (QObject *o : a->associatedObjects()) {
+        if (auto *m = qobject_cast<QMenu *>(o))
+            return m->objectName();
+        if (qobject_cast<QMenuBar *>(o))
+            return QString();
+    }
+    return QStringLiteral("?");
+}
+
+struct AttesaVoce {
+    const char *nome;
+    const char *testo;
+    const char *tasto;
+    const char *menu;
+};
+
+// The tree as the user meets it, item by item.
+const AttesaVoce kAlbero[] = {
+    {"mnuFile", "&File", "", ""},
+    {"mnuNuovo", "&Nuovo", "Ctrl+N", "mnuFile"},
+    {"mnuApri", "&Apri", "Ctrl+A", "mnuFile"},
+    {"mnuSalva", "&Salva", "Ctrl+S", "mnuFile"},
+    {"mnuSalvaCome", "Sa&lva con nome...", "", "mnuFile"},
+    {"mnuImposta", "&Imposta Stampante", "", "mnuFile"},
+    {"mnuStampa", "Stam&pa", "", "mnuFile"},
+    {"mnuStampaPro", "Solo P&ronostico", "", "mnuStampa"},
+    {"mnuStampaProCol", "Pronostico e Colonne", "", "mnuStampa"},
+    {"mnuRidotto", "&Ridotto", "", "mnuStampaProCol"},
+    {"mnuIntegrale", "&Integrale", "", "mnuStampaProCol"},
+    {"mnuSchedine", "Sc&hedine", "F3", "mnuStampa"},
+    {"mnuEsci", "&Esci", "Ctrl+Q", "mnuFile"},
+    {"mnuModifica", "&Modifica", "", ""},
+    {"mnuConcData", "Co&ncorso e Data", "Ctrl+K", "mnuModifica"},
+    {"mnuIncontri", "&Incontri", "Ctrl+C", "mnuModifica"},
+    {"mnuPronostico", "&Pronostico", "Ctrl+R", "mnuModifica"},
+    {"mnuCond", "&Condizioni", "", "mnuModifica"},
+    {"mnuSegni", "Se&gni", "Ctrl+G", "mnuCond"},
+    {"mnuInt", "&Interruzioni", "Ctrl+I", "mnuCond"},
+    {"mnuSim", "Si&mmetrie", "Ctrl+M", "mnuCond"},
+    {"mnuPar", "Para&lleli", "Ctrl+L", "mnuCond"},
+    {"mnuSequele", "Seq&uele", "Ctrl+U", "mnuCond"},
+    {"mnuParP3", "Parallei P&3", "Ctrl+F", "mnuCond"},
+    {"mnuQuote", "&Quote (0)", "Ctrl+T", "mnuModifica"},
+    {"mnuElabora", "&Elabora Ridotto", "Ctrl+E", "mnuModifica"},
+    {"mnuRisultati", "&Risultati Finali", "Ctrl+J", "mnuModifica"},
+    {"mnuOpzioni", "&Opzioni", "", ""},
+    {"mnuSquadre", "Sq&uadre", "Ctrl+Y", "mnuOpzioni"},
+    {"mnuApplicazione", "App&licazione", "Ctrl+Z", "mnuOpzioni"},
+    {"mnuAccorpa", "&Accorpa Colonne", "F5", "mnuOpzioni"},
+    {"mnuDetta", "&Dettatura Colonne", "Ctrl+B", "mnuOpzioni"},
+    {"mnuColVincente", "&Spoglio Schedine", "", "mnuOpzioni"},
+    {"mnuConColRid", "Sistema Ridotto", "Ctrl+X", "mnuColVincente"},
+    {"mnuConColInt", "Sistema Integrale", "F2", "mnuColVincente"},
+    {"mnuVisualizza", "&Visualizza", "", ""},
+    {"mnuProprieta", "Pr&oprietà Sistema", "Ctrl+O", "mnuVisualizza"},
+    {"mnuVediColRid", "Colonne Ri&dotto", "Ctrl+D", "mnuVisualizza"},
+    {"mnuVediColInt", "Colonne Inte&grale", "Ctrl+W", "mnuVisualizza"},
+    {"mnuToolBar", "Barra degli Strumenti", "", "mnuVisualizza"},
+    {"mnuArchivio", "Arc&hivio", "", ""},
+    {"mnuAggiungiCol", "&Colonne Vincenti", "Ctrl+V", "mnuArchivio"},
+    {"mnuStatistiche", "Statistic&he", "Ctrl+H", "mnuArchivio"},
+    {"mnuFinestra", "Fi&nestra", "", ""},
+    {"mnuAbout", "&Info", "", ""},
+};
+
+std::set<Voce> usabiliDopoAvvio()
+{
+    return {Voce::mnuFile, Voce::mnuNuovo, Voce::mnuApri, Voce::mnuImposta, Voce::mnuEsci, Voce::mnuOpzioni,
+            Voce::mnuSquadre, Voce::mnuApplicazione, Voce::mnuVisualizza, Voce::mnuToolBar, Voce::mnuArchivio,
+            Voce::mnuAggiungiCol, Voce::mnuStatistiche, Voce::mnuFinestra, Voce::mnuAbout, Voce::tmNuovo,
+            Voce::tmApri, Voce::tmAggiungiCol, Voce::tmStatistiche, Voce::tmAbout};
+}
+
+} // namespace
+
+TEST_F(FinestraPrincipale, MenuTreeHasEveryItemWithCaptionShortcutAndPlace)
+{
+    azzera();
+    for (const AttesaVoce &e : kAlbero) {
+        SCOPED_TRACE(e.nome);
+        QAction *a = finestra->findChild<QAction *>(QString::fromLatin1(e.nome));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.testo));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(e.tasto)));
+        EXPECT_EQ(menuDi(a), QString::fromLatin1(e.menu));
+    }
+    // The menu bar in its order.
+    QStringList barra;
+    for (QAction *a : finestra->menuBar()->actions())
+        barra << a->objectName();
+    EXPECT_EQ(barra, (QStringList{"mnuFile", "mnuModifica", "mnuOpzioni", "mnuVisualizza", "mnuArchivio",
+                                  "mnuFinestra", "mnuAbout"}));
+    // Separators where the groups of a menu change.
+    QStringList file;
+    for (QAction *a : finestra->menu(Voce::mnuFile)->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(file, (QStringList{"mnuNuovo", "mnuApri", "-", "mnuSalva", "mnuSalvaCome", "-", "mnuImposta", "-",
+                                 "mnuStampa", "-", "mnuEsci"}));
+    EXPECT_TRUE(finestra->azione(Voce::mnuToolBar)->isChecked());
+}
+
+TEST_F(FinestraPrincipale, ToolbarHasItsButtonsInOrderWithGapsBetweenGroups)
+{
+    azzera();
+    finestra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    QToolBar *barra = finestra->barraStrumenti();
+    QStringList ordine;
+    for (QAction *a : barra->actions()) {
+        if (!a->objectName().isEmpty())
+            ordine << a->objectName();
+    }
+    QStringList attesi;
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        if (d.tipo == TipoVoce::Pulsante)
+            attesi << QString::fromLatin1(d.nome);
+    }
+    ASSERT_EQ(attesi.size(), 27);
+    EXPECT_EQ(ordine, attesi);
+    EXPECT_EQ(finestra->azione(Voce::tmSchedine)->toolTip(), QStringLiteral("Stampa su Schedine"));
+    EXPECT_FALSE(finestra->azione(Voce::tmSchedine)->icon().isNull());
+    // Buttons and menu items are separate actions.
+    EXPECT_NE(finestra->azione(Voce::tmNuovo), finestra->azione(Voce::mnuNuovo));
+
+    auto pulsante = [&](Voce v) { return barra->widgetForAction(finestra->azione(v))->geometry(); };
+    auto spazio = [&](Voce a, Voce b) { return pulsante(b).left() - pulsante(a).right() - 1; };
+    const int dentroGruppo = spazio(Voce::tmNuovo, Voce::tmApri);
+    EXPECT_GE(spazio(Voce::tmSalva, Voce::tmStampaPro) - dentroGruppo, twipsInPixel(144));
+    EXPECT_GE(spazio(Voce::tmSequele, Voce::tmElabora) - dentroGruppo, twipsInPixel(144));
+    EXPECT_EQ(spazio(Voce::tmStampaPro, Voce::tmRidotto), dentroGruppo);
+    EXPECT_EQ(spazio(Voce::tmVediColInt, Voce::tmVediColRid), dentroGruppo);
+
+    // Merge and unmerge take turns in one place.
+    const QRect accorpa = pulsante(Voce::tmAccorpa);
+    EXPECT_TRUE(finestra->azione(Voce::tmAccorpa)->isVisible());
+    EXPECT_FALSE(finestra->azione(Voce::tmDisaccorpa)->isVisible());
+    m1().NumColRid = 4;
+    m1().NumColInt = 9;
+    m1().NumColAccorpate = 2;
+    m1().ui.comandi.applica(Evento::Accorpa);
+    AggiornaBarraStatoRid();
+    finestra->sincronizza();
+    barra->layout()->activate();
+    EXPECT_FALSE(finestra->azione(Voce::tmAccorpa)->isVisible());
+    EXPECT_TRUE(finestra->azione(Voce::tmDisaccorpa)->isVisible());
+    EXPECT_EQ(pulsante(Voce::tmDisaccorpa).left(), accorpa.left());
+}
+
+TEST_F(FinestraPrincipale, AfterTheResetOnlyTheAlwaysAvailableCommandsAreUsable)
+{
+    azzera();
+    // What the user can reach: an enabled, visible item in menus that are too.
+    std::function<bool(Voce)> raggiungibile = [&](Voce v) {
+        const QAction *a = finestra->azione(v);
+        const Voce padre = definizione(v).padre;
+        return a->isEnabled() && a->isVisible() && (padre == Voce::Numero || raggiungibile(padre));
+    };
+    std::set<Voce> usabili;
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        if (raggiungibile(d.id))
+            usabili.insert(d.id);
+        // A menu item is enabled exactly when the user can reach it.
+        if (d.tipo == TipoVoce::Menu) {
+            EXPECT_EQ(finestra->azione(d.id)->isEnabled(), raggiungibile(d.id)) << d.nome;
+        }
+    }
+    EXPECT_EQ(usabili, usabiliDopoAvvio());
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13"));
+}
+
+TEST_F(FinestraPrincipale, ItemsUnderADisabledMenuAreDisabledUntilTheMenuIs)
+{
+    azzera();
+    EXPECT_TRUE(m1().ui.comandi[Voce::mnuIncontri].abilitata); // its own state
+    EXPECT_FALSE(finestra->azione(Voce::mnuIncontri)->isEnabled());
+    EXPECT_FALSE(finestra->azione(Voce::mnuModifica)->isEnabled());
+    EXPECT_FALSE(finestra->azione(Voce::tmIncontri)->isEnabled());
+
+    m1().ui.comandi.applica(Evento::IncontriAnnulla); // a named system
+    finestra->sincronizza();
+    EXPECT_TRUE(finestra->azione(Voce::mnuModifica)->isEnabled());
+    EXPECT_TRUE(finestra->azione(Voce::mnuIncontri)->isEnabled());
+    EXPECT_TRUE(finestra->azione(Voce::tmIncontri)->isEnabled());
+    EXPECT_FALSE(finestra->azione(Voce::mnuPronostico)->isEnabled());
+    EXPECT_FALSE(finestra->azione(Voce::mnuSegni)->isEnabled()); // mnuCond still off
+}
+
+TEST_F(FinestraPrincipale, ShortcutsOfItemsUnderDisabledMenusDoNothing)
+{
+    azzera();
+    std::vector<Voce> eseguiti;
+    for (Voce v : {Voce::mnuIncontri, Voce::mnuSegni, Voce::mnuConColInt, Voce::mnuNuovo})
+        finestra->registraComando(v, [&eseguiti, v] { eseguiti.push_back(v); });
+    finestra->show();
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+
+    QTest::keyClick(finestra.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(finestra.get(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(finestra.get(), Qt::Key_F2);
+    EXPECT_TRUE(eseguiti.empty());
+
+    // The same keys work once the menus above are enabled, and Ctrl+N always.
+    QTest::keyClick(finestra.get(), Qt::Key_N, Qt::ControlModifier);
+    m1().ui.comandi.applica(Evento::IncontriOK);
+    m1().ui.comandi.applica(Evento::PronosticoCambiato);
+    finestra->sincronizza();
+    QTest::keyClick(finestra.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(finestra.get(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(finestra.get(), Qt::Key_F2);
+    EXPECT_EQ(eseguiti, (std::vector<Voce>{Voce::mnuNuovo, Voce::mnuIncontri, Voce::mnuSegni, Voce::mnuConColInt}));
+}
+
+TEST_F(FinestraPrincipale, ButtonsRunTheCommandOfTheirMenuItem)
+{
+    azzera();
+    std::vector<Voce> eseguiti;
+    for (Voce v : {Voce::mnuNuovo, Voce::mnuRidotto, Voce::tmRidotto, Voce::mnuAccorpa, Voce::mnuAbout})
+        finestra->registraComando(v, [&eseguiti, v] { eseguiti.push_back(v); });
+    finestra->azione(Voce::tmNuovo)->trigger();
+    finestra->azione(Voce::mnuNuovo)->trigger();
+    EXPECT_EQ(eseguiti, (std::vector<Voce>{Voce::mnuNuovo, Voce::mnuNuovo}));
+
+    // Once enabled: tmStCompl prints with the report ("&Ridotto"), tmRidotto
+    // has its own print, both merge buttons toggle the merge.
+    m1().ui.comandi.applica(Evento::RiduzioneConferma);
+    finestra->sincronizza();
+    eseguiti.clear();
+    finestra->azione(Voce::tmStCompl)->trigger();
+    finestra->azione(Voce::tmRidotto)->trigger();
+    finestra->azione(Voce::tmAccorpa)->trigger();
+    finestra->azione(Voce::tmAbout)->trigger();
+    EXPECT_EQ(eseguiti, (std::vector<Voce>{Voce::mnuRidotto, Voce::tmRidotto, Voce::mnuAccorpa, Voce::mnuAbout}));
+
+    // A command with nothing registered yet does nothing.
+    finestra->azione(Voce::tmSalva)->trigger();
+    finestra->eseguiComando(Voce::mnuSalvaCome);
+    EXPECT_EQ(eseguiti.size(), 4u);
+}
+
+TEST_F(FinestraPrincipale, CommandsMirrorTheStateTheyChange)
+{
+    azzera();
+    finestra->registraComando(Voce::mnuNuovo, [] {
+        m1().NomeSistema = QStringLiteral("Prova");
+        segnaModificato();
+        m1().ui.comandi.applica(Evento::IncontriOK);
+        m1().ui.barraStato[2] = QStringLiteral("Colonne: 9");
+    });
+    finestra->eseguiComando(Voce::mnuNuovo);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_TRUE(finestra->azione(Voce::mnuIncontri)->isEnabled());
+    EXPECT_EQ(finestra->pannelloStato(2)->text(), QStringLiteral("Colonne: 9"));
+}
+
+TEST_F(FinestraPrincipale, StatusBarsAsDesigned)
+{
+    azzera();
+    EXPECT_EQ(finestra->pannelloStato(1)->text(), QStringLiteral("Sistema INTEGRALE"));
+    EXPECT_EQ(finestra->pannelloStatoRid(1)->text(), QStringLiteral("Sistema CONDIZIONATO"));
+    EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Stampante di prova"));
+    EXPECT_EQ(finestra->pannelloStato(6)->toolTip(), QStringLiteral("Imposta Stampante Predefinita"));
+    const int larghezze[] = {0, 2350, 1650, 1750, 1800, 1750, 1900};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(finestra->pannelloStato(i)->width(), twipsInPixel(larghezze[i])) << i;
+    const int larghezzeRid[] = {0, 2350, 1650, 1750, 1800, 900, 850, 1150, 1440};
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(finestra->pannelloStatoRid(i)->width(), twipsInPixel(larghezzeRid[i])) << i;
+    EXPECT_TRUE(finestra->barraStatoRid()->isHidden());
+    EXPECT_EQ(finestra->barraAttesa()->height(), twipsInPixel(312));
+
+    m1().Opzioni[2] = QStringLiteral("0.5");
+    m1().Quote = 2;
+    m1().NumColInt = 81;
+    m1().NumColRid = 9;
+    AggiornaBarraStato();
+    finestra->sincronizza();
+    EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
+    EXPECT_EQ(finestra->pannelloStato(2)->text(), m1().ui.barraStato[2]);
+    EXPECT_EQ(finestra->pannelloStatoRid(6)->text(), QStringLiteral("Quote: 2"));
+    EXPECT_EQ(finestra->pannelloStatoRid(1)->text(), QStringLiteral("Sistema CONDIZIONATO"));
+}
+
+// ---------------------------------------------------------------- shut-down
+
+TEST_F(FinestraPrincipale, EsciAnsweredNoLeavesEverything)
+{
+    azzera();
+    m1().NomeSistema = QStringLiteral("Prova");
+    segnaModificato();
+    dialoghi.risposta(Risposta::No);
+    finestra->eseguiComando(Voce::mnuEsci);
+    EXPECT_EQ(uscite, 0);
+    EXPECT_EQ(m1().Modificato, 1);
+    const Chiamata &c = dialoghi.ultima();
+    EXPECT_EQ(c.testo, QStringLiteral("Uscire dal programma ?"));
+    EXPECT_EQ(c.titolo, QStringLiteral("MIRALBENTO 13"));
+    EXPECT_EQ(c.icona, Icona::Domanda);
+    EXPECT_EQ(c.pulsanti, Pulsanti::SiNo);
+}
+
+TEST_F(FinestraPrincipale, EsciWithUnsavedWorkAndCancelLeavesEverything)
+{
+    azzera();
+    m1().NomeSistema = QStringLiteral("Prova");
+    segnaModificato();
+    dialoghi.risposta(Risposta::Si).risposta(Risposta::Annulla);
+    finestra->eseguiComando(Voce::mnuEsci);
+    EXPECT_EQ(uscite, 0);
+    EXPECT_EQ(m1().Modificato, 1);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+    const Chiamata &c = dialoghi.ultima();
+    EXPECT_EQ(c.testo, QStringLiteral("Vuoi salvare il Pronostico corrente ?"));
+    EXPECT_EQ(c.titolo, QStringLiteral("Prova"));
+    EXPECT_EQ(c.icona, Icona::Esclamazione);
+    EXPECT_EQ(c.pulsanti, Pulsanti::SiNoAnnulla);
+}
+
+TEST_F(FinestraPrincipale, EsciEndsTheProgramWhenNothingIsLeftToSave)
+{
+    azzera();
+    dialoghi.risposta(Risposta::Si);
+    finestra->eseguiComando(Voce::mnuEsci);
+    EXPECT_EQ(uscite, 1);
+
+    m1().NomeSistema = QStringLiteral("Prova");
+    segnaModificato();
+    dialoghi.risposta(Risposta::Si).risposta(Risposta::No);
+    finestra->eseguiComando(Voce::mnuEsci);
+    EXPECT_EQ(uscite, 2);
+}
+
+TEST_F(FinestraPrincipale, EsciSavesFirstAndStaysWhenTheSaveFails)
+{
+    azzera();
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    m1().NomeSistema = QStringLiteral("Prova");
+    segnaModificato();
+
+    m1().Opzioni[1] = cartella.filePath(QStringLiteral("non/esiste"));
+    dialoghi.risposta(Risposta::Si).risposta(Risposta::Si).risposta(Risposta::OK); // the save's own message
+    finestra->eseguiComando(Voce::mnuEsci);
+    EXPECT_EQ(uscite, 0);
+    EXPECT_EQ(m1().Modificato, 1);
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+
+    m1().Opzioni[1] = cartella.path();
+    dialoghi.risposta(Risposta::Si).risposta(Risposta::Si);
+    finestra->eseguiComando(Voce::mnuEsci);
+    EXPECT_EQ(uscite, 1);
+    EXPECT_TRUE(QFileInfo::exists(cartella.filePath(QStringLiteral("Prova.pro"))));
+}
+
+TEST_F(FinestraPrincipale, ClosingTheWindowAsksTheSameQuestions)
+{
+    azzera();
+    m1().NomeSistema = QStringLiteral("Prova");
+    segnaModificato();
+
+    dialoghi.risposta(Risposta::No);
+    QCloseEvent rifiutata;
+    QCoreApplication::sendEvent(finestra.get(), &rifiutata);
+    EXPECT_FALSE(rifiutata.isAccepted());
+    EXPECT_EQ(uscite, 0);
+
+    dialoghi.risposta(Risposta::Si).risposta(Risposta::Annulla);
+    QCloseEvent annullata;
+    QCoreApplication::sendEvent(finestra.get(), &annullata);
+    EXPECT_FALSE(annullata.isAccepted());
+    EXPECT_EQ(uscite, 0);
+
+    dialoghi.risposta(Risposta::Si).risposta(Risposta::No);
+    QCloseEvent accettata;
+    QCoreApplication::sendEvent(finestra.get(), &accettata);
+    EXPECT_TRUE(accettata.isAccepted());
+    EXPECT_EQ(uscite, 1);
+    EXPECT_EQ(dialoghi.chiamate().size(), 5u);
+}
+
+// ---------------------------------------------------------------- toolbar, printer
+
+TEST_F(FinestraPrincipale, ToolbarToggleKeepsMergeButtonsAsTheyWere)
+{
+    azzera();
+    m1().ui.comandi[Voce::tmAccorpa].visibile = false;
+    m1().ui.comandi[Voce::tmDisaccorpa].visibile = true;
+    finestra->sincronizza();
+
+    finestra->azione(Voce::mnuToolBar)->trigger();
+    EXPECT_TRUE(finestra->barraStrumenti()->isHidden());
+    EXPECT_FALSE(finestra->azione(Voce::mnuToolBar)->isChecked());
+    EXPECT_FALSE(m1().ui.comandi[Voce::mnuToolBar].spuntata);
+
+    finestra->eseguiComando(Voce::mnuToolBar);
+    EXPECT_FALSE(finestra->barraStrumenti()->isHidden());
+    EXPECT_TRUE(finestra->azione(Voce::mnuToolBar)->isChecked());
+    EXPECT_FALSE(finestra->azione(Voce::tmAccorpa)->isVisible());
+    EXPECT_TRUE(finestra->azione(Voce::tmDisaccorpa)->isVisible());
+}
+
+TEST_F(FinestraPrincipale, PrinterSetUpRefreshesThePanelAlsoWhenCancelled)
+{
+    azzera();
+    stampante = QStringLiteral("Altra stampante");
+    dialoghi.stampante(false);
+    finestra->eseguiComando(Voce::mnuImposta);
+    EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Altra stampante"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A click on the printer panel opens the same set-up.
+    finestra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    stampante = QString(); // a machine without printers
+    dialoghi.stampante(true);
+    QTest::mouseClick(finestra->pannelloStato(6), Qt::LeftButton);
+    EXPECT_TRUE(dialoghi.scriptEsaurito());
+    EXPECT_EQ(finestra->pannelloStato(6)->text(), QString());
+    QTest::mouseClick(finestra->pannelloStato(5), Qt::LeftButton); // nothing
+}
+
+TEST_F(FinestraPrincipale, InfoShowsTheAboutBoxModally)
+{
+    azzera();
+    finestra->eseguiComando(Voce::mnuAbout);
+    ASSERT_EQ(modali.size(), 1u);
+    EXPECT_EQ(modali[0], QStringLiteral("frmABOUT"));
+}
+
+// ---------------------------------------------------------------- windows
+
+TEST_F(FinestraPrincipale, ChildWindowsAreCentredAndOpenedOnce)
+{
+    azzera();
+    auto *w = new QWidget;
+    w->setObjectName(QStringLiteral("frmPROVA"));
+    w->setFixedSize(twipsInPixel(3000), twipsInPixel(2000));
+    QWidget *aperta = finestra->apriFinestra(w, ModoApertura::Figlia, 450);
+    ASSERT_EQ(aperta, w);
+    auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    const double top = CentraTop(finestra->altezzaTwips(), pixelInTwips(w->height())) + 450;
+    const double left = CentraLeft(finestra->larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(w->width()))));
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(left), twipsInPixel(top)));
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPROVA")), w);
+
+    auto *doppione = new QWidget;
+    doppione->setObjectName(QStringLiteral("frmPROVA"));
+    QPointer<QWidget> guardia(doppione);
+    EXPECT_EQ(finestra->apriFinestra(doppione, ModoApertura::Figlia), w);
+    EXPECT_EQ(finestra->areaMdi()->subWindowList().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guardia.isNull());
+
+    // Closed, it no longer counts as open.
+    cornice->close();
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPROVA")), nullptr);
+}
+
+TEST_F(FinestraPrincipale, TopLevelAndModalWindowsArePlacedOnTheScreen)
+{
+    azzera();
+    auto *w = new QWidget(nullptr, Qt::Window);
+    w->setObjectName(QStringLiteral("frmSTATISTICHE"));
+    w->resize(twipsInPixel(6360), twipsInPixel(5265));
+    const QPoint origine = finestra->screen()->geometry().topLeft();
+    const double top = CentraTop(finestra->altezzaTwips(), pixelInTwips(w->height())) + 550;
+    const double left = CentraLeft(finestra->larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(w->width()))));
+    finestra->apriFinestra(w, ModoApertura::Principale, 550);
+    EXPECT_EQ(w->frameGeometry().topLeft(), origine + QPoint(twipsInPixel(left), twipsInPixel(top)));
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(w->parentWidget(), finestra.get());
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")), w);
+    w->close();
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")), nullptr);
+
+    // Left as for a window 2850 twips wider.
+    auto *largo = new QWidget(nullptr, Qt::Window);
+    largo->setObjectName(QStringLiteral("frmLARGO"));
+    largo->resize(twipsInPixel(6360), twipsInPixel(5265));
+    const double leftLargo = CentraLeft(finestra->larghezzaTwips(),
+                                        std::int16_t(std::lround(pixelInTwips(largo->width()) + 2850)));
+    finestra->apriFinestra(largo, ModoApertura::Principale, 0, 2850);
+    EXPECT_EQ(largo->frameGeometry().left(), origine.x() + std::max(0, twipsInPixel(leftLargo)));
+
+    QDialog dialogo(finestra.get());
+    dialogo.setObjectName(QStringLiteral("frmCONCORSO"));
+    dialogo.setFixedSize(twipsInPixel(5190), twipsInPixel(3855));
+    finestra->apriFinestra(&dialogo, ModoApertura::Modale);
+    ASSERT_EQ(modali.size(), 1u);
+    const double topD = CentraTop(finestra->altezzaTwips(), pixelInTwips(dialogo.height()));
+    const double leftD = CentraLeft(finestra->larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(dialogo.width()))));
+    EXPECT_EQ(posizioniModali[0], origine + QPoint(std::max(0, twipsInPixel(leftD)), std::max(0, twipsInPixel(topD))));
+    // Modal windows are not kept: a second one opens again.
+    finestra->apriFinestra(&dialogo, ModoApertura::Modale);
+    EXPECT_EQ(modali.size(), 2u);
+}
+
+TEST_F(FinestraPrincipale, WindowMenuListsTheChildWindows)
+{
+    azzera();
+    finestra->mostraAbilita();
+    m1().ui.proCondVisibile = true;
+    finestra->sincronizza();
+    finestra->ricostruisciMenuFinestra();
+    QStringList voci;
+    for (QAction *a : finestra->menu(Voce::mnuFinestra)->actions())
+        voci << a->text();
+    EXPECT_EQ(voci, (QStringList{"&1 Abilitazioni", "&2 Pronostico"}));
+    finestra->menu(Voce::mnuFinestra)->actions().at(0)->trigger();
+    EXPECT_EQ(finestra->areaMdi()->activeSubWindow()->widget(), finestra->abilita());
+}
+
+// ---------------------------------------------------------------- panels
+
+TEST_F(FinestraPrincipale, PanelOfEnabledKindsChangesOnlyItsBoxes)
+{
+    azzera();
+    finestra->mostraAbilita();
+    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->abilita()->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(100)));
+    EXPECT_TRUE(finestra->abilita()->ckSegniMinMax->isChecked());
+    EXPECT_FALSE(finestra->abilita()->ckParalleliP3->isChecked());
+
+    std::vector<bool> prima;
+    for (const DefinizioneVoce &d : tabellaVoci())
+        prima.push_back(finestra->azione(d.id)->isEnabled());
+    finestra->abilita()->ckSim->click();
+    finestra->abilita()->ckSegniMinMax->click();
+    EXPECT_EQ(m1().ui.caselleAbilita, (std::array<bool, 7>{false, false, false, true, false, false, false}));
+    EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
+    EXPECT_EQ(m1().Modificato, 0);
+    std::vector<bool> dopo;
+    for (const DefinizioneVoce &d : tabellaVoci())
+        dopo.push_back(finestra->azione(d.id)->isEnabled());
+    EXPECT_EQ(dopo, prima);
+
+    // An open sets the boxes and sends the panel back to its place.
+    cornice->move(400, 300);
+    m1().ui.caselleAbilita = {false, true, false, false, false, false, true};
+    ++m1().ui.riposizionaAbilita;
+    finestra->sincronizza();
+    EXPECT_TRUE(finestra->abilita()->ckSegniCons->isChecked());
+    EXPECT_TRUE(finestra->abilita()->ckParalleliP3->isChecked());
+    EXPECT_FALSE(finestra->abilita()->ckSim->isChecked());
+    EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(100)));
+    cornice->move(400, 300);
+    finestra->sincronizza(); // no new request: it stays where the user put it
+    EXPECT_EQ(cornice->pos(), QPoint(400, 300));
+
+    // The user cannot close it.
+    cornice->close();
+    EXPECT_FALSE(cornice->isHidden());
+}
+
+TEST_F(FinestraPrincipale, ForecastPanelShowsTheForecastWhenActivated)
+{
+    azzera();
+    m1().Partite[1].setParte(31, 3, QStringLiteral("1"));
+    m1().Partite[2].setParte(31, 3, QStringLiteral("1X"));
+    m1().Partite[3].setParte(31, 3, QStringLiteral("X21"));
+    m1().ui.proCondVisibile = true;
+    finestra->sincronizza();
+    QPointer<frmPROCOND> pannello = finestra->proCond();
+    ASSERT_FALSE(pannello.isNull());
+    auto *cornice = qobject_cast<QMdiSubWindow *>(pannello->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(3100)));
+    EXPECT_EQ(pannello->lblPro[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(pannello->lblPro[2]->text(), QStringLiteral("1X"));
+    EXPECT_EQ(pannello->lblPro[3]->text(), QStringLiteral("X21"));
+    EXPECT_EQ(pannello->lblPro[13]->text(), QString());
+    EXPECT_EQ(pannello->lblPro[1]->palette().color(QPalette::Window), QColor(192, 255, 255));
+
+    // A new forecast shows at the next activation, not before.
+    m1().Partite[1].setParte(31, 3, QStringLiteral("2"));
+    finestra->sincronizza();
+    EXPECT_EQ(pannello->lblPro[1]->text(), QStringLiteral("1"));
+    finestra->mostraProCond();
+    EXPECT_EQ(pannello->lblPro[1]->text(), QStringLiteral("2"));
+    EXPECT_EQ(finestra->areaMdi()->subWindowList().size(), 1);
+
+    // The reset closes it.
+    AzzeraPronostico();
+    finestra->sincronizza();
+    EXPECT_TRUE(pannello.isNull());
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPROCOND")), nullptr);
+}

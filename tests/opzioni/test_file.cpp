@@ -1,0 +1,186 @@
+// The options file and the table of teams: format, round trips, damaged files.
+
+#include "opzioni.h"
+#include "qt_gtest.h"
+#include "squadre.h"
+#include "supporto.h"
+
+using namespace mb13;
+using mb13::test::CartellaProgramma;
+
+namespace {
+
+using FileOpzioni = CartellaProgramma;
+using FileSquadre = CartellaProgramma;
+
+const QStringList kOpzioni = {
+    QStringLiteral("C:\\Giochi\\Schedine à €"), QStringLiteral("0.5"), QStringLiteral("12"),
+    QStringLiteral(" "), QStringLiteral("2003-2004"), QString(), QStringLiteral("S")};
+
+QStringList nomiSquadre()
+{
+    QStringList l;
+    for (int n = 1; n <= 74; ++n)
+        l << QStringLiteral("CLUB %1").arg(n);
+    l[6] = QStringLiteral("FORLÌ");
+    l[73] = QStringLiteral("SÜDTIROL");
+    return l;
+}
+
+QStringList riempiti(QStringList l)
+{
+    for (QString &s : l)
+        s = s.leftJustified(15, QLatin1Char(' '), true);
+    return l;
+}
+
+TEST_F(FileOpzioni, ReadsSevenValuesAndWritesThemBackByteForByte)
+{
+    const QByteArray originale = righe(kOpzioni);
+    scrivi(m1().FileOpzioni, originale);
+    ASSERT_TRUE(originale.contains("Schedine \xE0 \x80\"\r\n")); // Windows-1252 on disk
+
+    const EsitoFile letto = LeggiOpzioni();
+    ASSERT_TRUE(letto.ok) << letto.errore.toStdString();
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(m1().Opzioni[i], kOpzioni[i - 1]) << "option " << i;
+
+    QFile::remove(m1().FileOpzioni);
+    const EsitoFile salvato = SalvaOpzioni();
+    ASSERT_TRUE(salvato.ok) << salvato.errore.toStdString();
+    EXPECT_EQ(contenuto(m1().FileOpzioni), originale);
+}
+
+TEST_F(FileOpzioni, SaveReadsTheFileBack)
+{
+    std::array<QString, 8> valori;
+    for (int i = 1; i <= 7; ++i)
+        valori[i] = kOpzioni[i - 1];
+    valori[4] = QStringLiteral("Ω"); // outside the code page: the file holds "?"
+    ASSERT_TRUE(SalvaOpzioni(valori).ok);
+    EXPECT_EQ(m1().Opzioni[4], QStringLiteral("?"));
+    EXPECT_EQ(m1().Opzioni[1], kOpzioni[0]);
+}
+
+TEST_F(FileOpzioni, AcceptsLineFeedsAndTrailingEmptyLines)
+{
+    QByteArray dati = righe(kOpzioni);
+    dati.replace("\r\n", "\n");
+    scrivi(m1().FileOpzioni, dati + "\n\n");
+    ASSERT_TRUE(LeggiOpzioni().ok);
+    EXPECT_EQ(m1().Opzioni[5], QStringLiteral("2003-2004"));
+    EXPECT_EQ(m1().Opzioni[7], QStringLiteral("S"));
+}
+
+TEST_F(FileOpzioni, MissingOrShortFileIsRefusedNamingItAndLeavesOptionsAlone)
+{
+    m1().Opzioni[1] = QStringLiteral("prima");
+    const QString nome = QDir::toNativeSeparators(m1().FileOpzioni);
+
+    EsitoFile e = LeggiOpzioni();
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.errore.startsWith(QStringLiteral("Impossibile leggere il file ") + nome)) << e.errore.toStdString();
+
+    scrivi(m1().FileOpzioni, righe(kOpzioni.mid(0, 6)) + "\r\n\r\n");
+    e = LeggiOpzioni();
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.errore, QStringLiteral("Il file %1 è incompleto o danneggiato.").arg(nome));
+
+    scrivi(m1().FileOpzioni, QByteArray());
+    EXPECT_FALSE(LeggiOpzioni().ok);
+    EXPECT_EQ(m1().Opzioni[1], QStringLiteral("prima"));
+}
+
+TEST_F(FileOpzioni, FailedWriteIsReportedAndChangesNothing)
+{
+    m1().Opzioni[1] = QStringLiteral("prima");
+    m1().FileOpzioni = percorsoImpossibile(QStringLiteral("Opzioni.sys"));
+    const EsitoFile e = SalvaOpzioni(opzioniPredefinite());
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.errore.startsWith(
+        QStringLiteral("Impossibile scrivere il file %1: ").arg(QDir::toNativeSeparators(m1().FileOpzioni))))
+        << e.errore.toStdString();
+    EXPECT_EQ(m1().Opzioni[1], QStringLiteral("prima"));
+}
+
+TEST_F(FileOpzioni, DesignValues)
+{
+    const auto v = opzioniPredefinite();
+    EXPECT_EQ(v[1], QDir(cartella.path()).filePath(QStringLiteral("Sistemi")));
+    EXPECT_EQ(v[2], QStringLiteral("0.5"));
+    EXPECT_EQ(v[3], QStringLiteral("1"));
+    EXPECT_EQ(v[4], QStringLiteral(" "));
+    EXPECT_EQ(v[5], QStringLiteral(" "));
+    EXPECT_EQ(v[6], QString());
+    EXPECT_EQ(v[7], QStringLiteral("N"));
+}
+
+TEST_F(FileSquadre, PaddedTableRoundTripsByteForByte)
+{
+    const QByteArray originale = righe(riempiti(nomiSquadre()));
+    scrivi(m1().FileSquadre, originale);
+    ASSERT_TRUE(originale.contains("\"FORL\xCC          \"\r\n"));
+
+    ASSERT_TRUE(LeggiSquadre().ok);
+    EXPECT_EQ(m1().Squadre[7].testo(), QStringLiteral("FORLÌ          "));
+    EXPECT_EQ(m1().Squadre[74].testo(), QStringLiteral("SÜDTIROL       "));
+
+    std::array<QString, 75> testi;
+    for (int n = 1; n <= 74; ++n)
+        testi[n] = m1().Squadre[n].testo();
+    QFile::remove(m1().FileSquadre);
+    ASSERT_TRUE(ScriviSquadre(testi).ok);
+    EXPECT_EQ(contenuto(m1().FileSquadre), originale);
+}
+
+TEST_F(FileSquadre, WritesUpperCaseAsTypedAndReadsBackCutOrPadded)
+{
+    std::array<QString, 75> testi;
+    for (int n = 1; n <= 74; ++n)
+        testi[n] = QStringLiteral("club %1").arg(n);
+    testi[7] = QStringLiteral("forlì");
+    testi[8] = QStringLiteral("una squadra dal nome lunghissimo");
+    ASSERT_TRUE(ScriviSquadre(testi).ok);
+
+    const QByteArray dati = contenuto(m1().FileSquadre);
+    EXPECT_TRUE(dati.startsWith("\"CLUB 1\"\r\n\"CLUB 2\"\r\n"));
+    EXPECT_TRUE(dati.contains("\r\n\"FORL\xCC\"\r\n\"UNA SQUADRA DAL NOME LUNGHISSIMO\"\r\n"));
+    EXPECT_TRUE(dati.endsWith("\"CLUB 74\"\r\n"));
+    EXPECT_EQ(dati.count('\n'), 74);
+
+    EXPECT_EQ(m1().Squadre[7].testo(), QStringLiteral("FORLÌ          "));
+    EXPECT_EQ(m1().Squadre[8].testo(), QStringLiteral("UNA SQUADRA DAL"));
+}
+
+TEST_F(FileSquadre, MissingOrShortFileIsRefusedNamingItAndLeavesTableAlone)
+{
+    m1().Squadre[1] = QStringLiteral("PRIMA");
+    const QString nome = QDir::toNativeSeparators(m1().FileSquadre);
+
+    EsitoFile e = LeggiSquadre();
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.errore.startsWith(QStringLiteral("Impossibile leggere il file ") + nome)) << e.errore.toStdString();
+
+    scrivi(m1().FileSquadre, righe(nomiSquadre().mid(0, 73)));
+    e = LeggiSquadre();
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.errore, QStringLiteral("Il file %1 è incompleto o danneggiato.").arg(nome));
+    EXPECT_EQ(m1().Squadre[1].testo(), QStringLiteral("PRIMA          "));
+
+    m1().FileSquadre = percorsoImpossibile(QStringLiteral("Squadre.sys"));
+    std::array<QString, 75> testi;
+    e = ScriviSquadre(testi);
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.errore.startsWith(
+        QStringLiteral("Impossibile scrivere il file %1: ").arg(QDir::toNativeSeparators(m1().FileSquadre))));
+    EXPECT_EQ(m1().Squadre[1].testo(), QStringLiteral("PRIMA          "));
+}
+
+TEST(Segnaposto, SquadraAndTheNumberWithItsLeadingBlank)
+{
+    EXPECT_EQ(segnapostoSquadra(1), QStringLiteral("SQUADRA 1"));
+    EXPECT_EQ(segnapostoSquadra(7), QStringLiteral("SQUADRA 7"));
+    EXPECT_EQ(segnapostoSquadra(74), QStringLiteral("SQUADRA 74"));
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "database.h"
+#include "qt_gtest.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace mb13;
+
+namespace {
+
+class DatabaseSuFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        percorso_ = dir_.filePath(QStringLiteral("Prova.mdb"));
+        ASSERT_TRUE(db_.apri(percorso_, true)) << db_.ultimoErrore().toStdString();
+        ASSERT_TRUE(db_.esegui(QStringLiteral("CREATE TABLE Colonne (Col TEXT, N INTEGER, R REAL)")));
+    }
+
+    QStringList colonne(Database &db)
+    {
+        QStringList l;
+        Istruzione q(db, QStringLiteral("SELECT Col FROM Colonne ORDER BY rowid"));
+        while (q.passo())
+            l << q.testo(0);
+        EXPECT_FALSE(q.errore());
+        return l;
+    }
+
+    QTemporaryDir dir_;
+    QString percorso_;
+    Database db_;
+};
+
+TEST_F(DatabaseSuFile, BoundTextIsStoredLiterally)
+{
+    const QStringList testi{QStringLiteral("L'AQUILA"), QStringLiteral("'); DROP TABLE Colonne; --"),
+                            QStringLiteral("\"1X2\" OR 1=1"), QStringLiteral("à è € ?"), QString(),
+                            QStringLiteral("  spazi  ")};
+    Istruzione ins(db_, QStringLiteral("INSERT INTO Colonne (Col) VALUES (?1)"));
+    ASSERT_TRUE(ins.valida());
+    for (const QString &t : testi)
+        ASSERT_TRUE(ins.lega(1, t).esegui()) << db_.ultimoErrore().toStdString();
+    EXPECT_EQ(colonne(db_), testi);
+
+    // The same through the ASCII fast path.
+    ASSERT_TRUE(db_.esegui(QStringLiteral("DELETE FROM Colonne")));
+    const QByteArray col("1X2X2X11X2X21");
+    ASSERT_TRUE(ins.lega(1, QByteArrayView(col)).esegui());
+    Istruzione q(db_, QStringLiteral("SELECT Col FROM Colonne"));
+    ASSERT_TRUE(q.passo());
+    EXPECT_EQ(q.grezzo(0), QByteArrayView(col));
+    EXPECT_FALSE(q.nullo(0));
+}
+
+TEST_F(DatabaseSuFile, NumbersAndNullKeepTheirKind)
+{
+    Istruzione ins(db_, QStringLiteral("INSERT INTO Colonne VALUES (?1, ?2, ?3)"));
+    ASSERT_TRUE(ins.legaNullo(1).lega(2, qint64(1) << 40).lega(3, 0.5).esegui());
+    ASSERT_TRUE(ins.lega(1, QStringLiteral("x")).lega(2, -3).legaNullo(3).esegui());
+    EXPECT_EQ(db_.ultimoRowid(), 2);
+
+    Istruzione q(db_, QStringLiteral("SELECT Col, N, R FROM Colonne ORDER BY rowid"));
+    ASSERT_EQ(q.colonne(), 3);
+    ASSERT_TRUE(q.passo());
+    EXPECT_TRUE(q.nullo(0));
+    EXPECT_FALSE(q.valore(0).isValid());
+    EXPECT_EQ(q.intero(1), qint64(1) << 40);
+    EXPECT_EQ(q.valore(1), QVariant(qint64(1) << 40));
+    EXPECT_EQ(q.reale(2), 0.5);
+    ASSERT_TRUE(q.passo());
+    EXPECT_EQ(q.valore(0), QVariant(QStringLiteral("x")));
+    EXPECT_EQ(q.intero(1), -3);
+    EXPECT_TRUE(q.nullo(2));
+    EXPECT_FALSE(q.passo());
+    EXPECT_FALSE(q.errore());
+}
+
+TEST_F(DatabaseSuFile, RowsComeBackInTheOrderAppended)
+{
+    QStringList attese;
+    Istruzione ins(db_, QStringLiteral("INSERT INTO Colonne (Col) VALUES (?1)"));
+    Transazione t(db_);
+    for (int i = 0; i < 500; ++i) {
+        // Values that sort differently from their order of arrival.
+        const QString c = QString::number((i * 7919) % 500);
+        attese << c;
+        ASSERT_TRUE(ins.lega(1, c).esegui());
+    }
+    ASSERT_TRUE(t.conferma());
+    EXPECT_EQ(colonne(db_), attese);
+}
+
+TEST_F(DatabaseSuFile, TransactionRollsBackUnlessCommitted)
+{
+    {
+        Transazione t(db_);
+        ASSERT_TRUE(db_.esegui(QStringLiteral("INSERT INTO Colonne (Col) VALUES ('perso')")));
+    }
+    EXPECT_TRUE(colonne(db_).isEmpty());
+    {
+        Transazione t(db_);
+        ASSERT_TRUE(db_.esegui(QStringLiteral("INSERT INTO Colonne (Col) VALUES ('tenuto')")));
+        EXPECT_TRUE(t.conferma());
+        EXPECT_FALSE(t.conferma());
+    }
+    // Committed means on disk: another connection sees it.
+    Database altro;
+    ASSERT_TRUE(altro.apri(percorso_));
+    EXPECT_EQ(colonne(altro), QStringList{QStringLiteral("tenuto")});
+}
+
+TEST_F(DatabaseSuFile, FailuresAreReportedNotIgnored)
+{
+    Istruzione errata(db_, QStringLiteral("SELECT * FROM TabellaCheNonEsiste"));
+    EXPECT_FALSE(errata.valida());
+    EXPECT_FALSE(errata.passo());
+    EXPECT_TRUE(errata.errore());
+    EXPECT_TRUE(db_.ultimoErrore().contains(QStringLiteral("TabellaCheNonEsiste")));
+
+    // A parameter that cannot be bound must not let the row be written with
+    // the previous row's value.
+    Istruzione ins(db_, QStringLiteral("INSERT INTO Colonne (Col) VALUES (?1)"));
+    ASSERT_TRUE(ins.lega(1, QStringLiteral("primo")).esegui());
+    EXPECT_FALSE(ins.lega(2, QStringLiteral("fuori")).esegui());
+    EXPECT_EQ(colonne(db_), QStringList{QStringLiteral("primo")});
+    EXPECT_TRUE(ins.lega(1, QStringLiteral("secondo")).esegui());
+
+    EXPECT_FALSE(db_.esegui(QStringLiteral("INSERT INTO Manca VALUES (1)")));
+    EXPECT_FALSE(db_.ultimoErrore().isEmpty());
+}
+
+TEST(Database, OpensOnlyExistingDatabasesUnlessAskedToCreate)
+{
+    QTemporaryDir dir;
+    const QString manca = dir.filePath(QStringLiteral("Manca.mdb"));
+    Database db;
+    EXPECT_FALSE(db.apri(manca));
+    EXPECT_FALSE(db.aperto());
+    EXPECT_FALSE(db.ultimoErrore().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(manca));
+
+    const QString rotto = dir.filePath(QStringLiteral("Rotto.mdb"));
+    const QByteArray spazzatura(5000, 'z');
+    {
+        QFile f(rotto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(spazzatura);
+    }
+    EXPECT_FALSE(db.apri(rotto));
+    EXPECT_FALSE(db.aperto());
+    QFile f(rotto);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), spazzatura);
+
+    EXPECT_TRUE(db.apri(manca, true));
+    EXPECT_TRUE(QFileInfo::exists(manca));
+}
+
+TEST(Database, InMemoryDatabaseAndMove)
+{
+    Database db;
+    ASSERT_TRUE(db.apri(QStringLiteral(":memory:")));
+    ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE T (A); INSERT INTO T VALUES (42);")));
+    Database spostato(std::move(db));
+    EXPECT_FALSE(db.aperto());
+    Istruzione q(spostato, QStringLiteral("SELECT A FROM T"));
+    ASSERT_TRUE(q.passo());
+    EXPECT_EQ(q.intero(0), 42);
+}
+
+TEST(Compattazione, ShrinksTheFileAndKeepsEveryRowInOrder)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("Ridotto.mdb"));
+    const QString temp = dir.filePath(QStringLiteral("RidottoTEMP.mdb"));
+    QStringList attese;
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(p, true));
+        ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Colonne (Col TEXT)")));
+        Transazione t(db);
+        Istruzione ins(db, QStringLiteral("INSERT INTO Colonne VALUES (?1)"));
+        for (int i = 0; i < 20000; ++i)
+            ASSERT_TRUE(ins.lega(1, QStringLiteral("%1").arg((i * 37) % 20000, 13, 10, QLatin1Char('0'))).esegui());
+        ASSERT_TRUE(t.conferma());
+        // Deleting most rows leaves free pages that compaction gives back.
+        ASSERT_TRUE(db.esegui(QStringLiteral("DELETE FROM Colonne WHERE rowid % 10 <> 3")));
+        Istruzione q(db, QStringLiteral("SELECT Col FROM Colonne ORDER BY rowid"));
+        while (q.passo())
+            attese << q.testo(0);
+    }
+    QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+    const qint64 prima = QFileInfo(p).size();
+
+    const EsitoCompattazione e = compattaDatabase(p, temp);
+    ASSERT_EQ(e.stato, EsitoCompattazione::Compattato) << e.errore.toStdString();
+    EXPECT_LT(QFileInfo(p).size(), prima);
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    EXPECT_EQ(QFile::permissions(p) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    Database db;
+    ASSERT_TRUE(db.apri(p));
+    QStringList lette;
+    Istruzione q(db, QStringLiteral("SELECT Col FROM Colonne ORDER BY rowid"));
+    while (q.passo())
+        lette << q.testo(0);
+    EXPECT_EQ(lette.size(), 2000);
+    EXPECT_EQ(lette, attese);
+}
+
+} // namespace
