@@ -58,6 +58,11 @@ bool Avvio(PassiAvvio &passi)
 
     if (!QFileInfo::exists(m.FileOpzioni)) {
         passi.comando(Voce::mnuApplicazione);
+        // The dialog writes the file, or its defaults when closed; if even
+        // that failed there are no options to run with.
+        if (!QFileInfo::exists(m.FileOpzioni))
+            return ferma(passi, QStringLiteral("Il file ") + QDir::toNativeSeparators(m.FileOpzioni) +
+                                    QStringLiteral(" non esiste: il programma verrà chiuso."));
     } else {
         const EsitoFile e = passi.leggiOpzioni();
         if (!e.ok)

@@ -255,19 +255,8 @@ bool frmMIRALBENTO::chiediUscita()
     if (dialoghi_.messaggio(QStringLiteral("Uscire dal programma ?"), kTitoloApp, Icona::Domanda, Pulsanti::SiNo,
                             Risposta::Si) != Risposta::Si)
         return false;
-    if (m1().Modificato == 1) {
-        switch (dialoghi_.messaggio(QStringLiteral("Vuoi salvare il Pronostico corrente ?"), m1().NomeSistema,
-                                    Icona::Esclamazione, Pulsanti::SiNoAnnulla, Risposta::Si)) {
-        case Risposta::Si:
-            // A save that failed has said why; the program stays, with the work.
-            return SalvaPronostico(dialoghi_);
-        case Risposta::No:
-            return true;
-        default:
-            return false;
-        }
-    }
-    return true;
+    // A save that failed has said why; the program stays, with the work.
+    return ChiediSalvataggio(dialoghi_, Icona::Esclamazione);
 }
 
 void frmMIRALBENTO::termina()

@@ -1,4 +1,5 @@
 #include "avviofinestra.h"
+#include "cablaggio.h"
 #include "dialoghi_qt.h"
 #include "disegni.h"
 #include "frmmiralbento.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     // it as their parent: they are application-modal windows of their own.
     DialoghiQt dialoghi(nullptr);
     frmMIRALBENTO finestra(dialoghi);
+    registraComandiSistema(finestra);
 
     PassiAvvioFinestra passi(finestra);
     if (!Avvio(passi))

@@ -80,7 +80,7 @@ public:
 
     QStringList passi;
     bool databaseOk = true;
-    bool scriviOpzioni = false;
+    bool scriviOpzioni = true; // the options dialog writes the file, or its defaults
 
 private:
     Dialoghi &d_;
@@ -123,7 +123,6 @@ TEST_F(SequenzaAvvio, OptionsMissingOnlyShowsTheDialogThenReadsTheTeams)
     scrivi(file("Squadre.sys"), squadre());
     QDir(cartella.path()).mkdir(QStringLiteral("Sistemi")); // already there: no harm
     PassiFinti passi(dialoghi, cartella.path());
-    passi.scriviOpzioni = true;
     ASSERT_TRUE(Avvio(passi));
     EXPECT_EQ(passi.passi, (QStringList{"occupato", "cartella", "splash", "comando mnuApplicazione", "LeggiSquadre",
                                         "ControllaDatabase", "abilita 100,100", "normale"}));
@@ -183,6 +182,17 @@ TEST_F(SequenzaAvvio, UnreadableOptionsStopTheProgram)
     PassiFinti passi(dialoghi, cartella.path());
     EXPECT_FALSE(Avvio(passi));
     EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Opzioni.sys")));
+}
+
+TEST_F(SequenzaAvvio, OptionsDialogThatWroteNothingStopsTheProgram)
+{
+    dialoghi.risposta(Risposta::OK);
+    PassiFinti passi(dialoghi, cartella.path());
+    passi.scriviOpzioni = false;
+    EXPECT_FALSE(Avvio(passi));
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Opzioni.sys")));
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+    EXPECT_FALSE(passi.passi.contains(QStringLiteral("ControllaDatabase")));
 }
 
 TEST_F(SequenzaAvvio, AMissingDatabaseStopsBeforeThePanel)

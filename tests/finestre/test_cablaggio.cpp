@@ -1,0 +1,156 @@
+// The shell's commands as the user reaches them: through the main window's
+// menu items, with the windows they open answered by the test.
+#include "ambiente.h"
+#include "cablaggio.h"
+#include "frmconcorso.h"
+#include "frmincontri.h"
+#include "qt_gtest.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <map>
+
+namespace mb13::test {
+namespace {
+
+class Comandi : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        m1().Opzioni[1] = cartella.path();
+        m1().Opzioni[2] = QStringLiteral("0.5");
+        m1().Opzioni[3] = QStringLiteral("1");
+        m1().Opzioni[7] = QStringLiteral("N");
+        azzera();
+        registraComandiSistema(*finestra);
+        // Each modal window is answered by what the test put in `risposte`.
+        finestra->setEsecutoreModale([this](QDialog &d) {
+            modali.push_back(d.objectName());
+            auto it = risposte.find(d.objectName());
+            if (it != risposte.end())
+                it->second(d);
+            return int(QDialog::Accepted);
+        });
+    }
+    bool attiva(Voce v) const { return finestra->azione(v)->isEnabled(); }
+
+    QTemporaryDir cartella;
+    std::map<QString, std::function<void(QDialog &)>> risposte;
+};
+
+TEST_F(Comandi, NewNamesTheSystemAndOpensTheMatchesEditor)
+{
+    risposte[QStringLiteral("frmINCONTRI")] = [](QDialog &d) {
+        auto &w = static_cast<frmINCONTRI &>(d);
+        w.cboCasa[1]->setEditText(QStringLiteral("MILAN"));
+        w.cmdOK_Click();
+    };
+    dialoghi.testo(QStringLiteral("Prova"));
+    finestra->eseguiComando(Voce::mnuNuovo);
+    EXPECT_EQ(modali, std::vector<QString>{QStringLiteral("frmINCONTRI")});
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_EQ(m1().Partite[1].parte(1, 15), QStringLiteral("MILAN          "));
+    for (Voce v : {Voce::mnuSalva, Voce::mnuPronostico, Voce::mnuConcData, Voce::mnuQuote, Voce::tmPronostico,
+                   Voce::mnuIncontri})
+        EXPECT_TRUE(attiva(v)) << definizione(v).nome;
+    EXPECT_FALSE(attiva(Voce::mnuSegni));
+    EXPECT_EQ(finestra->azione(Voce::mnuQuote)->text(), QStringLiteral("&Quote (1)"));
+}
+
+TEST_F(Comandi, NewCancelledInTheMatchesEditorKeepsOnlyTheNamedStage)
+{
+    risposte[QStringLiteral("frmINCONTRI")] = [](QDialog &d) { static_cast<frmINCONTRI &>(d).cmdAnnulla_Click(); };
+    dialoghi.testo(QStringLiteral("Prova"));
+    finestra->eseguiComando(Voce::mnuNuovo);
+    EXPECT_TRUE(attiva(Voce::mnuIncontri));
+    EXPECT_TRUE(attiva(Voce::tmSalva));
+    EXPECT_FALSE(attiva(Voce::mnuPronostico));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+}
+
+TEST_F(Comandi, SavedSystemOpensAgainAsItWas)
+{
+    risposte[QStringLiteral("frmINCONTRI")] = [](QDialog &d) {
+        auto &w = static_cast<frmINCONTRI &>(d);
+        w.cboCasa[1]->setEditText(QStringLiteral("MILAN"));
+        w.cboFuori[13]->setEditText(QStringLiteral("JUVENTUS"));
+        w.cmdOK_Click();
+    };
+    risposte[QStringLiteral("frmCONCORSO")] = [](QDialog &d) {
+        auto &w = static_cast<frmCONCORSO &>(d);
+        w.txtConc->setText(QStringLiteral("7"));
+        w.Calendario->setSelectedDate(QDate(2026, 12, 20));
+        w.Calendario_DateClick(QDate(2026, 12, 20));
+        w.cmdOK_Click();
+    };
+    dialoghi.testo(QStringLiteral("Prova"));
+    finestra->eseguiComando(Voce::mnuNuovo);
+    finestra->eseguiComando(Voce::mnuConcData);
+    dialoghi.testo(QStringLiteral("3"));
+    finestra->eseguiComando(Voce::mnuQuote);
+    finestra->eseguiComando(Voce::mnuSalva);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova"));
+    const auto partite = m1().Partite;
+
+    risposte.erase(QStringLiteral("frmINCONTRI"));
+    dialoghi.testo(QStringLiteral("Altro"));
+    finestra->eseguiComando(Voce::mnuNuovo);
+    EXPECT_EQ(m1().NumConcorso.testo(), QStringLiteral("0 "));
+
+    dialoghi.file(QDir(cartella.path()).filePath(QStringLiteral("Prova.pro")));
+    finestra->eseguiComando(Voce::mnuApri);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova"));
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_EQ(m1().Partite[i].testo(), partite[i].testo()) << i;
+    EXPECT_EQ(m1().NumConcorso.testo(), QStringLiteral("7 "));
+    EXPECT_EQ(m1().DataConcorso.testo(), QStringLiteral("20/12/2026"));
+    EXPECT_EQ(m1().Quote, 3);
+    EXPECT_EQ(finestra->azione(Voce::mnuQuote)->text(), QStringLiteral("&Quote (3)"));
+    EXPECT_TRUE(attiva(Voce::mnuPronostico));
+    EXPECT_TRUE(attiva(Voce::mnuIncontri));
+}
+
+TEST_F(Comandi, OpenAsksToSaveAndCancelKeepsEverything)
+{
+    m1().NomeSistema = QStringLiteral("Mio");
+    segnaModificato();
+    finestra->sincronizza();
+    dialoghi.risposta(Risposta::Annulla);
+    finestra->eseguiComando(Voce::mnuApri);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Mio *"));
+
+    // No, then the open dialog cancelled: the unsaved system stays.
+    dialoghi.risposta(Risposta::No).file(std::nullopt);
+    finestra->eseguiComando(Voce::mnuApri);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Mio *"));
+    EXPECT_EQ(m1().Modificato, 1);
+}
+
+TEST_F(Comandi, ExitWithAFailingSaveStaysInTheProgram)
+{
+    m1().Opzioni[1] = QDir(cartella.path()).filePath(QStringLiteral("manca"));
+    m1().NomeSistema = QStringLiteral("Mio");
+    segnaModificato();
+    dialoghi.risposta(Risposta::Si).risposta(Risposta::Si).risposta(Risposta::OK);
+    finestra->eseguiComando(Voce::mnuEsci);
+    EXPECT_EQ(uscite, 0);
+    EXPECT_EQ(dialoghi.chiamate()[1].icona, Icona::Esclamazione);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Mio *"));
+}
+
+TEST_F(Comandi, OptionsAndTeamsCommandsOpenTheirDialogs)
+{
+    finestra->eseguiComando(Voce::mnuApplicazione);
+    finestra->eseguiComando(Voce::mnuSquadre);
+    EXPECT_EQ(modali, (std::vector<QString>{QStringLiteral("frmOPZIONI"), QStringLiteral("frmSQUADRE")}));
+}
+
+} // namespace
+} // namespace mb13::test
