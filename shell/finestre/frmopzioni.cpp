@@ -105,8 +105,8 @@ frmOPZIONI::frmOPZIONI(Dialoghi &dialoghi, bool primaEsecuzione, QWidget *parent
     colloca(txtOpt[6], 5400, 1395, 855, 315);
     colloca(txtOpt[7], 5400, 1845, 855, 315);
     colloca(Label1[6], 5400, 990, 855, 255);
-    colloca(Label1[7], 120, 2835, 4560, 255);
-    colloca(chkInfo, 4800, 2805, 975, 315);
+    colloca(Label1[7], 120, 2835, 5700, 255);
+    colloca(chkInfo, 6000, 2805, 975, 315);
     colloca(cmdOK, 4680, 3435, 1215, 405);
     colloca(cmdAnnulla, 6120, 3435, 1215, 405);
 

@@ -7,6 +7,9 @@
 #include "stampante_qt.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -15,6 +18,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(kTitoloApp);
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(MB13_VERSION_MAJOR).arg(MB13_VERSION_MINOR).arg(MB13_VERSION_PATCH));
+
+    // The user interface is Italian, the platform's own dialogs included.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QTranslator traduzioni;
+    if (traduzioni.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduzioni);
 
     QApplication::setWindowIcon(iconaApplicazione());
     m1().nomeStampante = nomeStampanteCorrente;
