@@ -128,7 +128,8 @@ QString nonValido(const QString &percorso, const QString &motivo)
 std::optional<QByteArray> leggiTutto(const QString &percorso, QString &errore)
 {
     if (!QFileInfo::exists(percorso)) {
-        errore = kFileNonTrovato;
+        // The message of old, followed by the file it could not find.
+        errore = kFileNonTrovato + nativo(percorso);
         return std::nullopt;
     }
     QString motivo;

@@ -385,9 +385,9 @@ void togliUltima(const QString &cartella, const char *ext)
     scrivi(percorso(cartella, ext), r);
 }
 
-std::function<QString(const QString &)> introvabile()
+std::function<QString(const QString &)> introvabile(const char *ext)
 {
-    return [](const QString &) { return kNonTrovato; };
+    return [ext](const QString &c) { return kNonTrovato + QDir::toNativeSeparators(percorso(c, ext)); };
 }
 
 std::function<QString(const QString &)> errato(const char *ext, const char *motivo)
@@ -396,9 +396,9 @@ std::function<QString(const QString &)> errato(const char *ext, const char *moti
 }
 
 const CasoRifiuto kRifiuti[] = {
-    {"CndMancante", [](const QString &c) { QFile::remove(percorso(c, ".cnd")); }, introvabile()},
-    {"ClnMancante", [](const QString &c) { QFile::remove(percorso(c, ".cln")); }, introvabile()},
-    {"NtgMancante", [](const QString &c) { QFile::remove(percorso(c, ".ntg")); }, introvabile()},
+    {"CndMancante", [](const QString &c) { QFile::remove(percorso(c, ".cnd")); }, introvabile(".cnd")},
+    {"ClnMancante", [](const QString &c) { QFile::remove(percorso(c, ".cln")); }, introvabile(".cln")},
+    {"NtgMancante", [](const QString &c) { QFile::remove(percorso(c, ".ntg")); }, introvabile(".ntg")},
     {"ProDiSediciRighe", [](const QString &c) { togliUltima(c, ".pro"); },
      errato(".pro", "contiene meno di 17 valori")},
     {"ProConUnNumero", [](const QString &c) { cambiaRiga(c, ".pro", 2, "5"); },
