@@ -1,50 +1,14 @@
 -- Tables of the databases in the program folder. Each section starts with a
--- line "-- database: <file name>" and creates that database; mb13_creadb runs
--- one section at a time. Rows are read back in rowid order, which is the
+-- line "-- database: <file names>" and creates those databases; mb13_creadb
+-- runs one section at a time. Rows are read back in rowid order, which is the
 -- order in which they were appended.
 
--- database: ColVin13.mdb
--- The archive of winning columns. Fields are addressed by position: season,
+-- database: ColVin13.mdb, Export.mdb
+-- The archive of winning columns, and the columns exported by the column
+-- viewer in the same layout. Fields are addressed by position: season,
 -- contest, the 13 signs, coupon kind, postponed matches, complete column and
 -- the fourteen column measures. Conc has integer affinity, so that the
 -- contest numbers typed as text sort as numbers.
-CREATE TABLE ColonneVincenti (
-    Anno TEXT,
-    Conc INTEGER,
-    Segno1 TEXT,
-    Segno2 TEXT,
-    Segno3 TEXT,
-    Segno4 TEXT,
-    Segno5 TEXT,
-    Segno6 TEXT,
-    Segno7 TEXT,
-    Segno8 TEXT,
-    Segno9 TEXT,
-    Segno10 TEXT,
-    Segno11 TEXT,
-    Segno12 TEXT,
-    Segno13 TEXT,
-    Serie TEXT,
-    Post TEXT,
-    Comp TEXT,
-    S1 INTEGER,
-    SX INTEGER,
-    S2 INTEGER,
-    SC1 INTEGER,
-    SCX INTEGER,
-    SC2 INTEGER,
-    IG INTEGER,
-    IC INTEGER,
-    SG INTEGER,
-    SC INTEGER,
-    PG INTEGER,
-    PC INTEGER,
-    FG INTEGER,
-    FC INTEGER
-);
-
--- database: Export.mdb
--- The columns exported by the column viewer, in the archive's layout.
 CREATE TABLE ColonneVincenti (
     Anno TEXT,
     Conc INTEGER,

@@ -20,6 +20,15 @@ const QRegularExpression &intestazione()
     return re;
 }
 
+// A section may create several databases of one layout: "a.mdb, b.mdb".
+QStringList nomiSezione(const QRegularExpressionMatch &m)
+{
+    QStringList nomi = m.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &n : nomi)
+        n = n.trimmed();
+    return nomi;
+}
+
 } // namespace
 
 std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeDatabase)
@@ -27,7 +36,7 @@ std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeD
     auto it = intestazione().globalMatch(schema);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        if (m.captured(1).compare(nomeDatabase, Qt::CaseInsensitive) != 0)
+        if (!nomiSezione(m).contains(nomeDatabase, Qt::CaseInsensitive))
             continue;
         const qsizetype inizio = m.capturedEnd(0);
         const QRegularExpressionMatch seguente = intestazione().match(schema, inizio);
@@ -42,7 +51,7 @@ QStringList databasesSchema(const QString &schema)
     QStringList nomi;
     auto it = intestazione().globalMatch(schema);
     while (it.hasNext())
-        nomi << it.next().captured(1);
+        nomi << nomiSezione(it.next());
     return nomi;
 }
 
