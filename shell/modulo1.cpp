@@ -94,6 +94,7 @@ void AzzeraPronostico()
     AggiornaBarraStato();
     AggiornaBarraStatoRid();
     m.ui.proCondVisibile = false;
+    ++m.ui.azzeramenti;
 }
 
 namespace {

@@ -33,6 +33,9 @@ struct Interfaccia {
     // Bumped whenever the panel of enabled condition kinds must go back to its
     // place (AbilitaTop, AbilitaLeft), as after an open.
     unsigned riposizionaAbilita = 0;
+    // Bumped by every reset, which closes the forecast panel even when the
+    // same command shows it again for the next system.
+    unsigned azzeramenti = 0;
 };
 
 struct Modulo1 {

@@ -356,6 +356,10 @@ void frmMIRALBENTO::sincronizza()
             cornice->move(twipsInPixel(m1().AbilitaLeft), twipsInPixel(m1().AbilitaTop));
     }
 
+    if (ui.azzeramenti != azzeramenti_) {
+        azzeramenti_ = ui.azzeramenti;
+        chiudiProCond();
+    }
     if (ui.proCondVisibile && !proCond_)
         mostraProCond();
     else if (!ui.proCondVisibile && proCond_)

@@ -157,6 +157,7 @@ private:
     frmABILITA *abilita_ = nullptr;
     QPointer<frmPROCOND> proCond_;
     unsigned riposizionaAbilita_ = 0;
+    unsigned azzeramenti_ = 0;
     QHash<QString, QPointer<QWidget>> aperte_;
     std::function<int(QDialog &)> esecutoreModale_;
     std::function<void()> uscita_;

@@ -618,3 +618,20 @@ TEST_F(FinestraPrincipale, ForecastPanelShowsTheForecastWhenActivated)
     EXPECT_TRUE(pannello.isNull());
     EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPROCOND")), nullptr);
 }
+
+TEST_F(FinestraPrincipale, OpeningAnotherSystemShowsItsForecastInANewPanel)
+{
+    azzera();
+    m1().Partite[1].setParte(31, 3, QStringLiteral("1"));
+    m1().ui.proCondVisibile = true;
+    finestra->sincronizza();
+    QPointer<frmPROCOND> vecchio = finestra->proCond();
+    // An open resets and shows the panel again within one command.
+    AzzeraPronostico();
+    m1().Partite[1].setParte(31, 3, QStringLiteral("X2"));
+    m1().ui.proCondVisibile = true;
+    finestra->sincronizza();
+    EXPECT_TRUE(vecchio.isNull());
+    ASSERT_NE(finestra->proCond(), nullptr);
+    EXPECT_EQ(finestra->proCond()->lblPro[1]->text(), QStringLiteral("X2"));
+}
