@@ -1,5 +1,7 @@
 #include "dialoghi_qt.h"
 
+#include "puntatore_qt.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -273,6 +275,7 @@ Risposta rispostaMessaggio(const QMessageBox &box, Pulsanti pulsanti)
 Risposta DialoghiQt::messaggio(const QString &testo, const QString &titolo, Icona icona, Pulsanti pulsanti,
                                Risposta predefinito)
 {
+    const PuntatoreNormale normale; // a command may be running under the busy pointer
     auto box = creaMessaggio(parent_, testo, titolo, icona, pulsanti, predefinito);
     box->exec();
     return rispostaMessaggio(*box, pulsanti);
@@ -281,6 +284,7 @@ Risposta DialoghiQt::messaggio(const QString &testo, const QString &titolo, Icon
 std::optional<QString> DialoghiQt::input(const QString &prompt, const QString &titolo, const QString &predefinito,
                                          std::optional<QPoint> posizioneTwips)
 {
+    const PuntatoreNormale normale; // a command may be running under the busy pointer
     QDialog dlg(parent_);
     dlg.setWindowTitle(titoloFinestra(titolo));
     auto *etichetta = new QLabel(prompt, &dlg);
@@ -320,6 +324,7 @@ std::optional<QString> DialoghiQt::input(const QString &prompt, const QString &t
 
 std::optional<QString> DialoghiQt::dialogoFile(const RichiestaFile &r, bool salva)
 {
+    const PuntatoreNormale normale; // a command may be running under the busy pointer
     QFileDialog dlg(parent_, r.titolo);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -361,6 +366,7 @@ std::optional<QString> DialoghiQt::salvaFile(const RichiestaFile &r)
 std::optional<QString> DialoghiQt::scegliCartella(const QString &titolo, const QString &etichetta,
                                                   const QString &iniziale)
 {
+    const PuntatoreNormale normale; // a command may be running under the busy pointer
     DialogoCartella dlg(parent_, titolo, etichetta, iniziale);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -37,14 +37,19 @@ void registraComandiSistema(frmMIRALBENTO &f)
     f.registraComando(Voce::mnuNuovo, [&f, &d] {
         ComandoNuovo(d, [&f] { f.eseguiComando(Voce::mnuIncontri); });
     });
+    // The dialogs these commands show put the normal pointer back while they are open.
     f.registraComando(Voce::mnuApri, [&f, &d] {
+        PuntatoreOccupato p;
         ComandoApri(d, [&f] { f.eseguiComando(Voce::mnuProprieta); });
     });
     f.registraComando(Voce::mnuSalva, [&d] {
         PuntatoreOccupato p;
         ComandoSalva(d);
     });
-    f.registraComando(Voce::mnuSalvaCome, [&d] { ComandoSalvaConNome(d); });
+    f.registraComando(Voce::mnuSalvaCome, [&d] {
+        PuntatoreOccupato p;
+        ComandoSalvaConNome(d);
+    });
     f.registraComando(Voce::mnuQuote, [&d] { ComandoQuote(d); });
     f.registraComando(Voce::mnuAccorpa, [&d] {
         // Merging opens its own window, which comes with the system building.
