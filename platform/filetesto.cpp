@@ -174,7 +174,7 @@ std::optional<QByteArrayView> LettoreDati::prossimoGrezzo()
         return std::nullopt;
     QByteArrayView v = *r;
     if (v.size() >= 2 && v.front() == '"') {
-        const qsizetype chiusa = v.indexOf('"', 1);
+        const qsizetype chiusa = v.lastIndexOf('"');
         if (chiusa > 0)
             return v.sliced(1, chiusa - 1);
         return v.sliced(1);
@@ -189,7 +189,9 @@ std::optional<Valore> LettoreDati::prossimo()
         return std::nullopt;
     const QByteArrayView v = *r;
     if (!v.isEmpty() && v.front() == '"') {
-        const qsizetype chiusa = v.indexOf('"', 1);
+        // One value per line: the closing quote is the last one, so a quote
+        // typed inside a name comes back with it.
+        const qsizetype chiusa = v.lastIndexOf('"');
         return Valore(cp1252::decodifica(chiusa > 0 ? v.sliced(1, chiusa - 1) : v.sliced(1)));
     }
     const QByteArrayView t = v.trimmed();

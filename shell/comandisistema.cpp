@@ -29,7 +29,7 @@ QString chiediNomeNuovo(Dialoghi &d)
         // The current system counts as existing under its name even before it
         // has been saved: saving it on the way out would create that file.
         const Modulo1 &m = m1();
-        const bool esiste = QFileInfo::exists(QDir(m.Opzioni[1]).filePath(n + QStringLiteral(".pro"))) ||
+        const bool esiste = QFileInfo::exists(percorsoFileSistema(m.Opzioni[1], n, ".pro")) ||
                             (!m.NomeSistema.isEmpty() && n == m.NomeSistema);
         if (!esiste)
             return n;

@@ -31,10 +31,26 @@ QString nativo(const QString &p)
     return QDir::toNativeSeparators(p);
 }
 
-QString percorsoFile(const QString &cartella, const QString &nome, const char *estensione)
+} // namespace
+
+// The extension is matched without regard to letter case, the name exactly:
+// a set chosen as "NOME.PRO" is read and replaced under the names it already
+// has, so that a save does not leave a second, stale file beside it.
+QString percorsoFileSistema(const QString &cartella, const QString &nome, const char *estensione)
 {
-    return QDir(cartella).filePath(nome + QLatin1String(estensione));
+    const QDir dir(cartella);
+    const QString esatto = nome + QLatin1String(estensione);
+    if (dir.exists(esatto))
+        return dir.filePath(esatto);
+    for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (f.size() == esatto.size() && f.startsWith(nome) &&
+            QStringView(f).sliced(nome.size()).compare(QLatin1String(estensione), Qt::CaseInsensitive) == 0)
+            return dir.filePath(f);
+    }
+    return dir.filePath(esatto);
 }
+
+namespace {
 
 RichiestaFile richiestaPronostico(const QString &nomeIniziale)
 {
@@ -93,6 +109,10 @@ std::optional<std::pair<QString, QString>> scriviInsieme(const std::vector<FileD
         if (!s->open(QIODevice::WriteOnly))
             return std::make_pair(f.percorso, s->errorString());
         if (s->write(f.dati) != f.dati.size())
+            return std::make_pair(f.percorso, s->errorString());
+        // QSaveFile buffers: a full disk must show here, before any file of
+        // the set has been replaced.
+        if (!s->flush())
             return std::make_pair(f.percorso, s->errorString());
         aperti.push_back(std::move(s));
     }
@@ -269,7 +289,7 @@ bool leggiSistema(const QString &cartella, const QString &nome, const QString &p
     s.numColRid = std::int32_t(*rid);
     s.numColInt = std::int32_t(*intg);
 
-    const QString percorsoCnd = percorsoFile(cartella, nome, ".cnd");
+    const QString percorsoCnd = percorsoFileSistema(cartella, nome, ".cnd");
     {
         auto dati = leggiTutto(percorsoCnd, errore);
         if (!dati)
@@ -298,13 +318,13 @@ bool leggiSistema(const QString &cartella, const QString &nome, const QString &p
     s.quote = std::uint8_t(quote.numero());
 
     if (s.numColRid >= 1) {
-        const QString p = percorsoFile(cartella, nome, ".cln");
+        const QString p = percorsoFileSistema(cartella, nome, ".cln");
         auto dati = leggiTutto(p, errore);
         if (!dati || !leggiColonne(std::move(*dati), p, s.numColRid, ammessi, s.colRid, errore))
             return false;
     }
     if (s.numColInt > 0) {
-        const QString p = percorsoFile(cartella, nome, ".ntg");
+        const QString p = percorsoFileSistema(cartella, nome, ".ntg");
         auto dati = leggiTutto(p, errore);
         if (!dati || !leggiColonne(std::move(*dati), p, s.numColInt, ammessi, s.colInt, errore))
             return false;
@@ -400,10 +420,10 @@ bool SalvaPronostico(Dialoghi &d)
     ScrittoreDati cnd;
     for (const Valore &v : m.Condizioni)
         cnd.valore(v);
-    files.push_back({percorsoFile(cartella, nome, ".cnd"), cnd.dati()});
+    files.push_back({percorsoFileSistema(cartella, nome, ".cnd"), cnd.dati()});
 
     if (m.NumColRid >= 1) {
-        const QString p = percorsoFile(cartella, nome, ".cln");
+        const QString p = percorsoFileSistema(cartella, nome, ".cln");
         if (m.ColRid.numero() < m.NumColRid) {
             d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(p)
                             + QStringLiteral(" (mancano colonne ridotte)"),
@@ -416,7 +436,7 @@ bool SalvaPronostico(Dialoghi &d)
         files.push_back({p, w.dati()});
     }
     if (!senzaPronostico(m.Partite[1])) {
-        const QString p = percorsoFile(cartella, nome, ".ntg");
+        const QString p = percorsoFileSistema(cartella, nome, ".ntg");
         if (m.ColInt.numero() < m.NumColInt) {
             d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(p)
                             + QStringLiteral(" (mancano colonne integrali)"),
@@ -433,7 +453,7 @@ bool SalvaPronostico(Dialoghi &d)
     ScrittoreDati pro;
     for (const auto &r : m.Partite)
         pro.testo(r.testo());
-    files.push_back({percorsoFile(cartella, nome, ".pro"), pro.dati()});
+    files.push_back({percorsoFileSistema(cartella, nome, ".pro"), pro.dati()});
 
     if (const auto errore = scriviInsieme(files)) {
         d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(errore->first) + QStringLiteral(" (")
@@ -487,7 +507,7 @@ bool apriSistema(Dialoghi &d, const QString &percorsoPro)
     // a file of another extension names the system, whose ".pro" is beside it.
     const QString pro = titolo.endsWith(QLatin1String(".pro"), Qt::CaseInsensitive)
         ? fi.absoluteFilePath()
-        : percorsoFile(cartella, nome, ".pro");
+        : percorsoFileSistema(cartella, nome, ".pro");
 
     auto letto = std::make_unique<SistemaLetto>();
     QString errore;

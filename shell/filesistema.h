@@ -19,6 +19,10 @@ bool SalvaConNome(Dialoghi &d);
 // replaces the current system. False when cancelled or refused (with a
 // message naming the file); the current system is then untouched.
 bool ApriPronostico(Dialoghi &d);
+// The file of the system `nome` with the given extension (".pro"...) in
+// `cartella`; an existing file whose extension differs only in letter case
+// is that file.
+QString percorsoFileSistema(const QString &cartella, const QString &nome, const char *estensione);
 
 // The open without its dialog: `percorsoPro` is the file the user chose.
 bool apriSistema(Dialoghi &d, const QString &percorsoPro);

@@ -251,6 +251,20 @@ TEST_F(Comandi, NewStopsWhenTheSaveFails)
     EXPECT_EQ(incontriAperti, 0);
 }
 
+TEST_F(Comandi, OpenStopsWhenTheSaveFails)
+{
+    m1().Opzioni[1] = QDir(dir.path()).filePath(QStringLiteral("non/esiste"));
+    m1().NomeSistema = QStringLiteral("Mio");
+    segnaModificato();
+    int proprieta = 0;
+    d.risposta(Risposta::Si).risposta(Risposta::OK); // no open dialog may follow
+    EXPECT_FALSE(ComandoApri(d, [&proprieta] { ++proprieta; }));
+    EXPECT_EQ(d.ultima().icona, Icona::Critica);
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("Mio"));
+    EXPECT_EQ(m1().Modificato, 1);
+    EXPECT_EQ(proprieta, 0);
+}
+
 TEST_F(Comandi, NewSavesFirstWhenAsked)
 {
     m1().NomeSistema = QStringLiteral("Mio");

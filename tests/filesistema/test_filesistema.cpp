@@ -509,6 +509,39 @@ TEST_F(FileSistema, OpenThroughTheDialog)
     EXPECT_EQ(m1().NumColRid, 2);
 }
 
+TEST_F(FileSistema, AQuoteTypedInATeamNameComesBack)
+{
+    prepara(QStringLiteral("Virgolette"), kDodici, 2);
+    m1().Partite[1].setParte(1, 15, QStringLiteral("L\"AQUILA"));
+    DialoghiScriptati d;
+    ASSERT_TRUE(SalvaPronostico(d));
+    const auto partite = m1().Partite;
+    AzzeraPronostico();
+    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Virgolette"), ".pro")));
+    EXPECT_EQ(m1().Partite[1].testo(), partite[1].testo());
+}
+
+TEST_F(FileSistema, ASetChosenWithAnUpperCaseExtensionIsSavedOverItself)
+{
+    prepara(QStringLiteral("W"), kDodici, 2);
+    DialoghiScriptati d;
+    ASSERT_TRUE(SalvaPronostico(d));
+    for (const char *ext : {".pro", ".cnd", ".cln", ".ntg"}) {
+        const QString minuscolo = file(sistemi, QStringLiteral("W"), ext);
+        ASSERT_TRUE(QFile::rename(minuscolo, file(sistemi, QStringLiteral("W"), QByteArray(ext).toUpper())));
+    }
+    AzzeraPronostico();
+    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("W"), ".PRO")));
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("W"));
+    EXPECT_EQ(m1().NumColRid, 2);
+    m1().Partite[1].setParte(1, 15, QStringLiteral("NUOVA"));
+    ASSERT_TRUE(SalvaPronostico(d));
+    EXPECT_EQ(QDir(sistemi).entryList(QDir::Files),
+              (QStringList{QStringLiteral("W.CLN"), QStringLiteral("W.CND"), QStringLiteral("W.NTG"),
+                           QStringLiteral("W.PRO")}));
+    EXPECT_TRUE(contenuto(file(sistemi, QStringLiteral("W"), ".PRO")).contains("NUOVA"));
+}
+
 TEST_F(FileSistema, OpenFromAnotherFolderMovesTheSystemsFolder)
 {
     prepara(QStringLiteral("Via"), kDodici, 0);

@@ -121,6 +121,11 @@ struct CasoIntegrale {
     const char *lire;
 };
 
+void PrintTo(const CasoIntegrale &c, std::ostream *os)
+{
+    *os << "prezzo " << c.prezzo;
+}
+
 class BarraIntegrale : public Stato, public ::testing::WithParamInterface<CasoIntegrale> {};
 
 TEST_P(BarraIntegrale, LargestSystemCosts)
@@ -150,6 +155,11 @@ struct CasoRidotto {
     double schedine;
     int resto;
 };
+
+void PrintTo(const CasoRidotto &c, std::ostream *os)
+{
+    *os << c.ridotte << " ridotte, " << c.accorpate << " accorpate";
+}
 
 class BarraRidotto : public Stato, public ::testing::WithParamInterface<CasoRidotto> {};
 
