@@ -10,16 +10,31 @@
 #include "puntatore_qt.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace mb13 {
 
 namespace {
 
-// Opens a modal window of the shell as its command's row says.
-void apriModale(frmMIRALBENTO &f, Voce v, QDialog &w)
+// Opens the window of command `v` as its row of the opening table says: the
+// mode code is stored before the window is built, since the window reads it
+// when it loads; a non-modal window already open is brought forward instead
+// of being built twice.
+void apri(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea)
 {
     const AperturaFinestra *a = aperturaPer(v);
-    f.apriFinestra(&w, ModoApertura::Modale, a ? a->piuTopTwips : 0);
+    Q_ASSERT(a);
+    if (a->modo != ModoApertura::Modale && f.portaAvanti(QString::fromLatin1(a->finestra)))
+        return;
+    memorizzaCodice(*a);
+    QWidget *w = crea();
+    w->setObjectName(QString::fromLatin1(a->finestra));
+    if (a->modo == ModoApertura::Modale) {
+        const std::unique_ptr<QWidget> proprieta(w);
+        f.apriFinestra(w, a->modo, a->piuTopTwips);
+    } else {
+        f.apriFinestra(w, a->modo, a->piuTopTwips); // deleted when it closes
+    }
 }
 
 void registraStampa(frmMIRALBENTO &f, Voce v)
@@ -57,20 +72,17 @@ void registraComandiSistema(frmMIRALBENTO &f)
             ComandoDisaccorpa(d);
     });
     f.registraComando(Voce::mnuIncontri, [&f] {
-        frmINCONTRI w(f.progresso(), &f);
-        apriModale(f, Voce::mnuIncontri, w);
+        apri(f, Voce::mnuIncontri, [&f] { return new frmINCONTRI(f.progresso(), &f); });
     });
     f.registraComando(Voce::mnuConcData, [&f] {
-        frmCONCORSO w(&f);
-        apriModale(f, Voce::mnuConcData, w);
+        apri(f, Voce::mnuConcData, [&f] { return new frmCONCORSO(&f); });
     });
     f.registraComando(Voce::mnuApplicazione, [&f, &d] {
-        frmOPZIONI w(d, !QFileInfo::exists(m1().FileOpzioni), &f);
-        apriModale(f, Voce::mnuApplicazione, w);
+        apri(f, Voce::mnuApplicazione,
+             [&f, &d] { return new frmOPZIONI(d, !QFileInfo::exists(m1().FileOpzioni), &f); });
     });
     f.registraComando(Voce::mnuSquadre, [&f, &d] {
-        frmSQUADRE w(d, &f);
-        apriModale(f, Voce::mnuSquadre, w);
+        apri(f, Voce::mnuSquadre, [&f, &d] { return new frmSQUADRE(d, &f); });
     });
     for (Voce v : {Voce::mnuStampaPro, Voce::mnuIntegrale, Voce::mnuRidotto, Voce::tmRidotto})
         registraStampa(f, v);

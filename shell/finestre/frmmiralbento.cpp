@@ -485,6 +485,15 @@ void frmMIRALBENTO::porta(QWidget *w)
     w->activateWindow();
 }
 
+bool frmMIRALBENTO::portaAvanti(const QString &nome)
+{
+    QWidget *aperta = finestraAperta(nome);
+    if (!aperta)
+        return false;
+    porta(aperta);
+    return true;
+}
+
 QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extraTopTwips,
                                      double extraLarghezzaTwips)
 {

@@ -75,6 +75,9 @@ public:
                           double extraLarghezzaTwips = 0);
     // The open non-modal window with that object name, or nullptr.
     QWidget *finestraAperta(const QString &nome) const;
+    // Brings the open non-modal window with that object name forward; false
+    // when there is none.
+    bool portaAvanti(const QString &nome);
     // Top and Left (twips) that apriFinestra gives a window of that size.
     double topCentrato(double altezzaTwips) const;
     double leftCentrato(double larghezzaTwips) const;
