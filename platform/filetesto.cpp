@@ -1,5 +1,6 @@
 #include "filetesto.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <cmath>
@@ -227,6 +228,42 @@ std::optional<QByteArray> leggiFile(const QString &percorso, QString *errore)
         return std::nullopt;
     }
     return f.readAll();
+}
+
+std::optional<std::vector<QString>> leggiTesti(const QString &percorso, int n, QString &errore)
+{
+    const QString nome = QDir::toNativeSeparators(percorso);
+    QString motivo;
+    auto dati = leggiFile(percorso, &motivo);
+    if (!dati) {
+        errore = QStringLiteral("Impossibile leggere il file %1: %2").arg(nome, motivo);
+        return std::nullopt;
+    }
+    LettoreDati lettore(std::move(*dati));
+    std::vector<QString> testi;
+    testi.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const std::optional<QByteArrayView> v = lettore.finito() ? std::nullopt : lettore.prossimoGrezzo();
+        if (!v) {
+            errore = QStringLiteral("Il file %1 è incompleto o danneggiato.").arg(nome);
+            return std::nullopt;
+        }
+        testi.push_back(cp1252::decodifica(*v));
+    }
+    return testi;
+}
+
+EsitoFile scriviTesti(const QString &percorso, const std::vector<QString> &testi)
+{
+    ScrittoreDati scrittore;
+    for (const QString &t : testi)
+        scrittore.testo(t);
+    const EsitoFile scritto = salvaFileAtomico(percorso, scrittore.dati());
+    if (!scritto.ok) {
+        return {false, QStringLiteral("Impossibile scrivere il file %1: %2")
+                           .arg(QDir::toNativeSeparators(percorso), scritto.errore)};
+    }
+    return {};
 }
 
 } // namespace mb13

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace mb13 {
 
@@ -83,5 +84,11 @@ struct EsitoFile {
 EsitoFile salvaFileAtomico(const QString &percorso, const QByteArray &dati);
 // Reads a whole file; nullopt with the reason in `errore` when it cannot.
 std::optional<QByteArray> leggiFile(const QString &percorso, QString *errore = nullptr);
+
+// A whole file of `n` quoted texts (the options, the table of teams): all of
+// them, or nullopt with a message naming the file in `errore`.
+std::optional<std::vector<QString>> leggiTesti(const QString &percorso, int n, QString &errore);
+// Writes the texts as quoted lines, atomically; the message names the file.
+EsitoFile scriviTesti(const QString &percorso, const std::vector<QString> &testi);
 
 } // namespace mb13

@@ -422,32 +422,27 @@ bool SalvaPronostico(Dialoghi &d)
         cnd.valore(v);
     files.push_back({percorsoFileSistema(cartella, nome, ".cnd"), cnd.dati()});
 
-    if (m.NumColRid >= 1) {
-        const QString p = percorsoFileSistema(cartella, nome, ".cln");
-        if (m.ColRid.numero() < m.NumColRid) {
-            d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(p)
-                            + QStringLiteral(" (mancano colonne ridotte)"),
-                        kTitoloApp, Icona::Critica);
-            segnaModificato();
-            return false;
-        }
+    // What is on screen is not on disk under this name: the user stays warned.
+    auto fallito = [&d](const QString &percorso, const QString &motivo) {
+        d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(percorso) + QStringLiteral(" (") + motivo
+                        + QLatin1Char(')'),
+                    kTitoloApp, Icona::Critica);
+        segnaModificato();
+        return false;
+    };
+    auto colonne = [&](const char *ext, const Colonne &c, std::int32_t n, const char *quali) {
+        const QString p = percorsoFileSistema(cartella, nome, ext);
+        if (c.numero() < n)
+            return fallito(p, QStringLiteral("mancano colonne ") + QLatin1String(quali));
         ScrittoreDati w;
-        scriviColonne(w, m.ColRid, m.NumColRid);
+        scriviColonne(w, c, n);
         files.push_back({p, w.dati()});
-    }
-    if (!senzaPronostico(m.Partite[1])) {
-        const QString p = percorsoFileSistema(cartella, nome, ".ntg");
-        if (m.ColInt.numero() < m.NumColInt) {
-            d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(p)
-                            + QStringLiteral(" (mancano colonne integrali)"),
-                        kTitoloApp, Icona::Critica);
-            segnaModificato();
-            return false;
-        }
-        ScrittoreDati w;
-        scriviColonne(w, m.ColInt, m.NumColInt);
-        files.push_back({p, w.dati()});
-    }
+        return true;
+    };
+    if (m.NumColRid >= 1 && !colonne(".cln", m.ColRid, m.NumColRid, "ridotte"))
+        return false;
+    if (!senzaPronostico(m.Partite[1]) && !colonne(".ntg", m.ColInt, m.NumColInt, "integrali"))
+        return false;
 
     // The ".pro" goes last: its counts decide what an open reads.
     ScrittoreDati pro;
@@ -455,14 +450,8 @@ bool SalvaPronostico(Dialoghi &d)
         pro.testo(r.testo());
     files.push_back({percorsoFileSistema(cartella, nome, ".pro"), pro.dati()});
 
-    if (const auto errore = scriviInsieme(files)) {
-        d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(errore->first) + QStringLiteral(" (")
-                        + errore->second + QLatin1Char(')'),
-                    kTitoloApp, Icona::Critica);
-        // What is on screen is not on disk under this name: keep the user warned.
-        segnaModificato();
-        return false;
-    }
+    if (const auto errore = scriviInsieme(files))
+        return fallito(errore->first, errore->second);
     m.Modificato = 0;
     aggiornaDidascalia();
     return true;

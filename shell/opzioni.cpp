@@ -7,54 +7,28 @@
 namespace mb13 {
 
 namespace {
-
 constexpr int kNumeroOpzioni = 7;
-
-QString nomeFile(const QString &percorso)
-{
-    return QDir::toNativeSeparators(percorso);
-}
-
 } // namespace
 
 EsitoFile LeggiOpzioni()
 {
-    Modulo1 &m = m1();
-    QString motivo;
-    auto dati = leggiFile(m.FileOpzioni, &motivo);
-    if (!dati) {
-        return {false, QStringLiteral("Impossibile leggere il file %1: %2").arg(nomeFile(m.FileOpzioni), motivo)};
-    }
-    // The values are kept exactly as they stand between the quotes; nothing is
-    // stored unless all seven are there, so a damaged file leaves the options
-    // as they were.
-    LettoreDati lettore(std::move(*dati));
-    std::array<QString, 8> valori;
-    for (int i = 1; i <= kNumeroOpzioni; ++i) {
-        std::optional<QByteArrayView> v;
-        if (!lettore.finito())
-            v = lettore.prossimoGrezzo();
-        if (!v) {
-            return {false,
-                    QStringLiteral("Il file %1 è incompleto o danneggiato.").arg(nomeFile(m.FileOpzioni))};
-        }
-        valori[i] = cp1252::decodifica(*v);
-    }
-    m.Opzioni = valori;
+    // Nothing is stored unless all seven values are there, so a damaged file
+    // leaves the options as they were. The values are kept exactly as they
+    // stand between the quotes.
+    QString errore;
+    const auto testi = leggiTesti(m1().FileOpzioni, kNumeroOpzioni, errore);
+    if (!testi)
+        return {false, errore};
+    for (int i = 1; i <= kNumeroOpzioni; ++i)
+        m1().Opzioni[i] = (*testi)[std::size_t(i - 1)];
     return {};
 }
 
 EsitoFile SalvaOpzioni(const std::array<QString, 8> &valori)
 {
-    const QString &percorso = m1().FileOpzioni;
-    ScrittoreDati scrittore;
-    for (int i = 1; i <= kNumeroOpzioni; ++i)
-        scrittore.testo(valori[i]);
-    const EsitoFile scritto = salvaFileAtomico(percorso, scrittore.dati());
-    if (!scritto.ok) {
-        return {false,
-                QStringLiteral("Impossibile scrivere il file %1: %2").arg(nomeFile(percorso), scritto.errore)};
-    }
+    const EsitoFile scritto = scriviTesti(m1().FileOpzioni, std::vector<QString>(valori.begin() + 1, valori.end()));
+    if (!scritto.ok)
+        return scritto;
     // Read back, so that the options in memory are exactly what the file holds
     // (a character outside the code page is stored as "?").
     return LeggiOpzioni();
