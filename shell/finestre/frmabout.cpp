@@ -11,13 +11,6 @@
 
 namespace mb13 {
 
-namespace {
-void posiziona(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsInPixel(left), twipsInPixel(top), twipsInPixel(width), twipsInPixel(height));
-}
-} // namespace
-
 frmABOUT::frmABOUT(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmABOUT"));
@@ -27,7 +20,7 @@ frmABOUT::frmABOUT(QWidget *parent) : QDialog(parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    posiziona(Image1, 240, 240, 1200, 840);
+    collocaTwips(Image1, 240, 240, 1200, 840);
     Image1->setPixmap(immagineCampo(Image1->width(), Image1->height()));
 
     QFont titolo(QStringLiteral("Arial"));
@@ -38,39 +31,39 @@ frmABOUT::frmABOUT(QWidget *parent) : QDialog(parent)
     lblTitleBis->setObjectName(QStringLiteral("lblTitleBis"));
     lblTitleBis->setFont(titolo);
     lblTitleBis->setStyleSheet(QStringLiteral("color: rgb(160, 160, 160);"));
-    posiziona(lblTitleBis, 1710, 270, 3600, 480);
+    collocaTwips(lblTitleBis, 1710, 270, 3600, 480);
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setFont(titolo);
     lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 100, 0);"));
-    posiziona(lblTitle, 1680, 240, 3600, 480);
+    collocaTwips(lblTitle, 1680, 240, 3600, 480);
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    posiziona(lblVersion, 1680, 780, 3600, 285);
+    collocaTwips(lblVersion, 1680, 780, 3600, 285);
 
     for (int i = 0; i < 5; ++i) {
         Line1[i] = new QFrame(this);
         Line1[i]->setObjectName(QStringLiteral("Line1_%1").arg(i));
         Line1[i]->setFrameStyle((i == 3 ? QFrame::VLine : QFrame::HLine) | QFrame::Sunken);
     }
-    posiziona(Line1[0], 1680, 1110, 3600, 30);
-    posiziona(Line1[1], 120, 1260, 5220, 30);
-    posiziona(Line1[2], 120, 2340, 5220, 30);
-    posiziona(Line1[3], 1560, 240, 30, 840);
-    posiziona(Line1[4], 120, 3090, 5220, 30);
+    collocaTwips(Line1[0], 1680, 1110, 3600, 30);
+    collocaTwips(Line1[1], 120, 1260, 5220, 30);
+    collocaTwips(Line1[2], 120, 2340, 5220, 30);
+    collocaTwips(Line1[3], 1560, 240, 30, 840);
+    collocaTwips(Line1[4], 120, 3090, 5220, 30);
 
     lblDescription = new QLabel(
         QStringLiteral("Programma per la realizzazione di Sistemi Condizionati per Miralbento"), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignCenter);
-    posiziona(lblDescription, 240, 1440, 4980, 780);
+    collocaTwips(lblDescription, 240, 1440, 4980, 780);
 
     cmdOK = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    posiziona(cmdOK, 4020, 2580, 1260, 405);
+    collocaTwips(cmdOK, 4020, 2580, 1260, 405);
     // Escape reaches reject(), the close box too: both close like "&Chiudi".
     connect(cmdOK, &QPushButton::clicked, this, &frmABOUT::cmdOK_Click);
 

@@ -10,11 +10,6 @@
 namespace mb13 {
 
 namespace {
-void posiziona(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsInPixel(left), twipsInPixel(top), twipsInPixel(width), twipsInPixel(height));
-}
-
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo)
 {
     auto *l = new QLabel(testo, padre);
@@ -34,23 +29,23 @@ frmATTESA::frmATTESA(QWidget *parent)
 
     Icona = new QLabel(this);
     Icona->setObjectName(QStringLiteral("Icona"));
-    posiziona(Icona, 288, 480, 600, 600);
+    collocaTwips(Icona, 288, 480, 600, 600);
 
     lblMessaggio = etichetta(this, "lblMessaggio",
                              QStringLiteral("Generazione del Sistema Integrale. Attendere...!"));
-    posiziona(lblMessaggio, 1080, 240, 5040, 375);
+    collocaTwips(lblMessaggio, 1080, 240, 5040, 375);
 
     lblProgressivo = etichetta(this, "lblProgressivo", QString());
     QFont grassetto = lblProgressivo->font();
     grassetto.setBold(true);
     lblProgressivo->setFont(grassetto);
     lblProgressivo->setStyleSheet(QStringLiteral("color: red;"));
-    posiziona(lblProgressivo, 1080, 660, 5040, 375);
+    collocaTwips(lblProgressivo, 1080, 660, 5040, 375);
 
     lblHide = etichetta(this, "lblHide",
                         QStringLiteral("Generazione delle Colonne del Sistema Integrale. Attendere..."));
     lblHide->setVisible(false);
-    posiziona(lblHide, 1080, 1080, 5040, 375);
+    collocaTwips(lblHide, 1080, 1080, 5040, 375);
 
     // What the window shows is decided once, now: the job has stored its code.
     setWindowTitle(m1().NomeSistema);

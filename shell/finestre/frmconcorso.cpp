@@ -14,15 +14,6 @@
 
 namespace mb13 {
 
-namespace {
-
-void posiziona(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsInPixel(left), twipsInPixel(top), twipsInPixel(width), twipsInPixel(height));
-}
-
-} // namespace
-
 frmCONCORSO::frmCONCORSO(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCONCORSO"));
@@ -31,18 +22,18 @@ frmCONCORSO::frmCONCORSO(QWidget *parent) : QDialog(parent)
 
     lblConc = new QLabel(QStringLiteral("Nr. Concorso:"), this);
     lblConc->setObjectName(QStringLiteral("lblConc"));
-    posiziona(lblConc, 120, 150, 1260, 255);
+    collocaTwips(lblConc, 120, 150, 1260, 255);
 
     txtConc = new QLineEdit(QStringLiteral("0"), this);
     txtConc->setObjectName(QStringLiteral("txtConc"));
     txtConc->setMaxLength(2);
     txtConc->installEventFilter(this);
-    posiziona(txtConc, 1440, 105, 450, 315);
+    collocaTwips(txtConc, 1440, 105, 450, 315);
 
     lblDel = new QLabel(QStringLiteral("del"), this);
     lblDel->setObjectName(QStringLiteral("lblDel"));
     lblDel->setAlignment(Qt::AlignCenter);
-    posiziona(lblDel, 1950, 150, 420, 255);
+    collocaTwips(lblDel, 1950, 150, 420, 255);
 
     lblData = new QLabel(this);
     lblData->setObjectName(QStringLiteral("lblData"));
@@ -51,14 +42,14 @@ frmCONCORSO::frmCONCORSO(QWidget *parent) : QDialog(parent)
     QPalette p = lblData->palette();
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     lblData->setPalette(p);
-    posiziona(lblData, 2430, 105, 1380, 315);
+    collocaTwips(lblData, 2430, 105, 1380, 315);
 
     Calendario = new QCalendarWidget(this);
     Calendario->setObjectName(QStringLiteral("Calendario"));
     Calendario->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     Calendario->setFirstDayOfWeek(Qt::Monday);
     Calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    posiziona(Calendario, 120, 540, 4950, 2700);
+    collocaTwips(Calendario, 120, 540, 4950, 2700);
     // The label shows the date that "&OK" will store, however it was chosen;
     // only a click moves on to "&OK".
     connect(Calendario, &QCalendarWidget::selectionChanged, this,
@@ -68,10 +59,10 @@ frmCONCORSO::frmCONCORSO(QWidget *parent) : QDialog(parent)
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    posiziona(cmdOK, 2475, 3345, 1215, 405);
+    collocaTwips(cmdOK, 2475, 3345, 1215, 405);
     cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
     cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    posiziona(cmdAnnulla, 3855, 3345, 1215, 405);
+    collocaTwips(cmdAnnulla, 3855, 3345, 1215, 405);
     connect(cmdOK, &QPushButton::clicked, this, &frmCONCORSO::cmdOK_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmCONCORSO::cmdAnnulla_Click);
 

@@ -31,11 +31,6 @@ constexpr int kPrimaRiga = 480;
 constexpr int kPassoRiga = 375;
 constexpr int kTopPulsanti = 5430;
 
-void posiziona(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsInPixel(left), twipsInPixel(top), twipsInPixel(width), twipsInPixel(height));
-}
-
 QComboBox *nuovaCombo(QWidget *padre, const QString &nome)
 {
     auto *c = new QComboBox(padre);
@@ -60,10 +55,10 @@ frmINCONTRI::frmINCONTRI(Progresso &barra, QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Casa"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    posiziona(Label1, kSinistraCasa, 120, kLarghezzaCbo, 255);
+    collocaTwips(Label1, kSinistraCasa, 120, kLarghezzaCbo, 255);
     Label2 = new QLabel(QStringLiteral("Fuori Casa"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    posiziona(Label2, kSinistraFuori, 120, kLarghezzaCbo, 255);
+    collocaTwips(Label2, kSinistraFuori, 120, kLarghezzaCbo, 255);
 
     for (int k = 0; k < 3; ++k) {
         Line1[k] = new QFrame(this);
@@ -71,11 +66,11 @@ frmINCONTRI::frmINCONTRI(Progresso &barra, QWidget *parent)
         Line1[k]->setFrameShape(QFrame::HLine);
         Line1[k]->setFrameShadow(QFrame::Sunken);
     }
-    posiziona(Line1[0], kSinistraNum, 390, kLarghezza - 2 * kSinistraNum, 30);
-    posiziona(Line1[1], kSinistraNum, kPrimaRiga + kIncontri * kPassoRiga + 30,
+    collocaTwips(Line1[0], kSinistraNum, 390, kLarghezza - 2 * kSinistraNum, 30);
+    collocaTwips(Line1[1], kSinistraNum, kPrimaRiga + kIncontri * kPassoRiga + 30,
               kLarghezza - 2 * kSinistraNum, 30);
     Line1[2]->setFrameShape(QFrame::VLine);
-    posiziona(Line1[2], (kSinistraCasa + kLarghezzaCbo + kSinistraFuori) / 2 - 15, kPrimaRiga,
+    collocaTwips(Line1[2], (kSinistraCasa + kLarghezzaCbo + kSinistraFuori) / 2 - 15, kPrimaRiga,
               30, kIncontri * kPassoRiga - 60);
 
     for (int i = 1; i <= kIncontri; ++i) {
@@ -87,22 +82,22 @@ frmINCONTRI::frmINCONTRI(Progresso &barra, QWidget *parent)
         QPalette p = n->palette();
         p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
         n->setPalette(p);
-        posiziona(n, kSinistraNum, top, kLarghezzaNum, kAltezzaCbo);
+        collocaTwips(n, kSinistraNum, top, kLarghezzaNum, kAltezzaCbo);
         lblNum[i - 1] = n;
 
         cboCasa[i] = nuovaCombo(this, QStringLiteral("cboCasa_%1").arg(i));
-        posiziona(cboCasa[i], kSinistraCasa, top, kLarghezzaCbo, kAltezzaCbo);
+        collocaTwips(cboCasa[i], kSinistraCasa, top, kLarghezzaCbo, kAltezzaCbo);
         cboFuori[i] = nuovaCombo(this, QStringLiteral("cboFuori_%1").arg(i));
-        posiziona(cboFuori[i], kSinistraFuori, top, kLarghezzaCbo, kAltezzaCbo);
+        collocaTwips(cboFuori[i], kSinistraFuori, top, kLarghezzaCbo, kAltezzaCbo);
     }
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    posiziona(cmdOK, 1080, kTopPulsanti, 1215, 405);
+    collocaTwips(cmdOK, 1080, kTopPulsanti, 1215, 405);
     cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
     cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    posiziona(cmdAnnulla, 2505, kTopPulsanti, 1215, 405);
+    collocaTwips(cmdAnnulla, 2505, kTopPulsanti, 1215, 405);
     connect(cmdOK, &QPushButton::clicked, this, &frmINCONTRI::cmdOK_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmINCONTRI::cmdAnnulla_Click);
 

@@ -20,11 +20,6 @@ namespace {
 
 const char *const kIndice = "indice";
 
-void colloca(QWidget *w, double sinistra, double alto, double larghezza, double altezza)
-{
-    w->setGeometry(twipsInPixel(sinistra), twipsInPixel(alto), twipsInPixel(larghezza), twipsInPixel(altezza));
-}
-
 // The number of shares as it is kept: the whole part, without blanks ("012" -> "12").
 QString testoQuote(double v)
 {
@@ -91,24 +86,24 @@ frmOPZIONI::frmOPZIONI(Dialoghi &dialoghi, bool primaEsecuzione, QWidget *parent
     txtOpt[7]->hide();
     Label1[6]->hide();
 
-    colloca(Label1[1], 120, 150, 3000, 255);
-    colloca(txtOpt[1], 120, 420, 5775, 315);
-    colloca(cmdCerca, 6120, 390, 1215, 375);
-    colloca(Label1[2], 120, 990, 3600, 255);
-    colloca(txtOpt[2], 3840, 945, 855, 315);
-    colloca(Label1[3], 120, 1440, 3600, 255);
-    colloca(txtOpt[3], 3840, 1395, 855, 315);
-    colloca(Label1[4], 120, 1890, 3600, 255);
-    colloca(txtOpt[4], 3840, 1845, 855, 315);
-    colloca(Label1[5], 120, 2340, 3600, 255);
-    colloca(txtOpt[5], 3840, 2295, 1335, 315);
-    colloca(txtOpt[6], 5400, 1395, 855, 315);
-    colloca(txtOpt[7], 5400, 1845, 855, 315);
-    colloca(Label1[6], 5400, 990, 855, 255);
-    colloca(Label1[7], 120, 2835, 5700, 255);
-    colloca(chkInfo, 6000, 2805, 975, 315);
-    colloca(cmdOK, 4680, 3435, 1215, 405);
-    colloca(cmdAnnulla, 6120, 3435, 1215, 405);
+    collocaTwips(Label1[1], 120, 150, 3000, 255);
+    collocaTwips(txtOpt[1], 120, 420, 5775, 315);
+    collocaTwips(cmdCerca, 6120, 390, 1215, 375);
+    collocaTwips(Label1[2], 120, 990, 3600, 255);
+    collocaTwips(txtOpt[2], 3840, 945, 855, 315);
+    collocaTwips(Label1[3], 120, 1440, 3600, 255);
+    collocaTwips(txtOpt[3], 3840, 1395, 855, 315);
+    collocaTwips(Label1[4], 120, 1890, 3600, 255);
+    collocaTwips(txtOpt[4], 3840, 1845, 855, 315);
+    collocaTwips(Label1[5], 120, 2340, 3600, 255);
+    collocaTwips(txtOpt[5], 3840, 2295, 1335, 315);
+    collocaTwips(txtOpt[6], 5400, 1395, 855, 315);
+    collocaTwips(txtOpt[7], 5400, 1845, 855, 315);
+    collocaTwips(Label1[6], 5400, 990, 855, 255);
+    collocaTwips(Label1[7], 120, 2835, 5700, 255);
+    collocaTwips(chkInfo, 6000, 2805, 975, 315);
+    collocaTwips(cmdOK, 4680, 3435, 1215, 405);
+    collocaTwips(cmdAnnulla, 6120, 3435, 1215, 405);
 
     // Form load: the options as they are now, or the design values when
     // there is no options file yet.

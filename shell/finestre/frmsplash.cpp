@@ -11,13 +11,6 @@
 
 namespace mb13 {
 
-namespace {
-void posiziona(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsInPixel(left), twipsInPixel(top), twipsInPixel(width), twipsInPixel(height));
-}
-} // namespace
-
 frmSPLASH::frmSPLASH(int durataMs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -32,11 +25,11 @@ frmSPLASH::frmSPLASH(int durataMs, QWidget *parent)
     auto *bordo = new QFrame(this);
     bordo->setFrameStyle(QFrame::Box | QFrame::Raised);
     bordo->setLineWidth(2);
-    posiziona(bordo, 0, 0, 6630, 4515);
+    collocaTwips(bordo, 0, 0, 6630, 4515);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    posiziona(Image1, 240, 240, 2880, 1980);
+    collocaTwips(Image1, 240, 240, 2880, 1980);
     Image1->setPixmap(immagineCampo(Image1->width(), Image1->height()));
 
     lblAppTit = new QLabel(this);
@@ -47,7 +40,7 @@ frmSPLASH::frmSPLASH(int durataMs, QWidget *parent)
     titolo.setBold(true);
     lblAppTit->setFont(titolo);
     lblAppTit->setStyleSheet(QStringLiteral("color: rgb(0, 100, 0);"));
-    posiziona(lblAppTit, 3240, 600, 3240, 600);
+    collocaTwips(lblAppTit, 3240, 600, 3240, 600);
 
     Label1 = new QLabel(QStringLiteral("per Windows"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -56,7 +49,7 @@ frmSPLASH::frmSPLASH(int durataMs, QWidget *parent)
     sotto.setPointSize(12);
     sotto.setItalic(true);
     Label1->setFont(sotto);
-    posiziona(Label1, 3240, 1260, 3240, 360);
+    collocaTwips(Label1, 3240, 1260, 3240, 360);
 
     lblversione = new QLabel(this);
     lblversione->setObjectName(QStringLiteral("lblversione"));
@@ -65,15 +58,15 @@ frmSPLASH::frmSPLASH(int durataMs, QWidget *parent)
     versione.setPointSize(12);
     lblversione->setFont(versione);
     lblversione->setStyleSheet(QStringLiteral("color: blue;"));
-    posiziona(lblversione, 3240, 1800, 3240, 360);
+    collocaTwips(lblversione, 3240, 1800, 3240, 360);
 
     auto *riga = new QFrame(this);
     riga->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    posiziona(riga, 240, 2460, 6150, 60);
+    collocaTwips(riga, 240, 2460, 6150, 60);
 
     Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));
-    posiziona(Image3, 240, 2700, 6150, 1500);
+    collocaTwips(Image3, 240, 2700, 6150, 1500);
     Image3->setPixmap(immagineSchedina(Image3->width(), Image3->height()));
 
     lblAppTit->setText(kTitoloApp);

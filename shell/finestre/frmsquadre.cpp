@@ -17,11 +17,6 @@ const char *const kSerie = "serie";
 const char *const kIndice = "indice";
 constexpr int kLunghezzaNome = 15;
 
-void colloca(QWidget *w, double sinistra, double alto, double larghezza, double altezza)
-{
-    w->setGeometry(twipsInPixel(sinistra), twipsInPixel(alto), twipsInPixel(larghezza), twipsInPixel(altezza));
-}
-
 } // namespace
 
 frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), dialoghi_(dialoghi)
@@ -47,7 +42,7 @@ frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), d
     for (int s = 0; s < 4; ++s) {
         QGroupBox *cornice = new QGroupBox(QString::fromLatin1(serie[s].titolo), this);
         cornice->setObjectName(QString::fromLatin1(serie[s].nomeCornice));
-        colloca(cornice, 60 + s * 2400, 60, 2310, 6345);
+        collocaTwips(cornice, 60 + s * 2400, 60, 2310, 6345);
         *serie[s].cornice = cornice;
         for (int i = 1; i <= serie[s].numero; ++i) {
             auto *t = new QLineEdit(cornice);
@@ -56,7 +51,7 @@ frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), d
             t->setProperty(kSerie, s);
             t->setProperty(kIndice, i);
             t->installEventFilter(this);
-            colloca(t, 105, 240 + (i - 1) * 300, 2100, 285);
+            collocaTwips(t, 105, 240 + (i - 1) * 300, 2100, 285);
             serie[s].caselle[i] = t;
         }
     }
@@ -64,10 +59,10 @@ frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), d
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    colloca(cmdOK, 6840, 6525, 1215, 405);
+    collocaTwips(cmdOK, 6840, 6525, 1215, 405);
     cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
     cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    colloca(cmdAnnulla, 8280, 6525, 1215, 405);
+    collocaTwips(cmdAnnulla, 8280, 6525, 1215, 405);
 
     // Form load: every name with the blanks that pad it to 15 characters.
     for (int n = 1; n <= 74; ++n)

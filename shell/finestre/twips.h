@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace mb13 {
@@ -21,6 +22,12 @@ inline int twipsInPixel(double twips)
 inline double pixelInTwips(int pixel)
 {
     return pixel * 1440.0 / dpiLogico();
+}
+
+// Places a control as designed, in twips from the top left of its window.
+inline void collocaTwips(QWidget *w, double sinistra, double alto, double larghezza, double altezza)
+{
+    w->setGeometry(twipsInPixel(sinistra), twipsInPixel(alto), twipsInPixel(larghezza), twipsInPixel(altezza));
 }
 
 } // namespace mb13
