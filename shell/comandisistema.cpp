@@ -82,11 +82,6 @@ bool ComandoApri(Dialoghi &d, const std::function<void()> &apriProprieta)
     return true;
 }
 
-bool ComandoSalva(Dialoghi &d)
-{
-    return SalvaPronostico(d);
-}
-
 bool ComandoSalvaConNome(Dialoghi &d)
 {
     if (!SalvaConNome(d))

@@ -18,7 +18,6 @@ void ComandoNuovo(Dialoghi &d, const std::function<void()> &apriIncontri);
 // "&Apri": offers to save, then opens a system; shows the properties when
 // option 7 is "S". False when nothing was opened.
 bool ComandoApri(Dialoghi &d, const std::function<void()> &apriProprieta);
-bool ComandoSalva(Dialoghi &d);
 bool ComandoSalvaConNome(Dialoghi &d);
 void ComandoQuote(Dialoghi &d);
 // The unmerge half of the merge toggle.

@@ -14,7 +14,7 @@ QDate dataInizialeConcorso()
     const QDate d = dataDaTesto(m1().DataConcorso);
     if (d.isValid())
         return d;
-    return m1().oggi ? m1().oggi() : QDate::currentDate();
+    return oggi();
 }
 
 void ConfermaConcorso(const QString &numero, const QDate &data, const CopieConcorso &copie)

@@ -24,6 +24,11 @@ void reimpostaModulo1()
     istanza() = Modulo1{};
 }
 
+QDate oggi()
+{
+    return m1().oggi ? m1().oggi() : QDate::currentDate();
+}
+
 QString testoData(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -74,7 +79,7 @@ void AzzeraPronostico()
     const double q = std::round(valoreNumerico(m.Opzioni[3]));
     m.Quote = std::uint8_t(q < 0 || q > 255 ? 0 : q);
     m.ui.comandi.setTestoQuote(m.Quote);
-    m.DataConcorso = testoData(m.oggi ? m.oggi() : QDate::currentDate());
+    m.DataConcorso = testoData(oggi());
     m.NumConcorso = QStringLiteral("0 ");
     m.RestoSchedine = 0;
     m.NumSchedine = 0;

@@ -87,6 +87,8 @@ Modulo1 &m1();
 void reimpostaModulo1();
 
 // Contest dates are written and read as "dd/MM/yyyy".
+// Today, from m1().oggi when a test has set it.
+QDate oggi();
 QString testoData(const QDate &d);
 QDate dataDaTesto(const QString &t); // invalid when the text is not such a date
 

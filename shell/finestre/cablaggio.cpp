@@ -1,6 +1,7 @@
 #include "cablaggio.h"
 
 #include "comandisistema.h"
+#include "filesistema.h"
 #include "frmconcorso.h"
 #include "frmincontri.h"
 #include "frmmiralbento.h"
@@ -59,7 +60,7 @@ void registraComandiSistema(frmMIRALBENTO &f)
     });
     f.registraComando(Voce::mnuSalva, [&d] {
         PuntatoreOccupato p;
-        ComandoSalva(d);
+        SalvaPronostico(d);
     });
     f.registraComando(Voce::mnuSalvaCome, [&d] {
         PuntatoreOccupato p;
