@@ -15,13 +15,7 @@
 
 namespace mb13 {
 
-namespace {
-
-// Opens the window of command `v` as its row of the opening table says: the
-// mode code is stored before the window is built, since the window reads it
-// when it loads; a non-modal window already open is brought forward instead
-// of being built twice.
-void apri(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea)
+void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea)
 {
     const AperturaFinestra *a = aperturaPer(v);
     Q_ASSERT(a);
@@ -37,6 +31,8 @@ void apri(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea)
         f.apriFinestra(w, a->modo, a->piuTopTwips); // deleted when it closes
     }
 }
+
+namespace {
 
 void registraStampa(frmMIRALBENTO &f, Voce v)
 {
@@ -73,20 +69,27 @@ void registraComandiSistema(frmMIRALBENTO &f)
             ComandoDisaccorpa(d);
     });
     f.registraComando(Voce::mnuIncontri, [&f] {
-        apri(f, Voce::mnuIncontri, [&f] { return new frmINCONTRI(f.progresso(), &f); });
+        apriComando(f, Voce::mnuIncontri, [&f] { return new frmINCONTRI(f.progresso(), &f); });
     });
     f.registraComando(Voce::mnuConcData, [&f] {
-        apri(f, Voce::mnuConcData, [&f] { return new frmCONCORSO(&f); });
+        apriComando(f, Voce::mnuConcData, [&f] { return new frmCONCORSO(&f); });
     });
     f.registraComando(Voce::mnuApplicazione, [&f, &d] {
-        apri(f, Voce::mnuApplicazione,
+        apriComando(f, Voce::mnuApplicazione,
              [&f, &d] { return new frmOPZIONI(d, !QFileInfo::exists(m1().FileOpzioni), &f); });
     });
     f.registraComando(Voce::mnuSquadre, [&f, &d] {
-        apri(f, Voce::mnuSquadre, [&f, &d] { return new frmSQUADRE(d, &f); });
+        apriComando(f, Voce::mnuSquadre, [&f, &d] { return new frmSQUADRE(d, &f); });
     });
     for (Voce v : {Voce::mnuStampaPro, Voce::mnuIntegrale, Voce::mnuRidotto, Voce::tmRidotto})
         registraStampa(f, v);
+
+    registraComandiPronostico(f);
+    registraComandiCondizioni(f);
+    registraComandiSequele(f);
+    registraComandiRiduzione(f);
+    registraComandiAccorpa(f);
+    registraComandiControlla(f);
 }
 
 } // namespace mb13

@@ -1,0 +1,27 @@
+#pragma once
+// What the checks of an editor's boxes return: the first rule that failed,
+// as the message to show, the box whose text is corrected and the box that
+// takes the focus. The windows only apply it, so the rules are tested
+// without a screen.
+
+#include <QString>
+
+namespace mb13 {
+
+struct EsitoVerifica {
+    bool ok = true;
+    QString messaggio;
+    int casella = 0;       // the box whose text becomes nuovoTesto (0: none)
+    bool correggi = false; // whether nuovoTesto replaces that box's text
+    QString nuovoTesto;
+    int fuoco = 0;         // the box that takes the focus (0: none)
+
+    static EsitoVerifica riuscita() { return {}; }
+};
+
+// The value of a number box: its leading digits, an empty or non-numeric text
+// counting as 0. A box may hold more digits than any integer type: the value
+// saturates instead of overflowing.
+int numeroCasella(const QString &testo);
+
+} // namespace mb13
