@@ -11,6 +11,7 @@ public:
     Cronometro() { t_.start(); }
     void riavvia() { t_.restart(); }
     qint32 secondi() const { return qint32(t_.elapsed() / 1000); }
+    qint64 millisecondi() const { return t_.elapsed(); }
 
 private:
     QElapsedTimer t_;

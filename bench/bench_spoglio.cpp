@@ -1,0 +1,61 @@
+// The check against the winning column over the largest system there can be:
+// 3^13 columns, all eight categories ticked, each with its own pass and its
+// progress reported as the window receives it.
+
+#include "spoglio.h"
+
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace mb13;
+
+Colonne tutteLeColonne()
+{
+    Colonne c;
+    c.riserva(kMaxColonne);
+    const char segni[] = {'1', 'X', '2'};
+    char col[kSegniColonna];
+    for (std::int32_t n = 0; n < kMaxColonne; ++n) {
+        std::int32_t r = n;
+        for (int i = kSegniColonna - 1; i >= 0; --i, r /= 3)
+            col[i] = segni[r % 3];
+        c.aggiungi(col);
+    }
+    return c;
+}
+
+void BM_Spoglio(benchmark::State &state)
+{
+    static const Colonne colonne = tutteLeColonne();
+    // A result missing at match 5, as after a postponed match.
+    const ColonnaVincente vincente(QStringList{QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"),
+                                               QStringLiteral("1"), QStringLiteral("-"), QStringLiteral("2"),
+                                               QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"),
+                                               QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"),
+                                               QStringLiteral("X")});
+    QElapsedTimer orologio;
+    orologio.start();
+    qint64 ultimo = 0;
+    std::int64_t mostrati = 0;
+    for (auto _ : state) {
+        std::int64_t totale = 0;
+        for (int k = 1; k <= kCategorie; ++k) {
+            totale += SpoglioCategoria(colonne, kMaxColonne, vincente, k, [&](std::int32_t, std::int32_t) {
+                // What the window does at each report: read the clock, seldom paint.
+                const qint64 adesso = orologio.elapsed();
+                if (adesso - ultimo >= 33) {
+                    ultimo = adesso;
+                    ++mostrati;
+                }
+            });
+        }
+        benchmark::DoNotOptimize(totale);
+    }
+    benchmark::DoNotOptimize(mostrati);
+    state.SetItemsProcessed(state.iterations() * kMaxColonne * kCategorie);
+}
+BENCHMARK(BM_Spoglio)->Unit(benchmark::kMillisecond);
+
+} // namespace
