@@ -1,0 +1,76 @@
+#pragma once
+// Merging of the reduced columns: one greedy pass over ColRid in its order
+// packs two neighbouring columns that differ at exactly one match into one
+// column with a double sign there; every other column is copied unchanged.
+// The merged columns go to "Accorpa.mdb" (table Colonne, 13 fields by
+// position), where the printing, the coupons and the dictation read them
+// while NumColAccorpate > 0. A merge never touches ColRid, is never saved and
+// never marks the system as modified.
+
+#include "progresso.h"
+#include "tipi.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace mb13 {
+
+// A merged column: the 13 signs of the first column it stands for and, when
+// it stands for two, the match where the second one differs.
+struct ColonnaAccorpata {
+    std::array<char, kSegniColonna> segni{};
+    std::int8_t doppia = -1; // 0-based match of the double sign; -1 for none
+    char altro = 0;          // the second column's sign at that match
+
+    // Cell k (1..13): "1", "X", "2", or a double sign "1X", "12", "X2".
+    QByteArrayView cella(int k) const;
+    QString testoCella(int k) const { return QString::fromLatin1(cella(k)); }
+    // How many reduced columns it stands for.
+    int ridotte() const { return doppia >= 0 ? 2 : 1; }
+};
+
+// The double sign of two different signs, always in the order 1, X, 2.
+QByteArrayView segnoDoppio(char a, char b);
+
+// The pass over the first n columns of `col` (never beyond those it holds).
+std::vector<ColonnaAccorpata> AccorpaColonne(const Colonne &col, std::int32_t n);
+
+// "Accorpa.mdb" in the program folder.
+QString percorsoAccorpa();
+
+// Empties the table Colonne and writes the merged columns in their order, in
+// one transaction: either all of them are there afterwards or the table is as
+// it was. The progress bar runs over the reduced columns that the written
+// records stand for. Empty on success, else the reason.
+QString ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpata> &colonne, Progresso &p);
+
+// The records of the table Colonne in the order in which they were written,
+// 13 cells each; nullopt (and the reason in `errore`) when it cannot be read.
+std::optional<std::vector<std::array<QString, kSegniColonna>>> LeggiAccorpa(const QString &percorso,
+                                                                           QString *errore = nullptr);
+
+struct EsitoAccorpa {
+    enum Stato {
+        Accorpato,      // the table is written and the system is merged
+        NessunaColonna, // no reduced column: nothing was touched
+        Fallito,        // the table could not be written; the system is not merged
+    };
+    Stato stato = NessunaColonna;
+    std::int32_t ridotte = 0;
+    std::int32_t accorpate = 0;
+    QString errore;
+};
+
+// The merge of the current system's reduced columns: the pass, the table, and
+// on success NumColAccorpate, the caption "Dis&accorpa", the unmerge button
+// and the second status bar.
+EsitoAccorpa Accorpa(Progresso &p);
+
+// n / m with two decimals and the decimal comma ("#0.00").
+QString testoRapporto(std::int32_t ridotte, std::int32_t accorpate);
+
+} // namespace mb13

@@ -1,0 +1,119 @@
+#include "frmaccorpa.h"
+
+#include "accorpa.h"
+#include "barrastato.h"
+#include "modulo1.h"
+#include "orologio.h"
+#include "puntatore_qt.h"
+#include "twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace mb13 {
+
+namespace {
+
+QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, double l, double t, double w, double h)
+{
+    auto *e = new QLabel(testo, padre);
+    e->setObjectName(QString::fromLatin1(nome));
+    collocaTwips(e, l, t, w, h);
+    return e;
+}
+
+QLabel *valore(QWidget *padre, const char *nome, double l, double t, double w, double h)
+{
+    QLabel *e = etichetta(padre, nome, QString(), l, t, w, h);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    e->setFont(f);
+    QPalette p = e->palette();
+    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    e->setPalette(p);
+    return e;
+}
+
+} // namespace
+
+frmACCORPA::frmACCORPA(Dialoghi &dialoghi, Progresso &barra, std::function<void()> mostraStato, QWidget *parent)
+    : QDialog(parent), dialoghi_(dialoghi), barra_(barra), mostraStato_(std::move(mostraStato))
+{
+    setObjectName(QStringLiteral("frmACCORPA"));
+    setModal(true);
+    setFixedSize(twipsInPixel(6270), twipsInPixel(2340));
+
+    lbl1 = etichetta(this, "lbl1", QStringLiteral("Colonne Sistema Ridotto : "), 612, 180, 3024, 240);
+    lblTotColRid = valore(this, "lblTotColRid", 3672, 180, 2088, 240);
+    lbl2 = etichetta(this, "lbl2", QStringLiteral("Colonne Accorpate : "), 612, 540, 3024, 240);
+    lblTotColAcc = valore(this, "lblTotColAcc", 3672, 540, 2088, 240);
+    lbl3 = etichetta(this, "lbl3", QStringLiteral("Rapporto di Accorpamento: "), 612, 888, 3024, 240);
+    lblRapp = valore(this, "lblRapp", 3672, 900, 1008, 216);
+    lbl4 = etichetta(this, "lbl4", QStringLiteral("Tempo di Elaborazione: "), 612, 1248, 3024, 240);
+    lblTempo = valore(this, "lblTempo", 3672, 1260, 1008, 216);
+
+    cmdAccorpa = new QPushButton(QStringLiteral("A&ccorpa"), this);
+    cmdAccorpa->setObjectName(QStringLiteral("cmdAccorpa"));
+    cmdAccorpa->setDefault(true);
+    collocaTwips(cmdAccorpa, 1848, 1692, 1275, 336);
+    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
+    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    collocaTwips(cmdAnnulla, 3144, 1692, 1275, 336);
+    connect(cmdAccorpa, &QPushButton::clicked, this, &frmACCORPA::cmdAccorpa_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmACCORPA::cmdAnnulla_Click);
+
+    Form_Load();
+}
+
+void frmACCORPA::Form_Load()
+{
+    setWindowTitle(m1().NomeSistema + QStringLiteral(" - Accorpa Colonne"));
+    cmdAccorpa->setEnabled(true);
+    for (QLabel *l : {lbl1, lbl2, lbl3, lbl4})
+        l->hide();
+    for (QLabel *l : {lblTotColRid, lblTotColAcc, lblRapp, lblTempo})
+        l->clear();
+}
+
+void frmACCORPA::cmdAccorpa_Click()
+{
+    if (!cmdAccorpa->isEnabled())
+        return; // a window merges once
+    const Cronometro cronometro;
+    EsitoAccorpa e;
+    {
+        PuntatoreOccupato p;
+        e = Accorpa(barra_);
+    }
+    switch (e.stato) {
+    case EsitoAccorpa::NessunaColonna:
+        return;
+    case EsitoAccorpa::Fallito:
+        dialoghi_.messaggio(QStringLiteral("Impossibile scrivere il database ")
+                                + QDir::toNativeSeparators(percorsoAccorpa()) + QStringLiteral(" (") + e.errore
+                                + QStringLiteral("). Le colonne non sono state accorpate."),
+                            m1().NomeSistema, Icona::Critica);
+        return;
+    case EsitoAccorpa::Accorpato:
+        break;
+    }
+    if (mostraStato_)
+        mostraStato_();
+    for (QLabel *l : {lbl1, lbl2, lbl3, lbl4})
+        l->show();
+    lblTotColRid->setText(QString::number(e.ridotte));
+    lblTotColAcc->setText(QString::number(e.accorpate));
+    lblRapp->setText(testoRapporto(e.ridotte, e.accorpate));
+    lblTempo->setText(FormattaTempo(cronometro.secondi()));
+    cmdAccorpa->setEnabled(false);
+    cmdAnnulla->setText(QStringLiteral("&Chiudi"));
+}
+
+void frmACCORPA::cmdAnnulla_Click()
+{
+    reject();
+}
+
+} // namespace mb13

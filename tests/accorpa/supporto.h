@@ -1,0 +1,99 @@
+#pragma once
+// A program folder holding an empty "Accorpa.mdb" made from the shipped
+// schema, and a current system in the reduced stage with the given columns.
+
+#include "accorpa.h"
+#include "barrastato.h"
+#include "database.h"
+#include "filetesto.h"
+#include "modulo1.h"
+#include "qt_gtest.h"
+#include "schema.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace mb13::test {
+
+// Records as text: cells joined by blanks, "1X 1 1 1 1 1 1 1 1 1 1 1 1".
+inline QString testoRecord(const std::array<QString, kSegniColonna> &r)
+{
+    QStringList celle(r.begin(), r.end());
+    return celle.join(QLatin1Char(' '));
+}
+
+inline QStringList testiRecord(const std::vector<std::array<QString, kSegniColonna>> &righe)
+{
+    QStringList t;
+    for (const auto &r : righe)
+        t << testoRecord(r);
+    return t;
+}
+
+inline void creaAccorpa(const QString &cartella)
+{
+    const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
+    ASSERT_TRUE(schema.has_value());
+    const auto sezione = sezioneSchema(QString::fromUtf8(*schema), QStringLiteral("Accorpa.mdb"));
+    ASSERT_TRUE(sezione.has_value());
+    ASSERT_EQ(creaDatabase(QDir(cartella).filePath(QStringLiteral("Accorpa.mdb")), *sezione), QString());
+}
+
+// The reduced stage as a confirmed reduction leaves it, for a named system.
+inline void preparaRidotto(const QStringList &colonne, std::int32_t numColInt = 1594323)
+{
+    Modulo1 &m = m1();
+    m.NomeSistema = QStringLiteral("Prova");
+    aggiornaDidascalia();
+    m.Quote = 1;
+    m.Opzioni[2] = QStringLiteral("0.5");
+    m.NumColInt = numColInt;
+    m.ColRid.svuota();
+    for (const QString &c : colonne) {
+        const QByteArray b = c.toLatin1();
+        EXPECT_EQ(b.size(), kSegniColonna) << c.toStdString();
+        m.ColRid.aggiungi(b.constData());
+    }
+    m.NumColRid = std::int32_t(colonne.size());
+    m.NumColAccorpate = 0;
+    m.ui.comandi.applica(Evento::RiduzioneConferma);
+    AggiornaBarraStato();
+}
+
+// Rows already in the table, as a previous merge would have left them.
+inline void riempiAccorpa(const QString &percorso, int righe)
+{
+    Database db;
+    ASSERT_TRUE(db.apri(percorso));
+    Istruzione ins(db, QStringLiteral("INSERT INTO Colonne VALUES ('2','2','2','2','2','2','2','2','2','2','2','2','2')"));
+    for (int i = 0; i < righe; ++i)
+        ASSERT_TRUE(ins.esegui());
+}
+
+class CartellaAccorpa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reimpostaModulo1();
+        m1().oggi = [] { return QDate(2026, 12, 12); };
+        m1().nomeStampante = [] { return QStringLiteral("Stampante di prova"); };
+        ASSERT_TRUE(cartella.isValid());
+        creaAccorpa(cartella.path());
+        m1().CartellaApp = cartella.path();
+        AzzeraPronostico();
+    }
+    QString percorso() const { return QDir(cartella.path()).filePath(QStringLiteral("Accorpa.mdb")); }
+    QStringList records() const
+    {
+        QString errore;
+        const auto r = LeggiAccorpa(percorso(), &errore);
+        EXPECT_TRUE(r.has_value()) << errore.toStdString();
+        return r ? testiRecord(*r) : QStringList();
+    }
+
+    QTemporaryDir cartella;
+};
+
+} // namespace mb13::test
