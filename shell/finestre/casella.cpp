@@ -47,6 +47,16 @@ CasellaTesto *CasellaTesto::di(QLineEdit *box)
     return box->findChild<CasellaTesto *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+VerificaInCorso::VerificaInCorso()
+{
+    ++gVerifiche;
+}
+
+VerificaInCorso::~VerificaInCorso()
+{
+    --gVerifiche;
+}
+
 bool CasellaTesto::inVerifica()
 {
     return gVerifiche > 0;

@@ -51,6 +51,17 @@ private:
     FiltroTasti filtro_;
 };
 
+// Held by a window while it shows the message of a check that is not a leave
+// report (a confirming button's) and moves the focus to the box the message
+// is about: the box the focus leaves then reports nothing.
+class VerificaInCorso {
+public:
+    VerificaInCorso();
+    ~VerificaInCorso();
+    VerificaInCorso(const VerificaInCorso &) = delete;
+    VerificaInCorso &operator=(const VerificaInCorso &) = delete;
+};
+
 // Selects the text of `box` from position 0 over its maximum length.
 void selezionaTutto(QLineEdit *box);
 
