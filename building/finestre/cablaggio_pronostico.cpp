@@ -1,12 +1,15 @@
 #include "cablaggio.h"
 
 #include "frmmiralbento.h"
+#include "frmpronostico.h"
 
 namespace mb13 {
 
 void registraComandiPronostico(frmMIRALBENTO &f)
 {
-    (void)f;
+    f.registraComando(Voce::mnuPronostico, [&f] {
+        apriComando(f, Voce::mnuPronostico, [&f] { return new frmPRONOSTICO(f); });
+    });
 }
 
 } // namespace mb13

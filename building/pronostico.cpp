@@ -1,0 +1,200 @@
+#include "pronostico.h"
+
+#include "barrastato.h"
+#include "modulo1.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mb13 {
+
+QString segniCasella(const QString &testo)
+{
+    QString s = testo;
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+QString pronosticoMemorizzato(int i)
+{
+    return segniCasella(m1().Partite[std::size_t(i)].parte(31, 3));
+}
+
+EsitoPronostico ControllaPronostico(const CasellePronostico &caselle)
+{
+    for (int i = 1; i <= 13; ++i) {
+        if (segniCasella(caselle[std::size_t(i)]).isEmpty())
+            return {kPronosticoVuoto, QStringLiteral("Una o più caselle vuote !"), i};
+    }
+    for (int i = 1; i <= 13; ++i) {
+        const QString s = segniCasella(caselle[std::size_t(i)]);
+        bool ripetuto = false;
+        for (qsizetype a = 0; a < s.size() && !ripetuto; ++a)
+            ripetuto = s.indexOf(s[a], a + 1) >= 0;
+        if (!ripetuto)
+            continue;
+        if (s.size() == 2)
+            return {kPronosticoDoppiaRipetuta, QStringLiteral("Ripetizione segni su Doppie!"), i};
+        return {kPronosticoTriplaRipetuta, QStringLiteral("Ripetizione segni su Triple!"), i};
+    }
+    return {};
+}
+
+bool pronosticoCambiato(const CasellePronostico &caselle)
+{
+    for (int i = 1; i <= 13; ++i) {
+        if (segniCasella(caselle[std::size_t(i)]) != m1().Partite[std::size_t(i)].parte(31, 3).trimmed())
+            return true;
+    }
+    return false;
+}
+
+std::int32_t colonneIntegrale(int doppie, int triple)
+{
+    std::int64_t n = 1;
+    for (int i = 0; i < triple; ++i)
+        n *= 3;
+    for (int i = 0; i < doppie; ++i)
+        n *= 2;
+    return n == 1 ? 0 : std::int32_t(n);
+}
+
+ConteggiPronostico contaCaselle(const CasellePronostico &caselle)
+{
+    ConteggiPronostico c;
+    for (int i = 1; i <= 13; ++i) {
+        switch (segniCasella(caselle[std::size_t(i)]).size()) {
+        case 0: break;
+        case 1: ++c.fisse; break;
+        case 2: ++c.doppie; break;
+        default: ++c.triple; break;
+        }
+    }
+    c.colonne = colonneIntegrale(c.doppie, c.triple);
+    return c;
+}
+
+TestiConteggi testiConteggi(int fisse, int doppie, int triple, std::int32_t colonne, double prezzo)
+{
+    TestiConteggi t;
+    t.fisse = QString::number(fisse);
+    t.doppie = QString::number(doppie);
+    t.triple = QString::number(triple);
+    t.integrale = testoNumero(colonne);
+    const double n = colonne;
+    t.euro = testoNumero(n * prezzo).trimmed() + QStringLiteral(" €");
+    // Price times the exchange rate first, then the columns: the product is
+    // shown to 15 digits, where the order of the factors can show.
+    t.lire = testoNumero(prezzo * 1936.27 * n).trimmed() + QStringLiteral(" £");
+    return t;
+}
+
+namespace {
+
+// One match whose sign changes from column to column: where it is, its signs
+// as typed, and the digit of the column number it currently shows.
+struct Cifra {
+    int partita = 0; // 0..12
+    char segni[3] = {};
+    int valore = 0;
+};
+
+} // namespace
+
+void GeneraIntegrale(Progresso &barra, AttesaIntegrale *attesa)
+{
+    AttesaIntegrale nessuna;
+    AttesaIntegrale &a = attesa ? *attesa : nessuna;
+    Modulo1 &m = m1();
+
+    m.TipoOperazione = QStringLiteral("TEMP");
+    a.apri(QStringLiteral("Inizializzazione del Sistema Integrale. Attendere..."));
+    barra.setMinimo(0);
+    barra.setMassimo(13);
+
+    // First column: the first typed sign of every match. The doubles and the
+    // triples, each in match order, are the digits that change after it.
+    char prima[kSegniColonna];
+    Cifra doppie[kSegniColonna];
+    Cifra triple[kSegniColonna];
+    int nd = 0, nt = 0;
+    for (int i = 1; i <= 13; ++i) {
+        barra.setValore(i);
+        a.progressivo(testoNumero(i) + QStringLiteral(" di") + testoNumero(13), i == 13);
+        const QByteArray s = pronosticoMemorizzato(i).toLatin1();
+        prima[i - 1] = s.isEmpty() ? ' ' : s[0];
+        Cifra c;
+        c.partita = i - 1;
+        std::memcpy(c.segni, s.constData(), size_t(std::min<qsizetype>(s.size(), 3)));
+        if (s.size() == 2)
+            doppie[nd++] = c;
+        else if (s.size() >= 3)
+            triple[nt++] = c;
+    }
+    const std::int32_t n = colonneIntegrale(nd, nt);
+    // The caller has set it from the same forecast; the columns must agree with it.
+    m.NumColInt = n;
+
+    a.secondaFase(QStringLiteral("Generazione Colonne del Sistema Integrale. Attendere..."));
+    barra.setMinimo(0);
+    // An empty range would turn the bar into an endless busy indicator.
+    barra.setMassimo(std::max<std::int32_t>(n, 1));
+    m.ColInt.svuota();
+    m.ColInt.ridimensiona(n);
+
+    if (n > 0) {
+        char *col = m.ColInt.colonna(1);
+        std::memcpy(col, prima, kSegniColonna);
+        // Each column is the one before with the two counters advanced by one:
+        // binary over the doubles, ternary over the triples, each with a carry.
+        constexpr std::int32_t kPassoBarra = 1 << 14;
+        for (std::int32_t k = 2; k <= n; ++k) {
+            char *succ = col + kSegniColonna;
+            std::memcpy(succ, col, kSegniColonna);
+            for (int j = 0; j < nd; ++j) {
+                Cifra &c = doppie[j];
+                c.valore ^= 1;
+                succ[c.partita] = c.segni[c.valore];
+                if (c.valore == 1)
+                    break;
+            }
+            for (int j = 0; j < nt; ++j) {
+                Cifra &c = triple[j];
+                c.valore = c.valore == 2 ? 0 : c.valore + 1;
+                succ[c.partita] = c.segni[c.valore];
+                if (c.valore != 0)
+                    break;
+            }
+            col = succ;
+            if ((k & (kPassoBarra - 1)) == 0)
+                barra.setValore(k);
+        }
+        barra.setValore(n);
+    }
+
+    a.chiudi();
+    barra.setValore(0);
+}
+
+void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, AttesaIntegrale *attesa)
+{
+    Modulo1 &m = m1();
+    m.NumColRid = 0;
+    m.ColRid.svuota();
+    m.ColInt.svuota();
+    for (int i = 1; i <= 13; ++i)
+        m.Partite[std::size_t(i)].setParte(31, 3, segniCasella(caselle[std::size_t(i)]));
+    ContaFissiDoppieTriple();
+    m.NumColInt = colonneIntegrale(m.NumDoppie, m.NumTriple);
+    GeneraIntegrale(barra, attesa);
+    ContaSegni();
+    segnaModificato();
+    m.ui.comandi.applica(Evento::PronosticoCambiato);
+    if (m.NumColAccorpate > 0) {
+        m.ui.comandi[Voce::mnuAccorpa].testo = QStringLiteral("&Accorpa Colonne");
+        m.NumColAccorpate = 0;
+    }
+    AggiornaBarraStato();
+}
+
+} // namespace mb13

@@ -1,0 +1,282 @@
+// The forecast window inside the main window, opened by its command.
+#include "../finestre/ambiente.h"
+#include "cablaggio.h"
+#include "frmpronostico.h"
+#include "progresso_qt.h"
+#include "qt_gtest.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace mb13::test {
+namespace {
+
+class FinestraPronostico : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        m1().Opzioni[2] = QStringLiteral("0.5");
+        m1().Opzioni[3] = QStringLiteral("1");
+        azzera();
+        registraComandiPronostico(*finestra);
+        // A named system with its matches confirmed.
+        Modulo1 &m = m1();
+        m.NomeSistema = QStringLiteral("Prova");
+        for (int i = 1; i <= 13; ++i)
+            m.Partite[std::size_t(i)] = QStringLiteral("CASA%1").arg(i).leftJustified(15) + QStringLiteral("OSPITE%1").arg(i).leftJustified(15);
+        m.ui.comandi.applica(Evento::IncontriOK);
+        aggiornaDidascalia();
+        finestra->sincronizza();
+    }
+
+    frmPRONOSTICO *apri()
+    {
+        finestra->eseguiComando(Voce::mnuPronostico);
+        return qobject_cast<frmPRONOSTICO *>(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")));
+    }
+    static void scrivi(frmPRONOSTICO *w, std::initializer_list<const char *> segni)
+    {
+        int i = 1;
+        for (const char *s : segni)
+            w->txtPro[std::size_t(i++)]->setText(QString::fromLatin1(s));
+    }
+    static void tutte(frmPRONOSTICO *w, const char *s)
+    {
+        for (int i = 1; i <= 13; ++i)
+            w->txtPro[std::size_t(i)]->setText(QString::fromLatin1(s));
+    }
+    QPoint postoProCond() const
+    {
+        auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->proCond()->parentWidget());
+        return cornice ? cornice->pos() : QPoint(-1, -1);
+    }
+};
+
+TEST_F(FinestraPronostico, OpensAsAChildWindowWithTheStoredForecast)
+{
+    m1().Partite[2].setParte(31, 3, QStringLiteral("X2"));
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(modali.empty());
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Prova - Pronostico"));
+    EXPECT_EQ(w->lblF[1]->text(), QStringLiteral(" CASA1          "));
+    EXPECT_EQ(w->lblC[13]->text(), QStringLiteral(" OSPITE13       "));
+    EXPECT_EQ(w->txtPro[2]->text(), QStringLiteral("X2"));
+    EXPECT_EQ(w->txtPro[1]->text(), QString());
+    EXPECT_EQ(w->txtPro[1]->maxLength(), 3);
+    // No confirmed forecast yet: the design texts.
+    for (QLabel *l : {w->lblFISSE, w->lblDOPPIE, w->lblTRIPLE, w->lblINTEGRALE, w->lblEURO, w->lblLIRE})
+        EXPECT_EQ(l->text(), QStringLiteral("0")) << l->objectName().toStdString();
+    EXPECT_TRUE(w->lblDescr->isHidden());
+    EXPECT_TRUE(w->lblTempo->text().isEmpty());
+    EXPECT_FALSE(w->cmdOK->isDefault());
+    EXPECT_EQ(w->cmdAnnulla->text(), QStringLiteral("&Chiudi"));
+}
+
+TEST_F(FinestraPronostico, OpensWithTheConfirmedCounts)
+{
+    for (int i = 1; i <= 13; ++i)
+        m1().Partite[std::size_t(i)].setParte(31, 3, i <= 2 ? QStringLiteral("1X2") : QStringLiteral("1"));
+    ContaFissiDoppieTriple();
+    m1().NumColInt = 9;
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblFISSE->text(), QStringLiteral("11"));
+    EXPECT_EQ(w->lblTRIPLE->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->lblINTEGRALE->text(), QStringLiteral(" 9"));
+    EXPECT_EQ(w->lblEURO->text(), QStringLiteral("4.5 €"));
+}
+
+TEST_F(FinestraPronostico, SignBoxesTakeSignsAndBlanksOnly)
+{
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    QLineEdit *t = w->txtPro[1];
+    QTest::keyClicks(t, "a3q");
+    EXPECT_EQ(t->text(), QStringLiteral("X"));
+    t->clear();
+    QTest::keyClicks(t, "x 2");
+    EXPECT_EQ(t->text(), QStringLiteral("X 2"));
+    // The blank is no sign: a double, not a triple.
+    EXPECT_EQ(w->lblDOPPIE->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->lblTRIPLE->text(), QStringLiteral("0"));
+    QTest::keyClick(t, Qt::Key_Backspace);
+    EXPECT_EQ(t->text(), QStringLiteral("X "));
+    EXPECT_EQ(w->lblFISSE->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->lblDOPPIE->text(), QStringLiteral("0"));
+}
+
+TEST_F(FinestraPronostico, RunningCountsChangeNoSharedState)
+{
+    const QString pannello = finestra->pannelloStato(2)->text();
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    tutte(w, "1");
+    EXPECT_EQ(w->lblFISSE->text(), QStringLiteral("13"));
+    EXPECT_EQ(w->lblINTEGRALE->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w->lblEURO->text(), QStringLiteral("0 €"));
+    w->txtPro[7]->setText(QStringLiteral("1X2"));
+    EXPECT_EQ(w->lblFISSE->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->lblTRIPLE->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->lblINTEGRALE->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(w->lblEURO->text(), QStringLiteral("1.5 €"));
+    EXPECT_EQ(w->lblLIRE->text(), QStringLiteral("2904.405 £"));
+
+    w->cmdAnnulla_Click();
+    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().NumFisse, 0);
+    EXPECT_EQ(m1().NumTriple, 0);
+    EXPECT_EQ(m1().Partite[7].parte(31, 3), QStringLiteral("   "));
+    EXPECT_EQ(finestra->pannelloStato(2)->text(), pannello);
+    EXPECT_EQ(m1().Modificato, 0);
+}
+
+TEST_F(FinestraPronostico, InvalidForecastIsRefusedWithItsMessage)
+{
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    tutte(w, "2");
+    w->txtPro[3]->setText(QStringLiteral("X X"));
+    dialoghi.risposta(Risposta::OK);
+    w->cmdOK_Click();
+    ASSERT_EQ(dialoghi.chiamate().size(), 1u);
+    EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Ripetizione segni su Doppie!"));
+    EXPECT_EQ(dialoghi.ultima().titolo, QStringLiteral("Prova"));
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Esclamazione);
+    EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("   "));
+    EXPECT_EQ(m1().Modificato, 0);
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")), w);
+    EXPECT_EQ(w->txtPro[3]->text(), QStringLiteral("X X"));
+}
+
+TEST_F(FinestraPronostico, ChangedForecastGeneratesAndStaysOpen)
+{
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    tutte(w, "1X2");
+    w->cmdOK_Click();
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+    EXPECT_EQ(m1().NumColInt, 1594323);
+    EXPECT_EQ(m1().ColInt.numero(), 1594323);
+    EXPECT_EQ(m1().NumTriple, 13);
+    EXPECT_EQ(m1().Modificato, 1);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")), w);
+    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+    EXPECT_EQ(finestra->barraAttesa()->valore(), 0);
+    EXPECT_FALSE(w->lblDescr->isHidden());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w->lblTempo->text()).hasMatch())
+        << w->lblTempo->text().toStdString();
+    // The conditions and the integral system's commands are usable.
+    for (Voce v : {Voce::mnuSegni, Voce::mnuInt, Voce::mnuSim, Voce::mnuPar, Voce::mnuSequele, Voce::mnuParP3,
+                   Voce::mnuVediColInt, Voce::mnuConColInt, Voce::mnuStampaPro, Voce::tmSegni, Voce::tmVediColInt})
+        EXPECT_TRUE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
+    EXPECT_FALSE(finestra->azione(Voce::mnuVediColRid)->isEnabled());
+    EXPECT_EQ(finestra->pannelloStato(2)->text(), QStringLiteral("Colonne: 1.594.323"));
+    EXPECT_EQ(finestra->pannelloStato(5)->text(), QStringLiteral("Fi=0      Do=0      Tr=13"));
+    EXPECT_FALSE(finestra->barraStatoRid()->isVisibleTo(finestra.get()));
+    // The forecast panel is not touched.
+    EXPECT_FALSE(finestra->proCond());
+}
+
+// What the wait window put on the screen: the texts of its labels each time one was painted.
+class PitturaAttesa : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            auto *l = qobject_cast<QLabel *>(o);
+            if (l && l->window()->objectName() == QLatin1String("frmATTESA") && l->isVisible())
+                dipinte << l->objectName() + QLatin1Char('=') + l->text();
+        }
+        return false;
+    }
+    QStringList dipinte;
+};
+
+TEST_F(FinestraPronostico, WaitWindowShowsBothPhasesAndTheLastProgress)
+{
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    tutte(w, "1");
+    w->txtPro[4]->setText(QStringLiteral("X2"));
+    PitturaAttesa pittura;
+    qApp->installEventFilter(&pittura);
+    w->cmdOK_Click();
+    qApp->removeEventFilter(&pittura);
+    const QStringList &d = pittura.dipinte;
+    EXPECT_TRUE(d.contains(QStringLiteral("lblMessaggio=Inizializzazione del Sistema Integrale. Attendere...")));
+    EXPECT_TRUE(d.contains(QStringLiteral("lblProgressivo= 13 di 13")));
+    EXPECT_TRUE(d.contains(QStringLiteral("lblHide=Generazione Colonne del Sistema Integrale. Attendere...")));
+    // The last phase is painted after the last progress of the first.
+    EXPECT_GT(d.lastIndexOf(QStringLiteral("lblHide=Generazione Colonne del Sistema Integrale. Attendere...")),
+              d.lastIndexOf(QStringLiteral("lblProgressivo= 13 di 13")));
+    EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("TEMP"));
+    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+}
+
+TEST_F(FinestraPronostico, SameSignsInAnotherOrderCountAsAChange)
+{
+    for (int i = 1; i <= 13; ++i)
+        m1().Partite[std::size_t(i)].setParte(31, 3, i == 1 ? QStringLiteral("1X") : QStringLiteral("2"));
+    ContaFissiDoppieTriple();
+    m1().NumColInt = 2;
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    w->txtPro[1]->setText(QStringLiteral("X1"));
+    w->cmdOK_Click();
+    EXPECT_EQ(m1().Modificato, 1);
+    EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("X1 "));
+    EXPECT_EQ(m1().ColInt.testo(1), QStringLiteral("X222222222222"));
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")), w);
+}
+
+TEST_F(FinestraPronostico, UnchangedForecastClosesLikeClose)
+{
+    for (int i = 1; i <= 13; ++i)
+        m1().Partite[std::size_t(i)].setParte(31, 3, i == 1 ? QStringLiteral("1X") : QStringLiteral("2"));
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    // Blanks around or inside the signs are no change.
+    w->txtPro[1]->setText(QStringLiteral("1 X"));
+    w->txtPro[2]->setText(QStringLiteral(" 2"));
+    w->cmdOK_Click();
+    EXPECT_EQ(m1().Modificato, 0);
+    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")));
+    ASSERT_TRUE(finestra->proCond());
+    EXPECT_EQ(postoProCond(), QPoint(twipsInPixel(100), twipsInPixel(3100)));
+    EXPECT_EQ(finestra->proCond()->lblPro[1]->text(), QStringLiteral("1X"));
+}
+
+TEST_F(FinestraPronostico, CloseShowsThePanelBackAtItsPlace)
+{
+    finestra->mostraProCond();
+    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->proCond()->parentWidget());
+    ASSERT_TRUE(cornice);
+    cornice->move(400, 20);
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    w->txtPro[1]->setText(QStringLiteral("1X2"));
+    w->cmdAnnulla_Click();
+    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")));
+    EXPECT_EQ(postoProCond(), QPoint(twipsInPixel(100), twipsInPixel(3100)));
+    EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("   "));
+    // Opened again, the window shows the stored forecast, not what was typed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmPRONOSTICO *di_nuovo = apri();
+    ASSERT_TRUE(di_nuovo);
+    EXPECT_TRUE(di_nuovo->txtPro[1]->text().isEmpty());
+}
+
+} // namespace
+} // namespace mb13::test
