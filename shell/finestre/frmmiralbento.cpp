@@ -199,8 +199,9 @@ QWidget *frmMIRALBENTO::creaBarraStato(const char *nome, std::initializer_list<i
 void frmMIRALBENTO::creaBarreStato()
 {
     auto *fondo = new QWidget;
-    // The panels' widths are the designed ones, made for a small font.
+    // The panels' widths are the designed ones, made for a small narrow font.
     QFont piccolo = fondo->font();
+    piccolo.setFamilies({QStringLiteral("Liberation Sans"), piccolo.family()});
     piccolo.setPointSize(8);
     fondo->setFont(piccolo);
     auto *colonna = new QVBoxLayout(fondo);
@@ -359,6 +360,13 @@ void frmMIRALBENTO::sincronizza()
     if (ui.azzeramenti != azzeramenti_) {
         azzeramenti_ = ui.azzeramenti;
         chiudiProCond();
+        // A reduction run for the old system must not be committed to the new one.
+        if (QWidget *elabora = finestraAperta(QStringLiteral("frmELABORA"))) {
+            if (auto *cornice = qobject_cast<QMdiSubWindow *>(elabora->parentWidget()))
+                cornice->close();
+            else
+                elabora->close();
+        }
     }
     if (ui.proCondVisibile && !proCond_)
         mostraProCond();

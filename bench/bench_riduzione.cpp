@@ -1,0 +1,157 @@
+// The reduction of the largest system there can be (3^13 integral columns),
+// run and committed, the writes to "Ridotto.mdb" and the read-back included.
+
+#include "database.h"
+#include "filetesto.h"
+#include "modulo1.h"
+#include "riduzione.h"
+#include "schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace mb13;
+
+// Neither procedure may ask anything here: any call is a fault of the set-up.
+class DialoghiMuti : public Dialoghi {
+public:
+    bool chiamato = false;
+    Risposta messaggio(const QString &, const QString &, Icona, Pulsanti, Risposta) override
+    {
+        chiamato = true;
+        return Risposta::OK;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &, std::optional<QPoint>) override
+    {
+        chiamato = true;
+        return std::nullopt;
+    }
+    std::optional<QString> apriFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
+    std::optional<QString> salvaFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
+    std::optional<QString> scegliCartella(const QString &, const QString &, const QString &) override
+    {
+        chiamato = true;
+        return std::nullopt;
+    }
+    bool impostaStampante() override { return !(chiamato = true); }
+};
+
+class VistaMuta : public VistaRiduzione {
+public:
+    void azzera() override {}
+    void mostraRiga(int) override {}
+    void conteggio(int, const QString &) override {}
+    void costo(int, const QString &) override {}
+    void colonneTenute(int) override {}
+};
+
+const QTemporaryDir &cartella()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+bool preparaSistemaMassimo()
+{
+    reimpostaModulo1();
+    Modulo1 &m = m1();
+    m.oggi = [] { return QDate(2026, 3, 1); };
+    m.nomeStampante = [] { return QStringLiteral("Stampante"); };
+    m.CartellaApp = cartella().path();
+    m.Opzioni[2] = QStringLiteral("0.5");
+    m.Opzioni[3] = QStringLiteral("1");
+    AzzeraPronostico();
+    m.NomeSistema = QStringLiteral("Massimo");
+    static const char segni[3] = {'1', 'X', '2'};
+    m.ColInt.ridimensiona(kMaxColonne);
+    for (std::int32_t k = 0; k < kMaxColonne; ++k) {
+        std::int32_t resto = k;
+        char *c = m.ColInt.colonna(k + 1);
+        for (int i = 12; i >= 0; --i) {
+            c[i] = segni[resto % 3];
+            resto /= 3;
+        }
+    }
+    m.NumColInt = kMaxColonne;
+    if (QFileInfo::exists(percorsoRidotto()))
+        return true;
+    const QString schema = QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath())
+                               .filePath(QStringLiteral("../data/schema.sql"));
+    const auto testo = leggiFile(schema);
+    if (!testo)
+        return false;
+    const auto sezione = sezioneSchema(QString::fromUtf8(*testo), QStringLiteral("Ridotto.mdb"));
+    return sezione && creaDatabase(percorsoRidotto(), *sezione).isEmpty();
+}
+
+void limite(int indice, double v)
+{
+    m1().Condizioni[std::size_t(indice)] = Valore(v);
+}
+
+void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
+{
+    DialoghiMuti d;
+    ProgressoNullo progresso;
+    VistaMuta vista;
+    for (auto _ : state) {
+        const EsitoRiduzione e = EseguiRiduzione(d, progresso, vista);
+        if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione(d) || d.chiamato) {
+            state.SkipWithError("the reduction failed");
+            return;
+        }
+        colonne = m1().NumColRid;
+    }
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["colonne"] = colonne;
+    state.counters["picco_MB"] = double(r.ru_maxrss) / 1024.0;
+}
+
+// Every kind enabled, with bounds of the kind a player sets: a few percent of
+// the columns survive.
+void BM_RiduzioneTutte(benchmark::State &state)
+{
+    if (!preparaSistemaMassimo()) {
+        state.SkipWithError("no Ridotto.mdb");
+        return;
+    }
+    m1().ui.caselleAbilita = {true, true, true, true, true, true, true};
+    limite(1, 4), limite(2, 6), limite(3, 3), limite(4, 5), limite(5, 2), limite(6, 5);
+    limite(7, 1), limite(8, 4), limite(9, 1), limite(10, 3), limite(11, 1), limite(12, 3);
+    limite(13, 7), limite(14, 10), limite(15, 2), limite(16, 6);
+    limite(17, 1), limite(18, 4), limite(19, 0), limite(20, 3);
+    limite(21, 1), limite(22, 4), limite(23, 0), limite(24, 3);
+    auto sequela = [](int r, const char *segni, const char *numeri) {
+        m1().Condizioni[std::size_t(25 + 3 * (r - 1))] = Valore(segni);
+        m1().Condizioni[std::size_t(26 + 3 * (r - 1))] = Valore(numeri);
+        m1().Condizioni[std::size_t(27 + 3 * (r - 1))] = Valore("S");
+    };
+    sequela(1, "1X", "3-10");
+    sequela(4, "222", "1-2-3");
+    sequela(7, "XX1", "5-6-13");
+    limite(46, 2), limite(47, 7), limite(48, 1), limite(49, 4);
+    std::int32_t colonne = 0;
+    riduciEConferma(state, colonne);
+}
+BENCHMARK(BM_RiduzioneTutte)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// No kind enabled: all 1,594,323 columns written to the store and read back.
+void BM_RiduzioneNessuna(benchmark::State &state)
+{
+    if (!preparaSistemaMassimo()) {
+        state.SkipWithError("no Ridotto.mdb");
+        return;
+    }
+    m1().ui.caselleAbilita = {};
+    std::int32_t colonne = 0;
+    riduciEConferma(state, colonne);
+}
+BENCHMARK(BM_RiduzioneNessuna)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,312 @@
+#include "frmelabora.h"
+
+#include "barrastato.h"
+#include "modulo1.h"
+#include "puntatore_qt.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QWindow>
+
+namespace mb13 {
+
+namespace {
+
+QLabel *etichetta(QWidget *padre, const QString &nome, double left, double top, double w, double h)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(nome);
+    collocaTwips(l, left, top, w, h);
+    return l;
+}
+
+QPushButton *pulsante(QWidget *padre, const char *nome, const char *testo, double left)
+{
+    auto *b = new QPushButton(QString::fromUtf8(testo), padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    collocaTwips(b, left, 5040, 1275, 310);
+    return b;
+}
+
+void linea(QWidget *padre, double top, const QColor &colore)
+{
+    auto *l = new QFrame(padre);
+    l->setFrameShape(QFrame::NoFrame);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, colore);
+    l->setPalette(p);
+    l->setGeometry(0, twipsInPixel(top), twipsInPixel(7065), 1);
+}
+
+} // namespace
+
+frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<void()> aggiornaPrincipale,
+                       QWidget *parent)
+    : QWidget(parent), dialoghi_(dialoghi), progresso_(progresso),
+      aggiornaPrincipale_(std::move(aggiornaPrincipale)), azzeramenti_(m1().ui.azzeramenti)
+{
+    setObjectName(QStringLiteral("frmELABORA"));
+    setWindowTitle(m1().NomeSistema + QStringLiteral(" - Elabora Sistema Condizionato"));
+    setFixedSize(twipsInPixel(7065), twipsInPixel(5490));
+    beep = [] { QApplication::beep(); };
+
+    static const char *const conteggi[] = {"lblSegniMinMax", "lblSegniCons", "lblInterruzioni", "lblSim",
+                                           "lblPar",         "lblSeq1",      "lblSeq2",         "lblSeq3",
+                                           "lblSeq4",        "lblSeq5",      "lblSeq6",         "lblSeq7",
+                                           "lblParalleliP3"};
+    static const char *const costi[] = {"lblSMM", "lblSC",  "lblInt", "lblS",   "lblP",   "lblSQ1", "lblSQ2",
+                                        "lblSQ3", "lblSQ4", "lblSQ5", "lblSQ6", "lblSQ7", "lblPar3"};
+    for (int r = 1; r <= kRigheRiduzione; ++r) {
+        const double top = 210 + 315 * (r - 1);
+        const double h = r == kRigheRiduzione ? 288 : 285;
+        QLabel *t = etichetta(this, QStringLiteral("Label%1").arg(r), 180, top, 3210, h);
+        t->setText(titoloRigaRiduzione(r));
+        QLabel *c = etichetta(this, QString::fromLatin1(conteggi[r - 1]), 3420, top - 30, 1815, h);
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel *k = etichetta(this, QString::fromLatin1(costi[r - 1]), 5310, top, 1590, h);
+        k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QLabel *l : {t, c, k})
+            l->hide();
+        lblTitolo[std::size_t(r)] = t;
+        lblConteggio[std::size_t(r)] = c;
+        lblCosto[std::size_t(r)] = k;
+    }
+    QLabel **titoli[] = {&Label1, &Label2, &Label3, &Label4,  &Label5,  &Label6, &Label7,
+                         &Label8, &Label9, &Label10, &Label11, &Label12, &Label13};
+    QLabel **nomiConteggi[] = {&lblSegniMinMax, &lblSegniCons, &lblInterruzioni, &lblSim, &lblPar,
+                               &lblSeq1,        &lblSeq2,      &lblSeq3,         &lblSeq4, &lblSeq5,
+                               &lblSeq6,        &lblSeq7,      &lblParalleliP3};
+    QLabel **nomiCosti[] = {&lblSMM, &lblSC,  &lblInt, &lblS,   &lblP,   &lblSQ1, &lblSQ2,
+                            &lblSQ3, &lblSQ4, &lblSQ5, &lblSQ6, &lblSQ7, &lblPar3};
+    for (int r = 1; r <= kRigheRiduzione; ++r) {
+        *titoli[r - 1] = lblTitolo[std::size_t(r)];
+        *nomiConteggi[r - 1] = lblConteggio[std::size_t(r)];
+        *nomiCosti[r - 1] = lblCosto[std::size_t(r)];
+    }
+
+    linea(this, 4500, QColor(0x80, 0x80, 0x80));
+    linea(this, 4515, Qt::white);
+    linea(this, 4860, QColor(0x80, 0x80, 0x80));
+    linea(this, 4875, Qt::white);
+
+    lblStrTmp = etichetta(this, QStringLiteral("lblStrTmp"), 2115, 4575, 1725, 240);
+    lblStrTmp->setText(QStringLiteral("Tempo di Elaborazione:"));
+    lblTempo = etichetta(this, QStringLiteral("lblTempo"), 3885, 4590, 1005, 210);
+    QFont grassetto(QStringLiteral("MS Sans Serif"));
+    grassetto.setPointSizeF(8.25);
+    grassetto.setBold(true);
+    lblTempo->setFont(grassetto);
+    QPalette blu = lblTempo->palette();
+    blu.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    lblTempo->setPalette(blu);
+    lblStrTmp->hide();
+    lblTempo->hide();
+
+    cmdAvvia = pulsante(this, "cmdAvvia", "&Elabora", 2910);
+    cmdOK = pulsante(this, "cmdOK", "&Conferma", 4275);
+    cmdAnnulla = pulsante(this, "cmdAnnulla", "&Annulla", 5625);
+    cmdAvvia->setDefault(true);
+    cmdOK->hide();
+    connect(cmdAvvia, &QPushButton::clicked, this, &frmELABORA::cmdAvvia_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmELABORA::cmdOK_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmELABORA::cmdAnnulla_Click);
+
+    // A window of the application other than the main one (a dialog, a
+    // top-level window) taking the focus deactivates this one too.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
+        // Menus, drop-down lists and tooltips open over a window without
+        // taking its place.
+        if (!w || w->type() == Qt::Popup || w->type() == Qt::ToolTip)
+            return;
+        const QWidget *sopra = window();
+        if (sopra && w != sopra->windowHandle())
+            Form_Deactivate();
+    });
+}
+
+void frmELABORA::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    seguiAttivazione();
+}
+
+// Inside the main window, another child window becoming active shows as this
+// window's frame losing its active state.
+void frmELABORA::seguiAttivazione()
+{
+    if (attivazioneSeguita_)
+        return;
+    auto *cornice = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!cornice)
+        return;
+    attivazioneSeguita_ = true;
+    connect(cornice, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates prima, Qt::WindowStates dopo) {
+                if ((prima & Qt::WindowActive) && !(dopo & Qt::WindowActive))
+                    Form_Deactivate();
+            });
+}
+
+void frmELABORA::Form_Deactivate()
+{
+    confermabile_ = false;
+    cmdOK->hide();
+}
+
+void frmELABORA::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()); b && !b->isHidden())
+            b->click();
+        else if (!cmdAvvia->isHidden())
+            cmdAvvia->click();
+        return;
+    case Qt::Key_Escape:
+        if (!cmdAnnulla->isHidden())
+            cmdAnnulla->click();
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void frmELABORA::chiudi()
+{
+    if (auto *cornice = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        cornice->close();
+    else
+        close();
+}
+
+void frmELABORA::cmdAvvia_Click()
+{
+    // The stop message runs an event loop of its own; a second run must not
+    // start inside the first.
+    if (inCorso_ || cmdAvvia->isHidden())
+        return;
+    if (m1().ui.azzeramenti != azzeramenti_) {
+        chiudi();
+        return;
+    }
+    inCorso_ = true;
+    Form_Deactivate();
+    {
+        const PuntatoreOccupato occupato;
+        esito_ = EseguiRiduzione(dialoghi_, progresso_, *this);
+    }
+    caselleCorsa_ = m1().ui.caselleAbilita;
+    inCorso_ = false;
+
+    switch (esito_.stato) {
+    case EsitoRiduzione::Completa:
+        if (beep)
+            beep();
+        lblTempo->setText(FormattaTempo(esito_.secondi));
+        lblTempo->show();
+        lblStrTmp->show();
+        cmdAvvia->show();
+        cmdAnnulla->show();
+        cmdOK->show();
+        confermabile_ = true;
+        repaint();
+        break;
+    case EsitoRiduzione::Fermata:
+        // Signs minimum/maximum leaving nothing: nothing else can help.
+        if (esito_.rigaFermata == 1)
+            chiudi();
+        break;
+    case EsitoRiduzione::Fallita:
+        // The store could not be written: the user may try again or leave.
+        cmdAvvia->show();
+        cmdAnnulla->show();
+        break;
+    }
+}
+
+void frmELABORA::cmdOK_Click()
+{
+    if (!confermabile_ || inCorso_)
+        return;
+    if (m1().ui.azzeramenti != azzeramenti_) {
+        Form_Deactivate();
+        chiudi();
+        return;
+    }
+    // Abilitazioni is taken from the boxes: they must still be those the run applied.
+    if (m1().ui.caselleAbilita != caselleCorsa_) {
+        Form_Deactivate();
+        return;
+    }
+    confermabile_ = false;
+    bool ok;
+    {
+        const PuntatoreOccupato occupato;
+        ok = ConfermaRiduzione(dialoghi_);
+    }
+    if (aggiornaPrincipale_)
+        aggiornaPrincipale_();
+    if (ok)
+        chiudi();
+    else
+        cmdOK->hide();
+}
+
+void frmELABORA::cmdAnnulla_Click()
+{
+    chiudi();
+}
+
+// ---------------------------------------------------------------- VistaRiduzione
+
+void frmELABORA::azzera()
+{
+    lblStrTmp->hide();
+    lblTempo->hide();
+    for (int r = 1; r <= kRigheRiduzione; ++r) {
+        lblTitolo[std::size_t(r)]->hide();
+        lblConteggio[std::size_t(r)]->clear();
+        lblConteggio[std::size_t(r)]->hide();
+        lblCosto[std::size_t(r)]->clear();
+        lblCosto[std::size_t(r)]->hide();
+    }
+    repaint();
+}
+
+void frmELABORA::mostraRiga(int riga)
+{
+    lblTitolo[std::size_t(riga)]->show();
+    lblConteggio[std::size_t(riga)]->show();
+    lblCosto[std::size_t(riga)]->show();
+}
+
+void frmELABORA::conteggio(int riga, const QString &testo)
+{
+    QLabel *l = lblConteggio[std::size_t(riga)];
+    l->setText(testo);
+    l->repaint();
+}
+
+void frmELABORA::costo(int riga, const QString &testo)
+{
+    QLabel *l = lblCosto[std::size_t(riga)];
+    l->setText(testo);
+    l->repaint();
+}
+
+void frmELABORA::colonneTenute(int)
+{
+    cmdAvvia->hide();
+    cmdAnnulla->hide();
+}
+
+} // namespace mb13

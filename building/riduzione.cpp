@@ -1,0 +1,425 @@
+#include "riduzione.h"
+
+#include "barrastato.h"
+#include "database.h"
+#include "misure.h"
+#include "modulo1.h"
+#include "orologio.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <array>
+
+namespace mb13 {
+
+namespace {
+
+// Counters and progress are painted at most this often while a step runs.
+constexpr qint64 kIntervalloMs = 33;
+// Columns tested between two looks at the clock.
+constexpr std::int32_t kBlocco = 4096;
+// Rows written by one execution of the insert.
+constexpr int kRigheInserimento = 64;
+
+// Index of each kind's box in m1().ui.caselleAbilita.
+enum Casella { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
+
+double limite(int indice)
+{
+    return m1().Condizioni[std::size_t(indice)].numero();
+}
+
+// Which values 0..13 of a measure lie within the bounds Condizioni(min), (max).
+using Ammessi = std::array<bool, 14>;
+Ammessi ammessi(int indiceMin)
+{
+    const double lo = limite(indiceMin), hi = limite(indiceMin + 1);
+    Ammessi a{};
+    for (int v = 0; v <= 13; ++v)
+        a[std::size_t(v)] = lo <= v && v <= hi;
+    return a;
+}
+
+// The longest runs are tested by looking for texts of minimum and of
+// maximum + 1 copies of the sign, built from the bounds rounded to whole
+// numbers: a run passes when minimum <= run <= maximum, rounded.
+Ammessi ammessiCorse(int indiceMin)
+{
+    const double lo = arrotondaPari(limite(indiceMin)), hi = arrotondaPari(limite(indiceMin + 1));
+    Ammessi a{};
+    for (int v = 0; v <= 13; ++v)
+        a[std::size_t(v)] = lo <= v && v <= hi;
+    return a;
+}
+
+QString testoValore(int indice)
+{
+    return m1().Condizioni[std::size_t(indice)].testo();
+}
+
+// The leading digits of `t` from `da`, at most `massimo` of them; -1 when
+// there are none.
+int cifreIniziali(const QString &t, qsizetype da, qsizetype massimo)
+{
+    int v = -1;
+    for (qsizetype i = da; i < t.size() && i - da < massimo; ++i) {
+        const QChar c = t[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        v = (v < 0 ? 0 : v) * 10 + (c.unicode() - u'0');
+        if (v > 99) // far beyond the 13 matches already
+            return 100;
+    }
+    return v;
+}
+
+class Corsa {
+public:
+    Corsa(Dialoghi &d, Progresso &p, VistaRiduzione &v) : d_(d), p_(p), v_(v), m_(m1()) {}
+
+    EsitoRiduzione esegui();
+
+private:
+    template <typename Prova>
+    bool passo(int riga, Prova prova);
+    bool Sequele(int riga);
+    void rapporta(int riga, std::int32_t k, std::int32_t n);
+    bool scriviStore(QString &errore);
+
+    Dialoghi &d_;
+    Progresso &p_;
+    VistaRiduzione &v_;
+    Modulo1 &m_;
+    // Survivors, as 0-based positions in ColInt, in their order.
+    std::vector<std::int32_t> lista_;
+    const char *base_ = nullptr;
+    QElapsedTimer orologio_;
+    qint64 ultimoMs_ = 0;
+};
+
+void Corsa::rapporta(int riga, std::int32_t k, std::int32_t n)
+{
+    v_.conteggio(riga, testoAvanzamento(riga, k, n));
+    p_.setValore(k);
+    ultimoMs_ = orologio_.elapsed();
+}
+
+// One step: every column of the list is tested in order and the ones that
+// pass stay, in the same order. False when none stays.
+template <typename Prova>
+bool Corsa::passo(int riga, Prova prova)
+{
+    v_.mostraRiga(riga);
+    const auto n = std::int32_t(lista_.size());
+    p_.setMinimo(0);
+    p_.setMassimo(n);
+    if (n > 0)
+        rapporta(riga, 1, n);
+    std::int32_t tenute = 0;
+    std::int32_t k = 0;
+    while (k < n) {
+        const std::int32_t fine = std::min(n, k + kBlocco);
+        for (; k < fine; ++k) {
+            const std::int32_t i = lista_[std::size_t(k)];
+            if (prova(base_ + std::size_t(i) * kSegniColonna))
+                lista_[std::size_t(tenute++)] = i;
+        }
+        if (k < n && orologio_.elapsed() - ultimoMs_ >= kIntervalloMs)
+            rapporta(riga, k, n);
+    }
+    if (n > 1)
+        rapporta(riga, n, n);
+    lista_.resize(std::size_t(tenute));
+    v_.conteggio(riga, testoNumero(tenute));
+    p_.setValore(0);
+    if (tenute == 0)
+        return false;
+    v_.colonneTenute(riga);
+    v_.costo(riga, testoCosto(tenute));
+    return true;
+}
+
+// An active excluded sequence (Sequele): its signs are stored back trimmed,
+// and a column whose signs at the sequence's matches spell them is dropped.
+bool Corsa::Sequele(int riga)
+{
+    const int indice = 25 + 3 * (riga - kPrimaRigaSequele);
+    const QString segni = testoValore(indice).trimmed();
+    if (m_.Condizioni[std::size_t(indice)].isTesto())
+        m_.Condizioni[std::size_t(indice)] = Valore(segni);
+    const SequelaEsclusa s = leggiSequela(segni, testoValore(indice + 1));
+    if (!s.efficace)
+        return passo(riga, [](const char *) { return true; });
+    const int L = int(s.segni.size());
+    std::array<int, 13> pos{};
+    for (int i = 0; i < L; ++i)
+        pos[std::size_t(i)] = s.partite[std::size_t(i)] - 1;
+    const char *attesi = s.segni.constData();
+    return passo(riga, [&pos, attesi, L](const char *c) {
+        for (int i = 0; i < L; ++i)
+            if (c[pos[std::size_t(i)]] != attesi[i])
+                return true;
+        return false;
+    });
+}
+
+bool Corsa::scriviStore(QString &errore)
+{
+    Database db;
+    if (!db.apri(percorsoRidotto())) {
+        errore = db.ultimoErrore();
+        return false;
+    }
+    Transazione t(db);
+    if (!db.esegui(QStringLiteral("DELETE FROM Colonne"))) {
+        errore = db.ultimoErrore();
+        return false;
+    }
+    const auto n = std::int32_t(lista_.size());
+    if (n > 0) {
+        QString sql = QStringLiteral("INSERT INTO Colonne (Col) VALUES (?)");
+        Istruzione una(db, sql);
+        for (int i = 1; i < kRigheInserimento; ++i)
+            sql += QStringLiteral(",(?)");
+        Istruzione molte(db, sql);
+        if (!una.valida() || !molte.valida()) {
+            errore = db.ultimoErrore();
+            return false;
+        }
+        p_.setMinimo(0);
+        p_.setMassimo(n);
+        std::int32_t k = 0;
+        auto colonna = [this](std::int32_t k) {
+            return QByteArrayView(base_ + std::size_t(lista_[std::size_t(k)]) * kSegniColonna, kSegniColonna);
+        };
+        while (k < n) {
+            const bool blocco = n - k >= kRigheInserimento;
+            Istruzione &ins = blocco ? molte : una;
+            const int righe = blocco ? kRigheInserimento : 1;
+            for (int j = 0; j < righe; ++j)
+                ins.lega(j + 1, colonna(k + j));
+            if (!ins.esegui()) {
+                errore = db.ultimoErrore();
+                return false;
+            }
+            k += righe;
+            if ((k & (kBlocco - 1)) < righe)
+                p_.setValore(k);
+        }
+        p_.setValore(0);
+    }
+    if (!t.conferma()) {
+        errore = db.ultimoErrore();
+        return false;
+    }
+    return true;
+}
+
+EsitoRiduzione Corsa::esegui()
+{
+    const Cronometro cronometro;
+    orologio_.start();
+    EsitoRiduzione esito;
+    v_.azzera();
+
+    // The copy: every integral column, in order.
+    const std::int32_t n = std::clamp(m_.NumColInt, 0, m_.ColInt.numero());
+    base_ = n > 0 ? m_.ColInt.colonna(1) : nullptr;
+    lista_.resize(std::size_t(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        lista_[std::size_t(i)] = i;
+
+    const auto &ck = m_.ui.caselleAbilita;
+    bool completa = true;
+    auto fai = [&](int riga, auto prova) {
+        if (completa && !passo(riga, prova)) {
+            completa = false;
+            esito.rigaFermata = riga;
+        }
+    };
+    if (ck[ckSegniMinMax]) {
+        const Ammessi a1 = ammessi(1), aX = ammessi(3), a2 = ammessi(5);
+        fai(1, [&](const char *c) {
+            int n1 = 0, nX = 0, n2 = 0;
+            for (int k = 0; k < 13; ++k) {
+                n1 += c[k] == '1';
+                nX += c[k] == 'X';
+                n2 += c[k] == '2';
+            }
+            return a1[std::size_t(n1)] && aX[std::size_t(nX)] && a2[std::size_t(n2)];
+        });
+    }
+    if (completa && ck[ckSegniCons]) {
+        const Ammessi a1 = ammessiCorse(7), aX = ammessiCorse(9), a2 = ammessiCorse(11);
+        fai(2, [&](const char *c) {
+            return a1[std::size_t(misure::corsaPiuLunga(c, '1'))] && aX[std::size_t(misure::corsaPiuLunga(c, 'X'))]
+                && a2[std::size_t(misure::corsaPiuLunga(c, '2'))];
+        });
+    }
+    auto coppia = [&](int riga, int casella, int indiceMin, auto misura) {
+        if (!completa || !ck[std::size_t(casella)])
+            return;
+        const Ammessi g = ammessi(indiceMin), corsa = ammessi(indiceMin + 2);
+        fai(riga, [&](const char *c) {
+            const misure::Coppia p = misura(c);
+            return g[std::size_t(p.conta)] && corsa[std::size_t(p.corsa)];
+        });
+    };
+    coppia(3, ckInt, 13, [](const char *c) { return misure::interruzioni(c); });
+    coppia(4, ckSim, 17, [](const char *c) { return misure::simmetrie(c); });
+    coppia(5, ckPar, 21, [](const char *c) { return misure::paralleli(c); });
+    if (completa && ck[ckSequele]) {
+        for (int riga = kPrimaRigaSequele; completa && riga <= kUltimaRigaSequele; ++riga) {
+            const Valore &flag = m_.Condizioni[std::size_t(27 + 3 * (riga - kPrimaRigaSequele))];
+            if (flag.isTesto() && flag.testo() == QLatin1String("S") && !Sequele(riga)) {
+                completa = false;
+                esito.rigaFermata = riga;
+            }
+        }
+    }
+    coppia(13, ckParalleliP3, 46, [](const char *c) { return misure::paralleliPasso3(c); });
+
+    // An integral system without columns leaves nothing to offer, even when
+    // no step ran.
+    if (lista_.empty())
+        completa = false;
+    if (!completa)
+        lista_.clear();
+
+    QString errore;
+    if (!scriviStore(errore)) {
+        d_.messaggio(QStringLiteral("Impossibile aggiornare il database ") + QDir::toNativeSeparators(percorsoRidotto())
+                         + QStringLiteral(" (") + errore + QStringLiteral(")."),
+                     m_.NomeSistema, Icona::Critica);
+        esito.stato = EsitoRiduzione::Fallita;
+        return esito;
+    }
+    if (!completa) {
+        d_.messaggio(kMessaggioRidottoVuoto, m_.NomeSistema, Icona::Esclamazione);
+        esito.stato = EsitoRiduzione::Fermata;
+        return esito;
+    }
+    esito.stato = EsitoRiduzione::Completa;
+    esito.colonne = std::int32_t(lista_.size());
+    esito.secondi = cronometro.secondi();
+    return esito;
+}
+
+} // namespace
+
+QString percorsoRidotto()
+{
+    return QDir(m1().CartellaApp).filePath(QStringLiteral("Ridotto.mdb"));
+}
+
+QString titoloRigaRiduzione(int riga)
+{
+    static const char *const titoli[] = {
+        " Colonne Condizionate con Segni Min/Max",  " Colonne Condizionate con Segni Cons.",
+        " Colonne Condizionate con Interruzioni",   " Colonne Condizionate con Simmetrie",
+        " Colonne Condizionate con Paralleli",
+    };
+    if (riga >= 1 && riga <= 5)
+        return QString::fromLatin1(titoli[riga - 1]);
+    if (riga >= kPrimaRigaSequele && riga <= kUltimaRigaSequele)
+        return QStringLiteral(" Colonne Condizionate con Sequela %1").arg(riga - kPrimaRigaSequele + 1);
+    return QStringLiteral(" Colonne Condizionate con Paralleli Passo 3");
+}
+
+QString testoAvanzamento(int riga, std::int32_t k, std::int32_t n)
+{
+    return testoNumero(k) + (riga == 1 ? QStringLiteral(" su") : QStringLiteral(" su ")) + testoNumero(n);
+}
+
+QString testoCosto(std::int32_t colonne)
+{
+    return formatoImporto(colonne * prezzoColonna()) + QStringLiteral(" €");
+}
+
+SequelaEsclusa leggiSequela(const QString &segni, const QString &numeri)
+{
+    SequelaEsclusa s;
+    const QString t = segni.trimmed();
+    s.segni = t.toLatin1();
+    const auto L = t.size();
+    if (L < 1 || L > kSegniColonna)
+        return s;
+    // Each number but the last is read from its leading digits, and the
+    // reading moves past the next "-"; the last is read from at most two
+    // characters. Numbers after the L-th are ignored.
+    qsizetype pos = 0;
+    for (qsizetype i = 0; i < L; ++i) {
+        if (pos >= numeri.size())
+            return s; // fewer numbers than signs
+        const bool ultimo = i == L - 1;
+        const int numero = cifreIniziali(numeri, pos, ultimo ? 2 : numeri.size());
+        if (numero < 1 || numero > kSegniColonna)
+            return s;
+        s.partite.push_back(numero);
+        if (!ultimo) {
+            const qsizetype trattino = numeri.indexOf(QLatin1Char('-'), pos);
+            if (trattino < 0)
+                return s;
+            pos = trattino + 1;
+        }
+    }
+    s.efficace = true;
+    return s;
+}
+
+EsitoRiduzione EseguiRiduzione(Dialoghi &d, Progresso &progresso, VistaRiduzione &vista)
+{
+    return Corsa(d, progresso, vista).esegui();
+}
+
+bool ConfermaRiduzione(Dialoghi &d)
+{
+    Modulo1 &m = m1();
+    auto guasto = [&](const QString &errore) {
+        d.messaggio(QStringLiteral("Impossibile leggere il database ") + QDir::toNativeSeparators(percorsoRidotto())
+                        + QStringLiteral(" (") + errore + QStringLiteral(")."),
+                    m.NomeSistema, Icona::Critica);
+        return false;
+    };
+
+    Colonne nuove;
+    {
+        Database db;
+        if (!db.apri(percorsoRidotto()))
+            return guasto(db.ultimoErrore());
+        {
+            Istruzione conta(db, QStringLiteral("SELECT count(*) FROM Colonne"));
+            if (!conta.passo())
+                return guasto(db.ultimoErrore());
+            nuove.riserva(std::int32_t(std::min<qint64>(conta.intero(0), kMaxColonne)));
+        }
+        Istruzione q(db, QStringLiteral("SELECT Col FROM Colonne ORDER BY rowid"));
+        while (q.passo()) {
+            const QByteArrayView c = q.grezzo(0);
+            if (c.size() != kSegniColonna || !std::all_of(c.begin(), c.end(), segnoValido))
+                return guasto(QStringLiteral("colonna non valida: ") + QString::fromLatin1(c));
+            if (nuove.numero() >= kMaxColonne)
+                return guasto(QStringLiteral("troppe colonne"));
+            nuove.aggiungi(c.data());
+        }
+        if (q.errore())
+            return guasto(db.ultimoErrore());
+    }
+    if (nuove.numero() == 0) {
+        d.messaggio(kMessaggioRidottoVuoto, m.NomeSistema, Icona::Esclamazione);
+        return false;
+    }
+
+    m.ColRid = std::move(nuove);
+    m.NumColRid = m.ColRid.numero();
+    RicostruisciAbilitazioni();
+    // A merge of the old reduced columns is dropped with them.
+    m.NumColAccorpate = 0;
+    m.ui.comandi.applica(Evento::RiduzioneConferma);
+    segnaModificato();
+    AggiornaBarraStato();
+    return true;
+}
+
+} // namespace mb13

@@ -1,0 +1,276 @@
+// The reduction window inside the main window: its buttons, the deactivation
+// rule, the commit and the reset.
+#include "cablaggio.h"
+#include "dialoghi_scriptati.h"
+#include "frmabilita.h"
+#include "frmelabora.h"
+#include "frmmiralbento.h"
+#include "qt_gtest.h"
+#include "supporto.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+
+namespace mb13::test {
+namespace {
+
+enum { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
+
+class FinestraElabora : public AmbienteRiduzione {
+protected:
+    void SetUp() override
+    {
+        AmbienteRiduzione::SetUp();
+        finestra = std::make_unique<frmMIRALBENTO>(d);
+        finestra->setEsecutoreModale([](QDialog &) { return int(QDialog::Rejected); });
+        finestra->setUscita([] {});
+        registraComandiRiduzione(*finestra);
+        finestra->show();
+        finestra->mostraAbilita();
+        riempiIntegrale({"1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "X"}); // 27
+        limitiPieni();
+        finestra->sincronizza();
+    }
+    void TearDown() override { finestra.reset(); }
+    Dialoghi &dialoghi() override { return d; }
+
+    frmELABORA *apri()
+    {
+        finestra->eseguiComando(Voce::mnuElabora);
+        auto *w = qobject_cast<frmELABORA *>(finestra->finestraAperta(QStringLiteral("frmELABORA")));
+        if (w)
+            w->beep = [this] { ++beep; };
+        return w;
+    }
+    static void smaltisci() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    bool aperta() const { return finestra->finestraAperta(QStringLiteral("frmELABORA")) != nullptr; }
+    static std::vector<int> righeVisibili(const frmELABORA &w)
+    {
+        std::vector<int> r;
+        for (int i = 1; i <= kRigheRiduzione; ++i)
+            if (!w.lblTitolo[std::size_t(i)]->isHidden())
+                r.push_back(i);
+        return r;
+    }
+
+    DialoghiScriptati d;
+    std::unique_ptr<frmMIRALBENTO> finestra;
+    int beep = 0;
+};
+
+TEST_F(FinestraElabora, OpensWithTwoButtonsAndNoRows)
+{
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Prova - Elabora Sistema Condizionato"));
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    EXPECT_FALSE(w->cmdAvvia->isHidden());
+    EXPECT_FALSE(w->cmdAnnulla->isHidden());
+    EXPECT_TRUE(w->cmdOK->isHidden());
+    EXPECT_TRUE(w->lblTempo->isHidden());
+    EXPECT_TRUE(w->lblStrTmp->isHidden());
+    EXPECT_TRUE(righeVisibili(*w).empty());
+    EXPECT_EQ(w->Label13->text(), QStringLiteral(" Colonne Condizionate con Paralleli Passo 3"));
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblSQ4")), w->lblSQ4);
+}
+
+TEST_F(FinestraElabora, CompleteRunThenCommit)
+{
+    abilita({ckSegniMinMax, ckInt});
+    condizione(3, 1); // at least one "X": 26 of 27 columns... all have the X of match 13
+    condizione(5, 1); // at least one "2": 19 of 27
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    EXPECT_EQ(w->esito().stato, EsitoRiduzione::Completa);
+    EXPECT_EQ(beep, 1);
+    EXPECT_EQ(righeVisibili(*w), (std::vector<int>{1, 3}));
+    EXPECT_EQ(w->lblSegniMinMax->text(), QStringLiteral(" 19"));
+    EXPECT_EQ(w->lblSMM->text(), QStringLiteral("9,50 €"));
+    EXPECT_EQ(w->lblInterruzioni->text(), QStringLiteral(" 19"));
+    EXPECT_EQ(w->lblTempo->text(), QStringLiteral("00:00:00"));
+    EXPECT_FALSE(w->lblTempo->isHidden());
+    EXPECT_FALSE(w->lblStrTmp->isHidden());
+    for (QPushButton *b : {w->cmdAvvia, w->cmdOK, w->cmdAnnulla})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+
+    w->cmdOK->click();
+    smaltisci();
+    EXPECT_FALSE(aperta());
+    EXPECT_EQ(m1().NumColRid, 19);
+    EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1010000"));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
+    EXPECT_TRUE(finestra->azione(Voce::mnuVediColRid)->isEnabled());
+}
+
+TEST_F(FinestraElabora, AnotherActiveWindowMakesTheResultUncommittable)
+{
+    abilita({});
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    ASSERT_TRUE(w->confermabile());
+    // The panel of enabled kinds becomes the active child window.
+    auto *pannello = qobject_cast<QMdiSubWindow *>(finestra->abilita()->parentWidget());
+    ASSERT_TRUE(pannello);
+    finestra->areaMdi()->setActiveSubWindow(pannello);
+    ASSERT_EQ(finestra->areaMdi()->activeSubWindow(), pannello);
+    EXPECT_TRUE(w->cmdOK->isHidden());
+    EXPECT_FALSE(w->confermabile());
+    EXPECT_FALSE(w->cmdAvvia->isHidden());
+    EXPECT_FALSE(w->cmdAnnulla->isHidden());
+    w->cmdOK_Click();
+    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().Modificato, 0);
+    ASSERT_TRUE(aperta());
+
+    // Back to the window: a new run, with the boxes as they are now, offers it again.
+    finestra->abilita()->ckSegniMinMax->setChecked(true);
+    finestra->portaAvanti(QStringLiteral("frmELABORA"));
+    w->cmdAvvia->click();
+    EXPECT_FALSE(w->cmdOK->isHidden());
+    w->cmdOK->click();
+    EXPECT_EQ(m1().NumColRid, 27);
+    EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
+}
+
+TEST_F(FinestraElabora, BoxesChangedSinceTheRunAreNeverCommitted)
+{
+    abilita({ckSegniMinMax});
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    ASSERT_TRUE(w->confermabile());
+    m1().ui.caselleAbilita[ckInt] = true; // a kind the run did not apply
+    w->cmdOK_Click();
+    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_TRUE(w->cmdOK->isHidden());
+    EXPECT_TRUE(aperta());
+}
+
+TEST_F(FinestraElabora, StopInALaterRowKeepsTheWindowWithoutButtons)
+{
+    abilita({ckSegniMinMax, ckSegniCons, ckInt, ckSim});
+    condizione(3, 2); // at least two "X": 3*3*... 7 columns
+    condizione(14, 0); // no interruption at all: impossible with two signs
+    scriviStore({QStringLiteral("1111111111111")});
+    d.risposta(Risposta::OK);
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    ASSERT_EQ(d.chiamate().size(), 1u);
+    EXPECT_EQ(d.ultima().testo, QStringLiteral("Il Sistema Ridotto non prevede alcuna Colonna !"));
+    EXPECT_EQ(w->esito().rigaFermata, 3);
+    EXPECT_EQ(righeVisibili(*w), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(w->lblInterruzioni->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(beep, 0);
+    EXPECT_TRUE(w->lblTempo->isHidden());
+    for (QPushButton *b : {w->cmdAvvia, w->cmdOK, w->cmdAnnulla})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_TRUE(aperta());
+    EXPECT_TRUE(store().isEmpty());
+    w->cmdOK_Click();
+    EXPECT_EQ(m1().NumColRid, 0);
+}
+
+TEST_F(FinestraElabora, StopInRowOneClosesTheWindowChangingNothing)
+{
+    m1().ColRid.aggiungi("1111111111111");
+    m1().NumColRid = 1;
+    abilita({ckSegniMinMax});
+    condizione(2, 0), condizione(4, 0), condizione(6, 0); // no sign at all
+    d.risposta(Risposta::OK);
+    QPointer<frmELABORA> w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    smaltisci();
+    EXPECT_FALSE(aperta());
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(d.chiamate().size(), 1u);
+    EXPECT_EQ(m1().NumColRid, 1);
+    EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
+    EXPECT_EQ(m1().Modificato, 0);
+}
+
+TEST_F(FinestraElabora, ElaboraWithoutIntegralColumnsOffersNothing)
+{
+    m1().ColInt.svuota();
+    m1().NumColInt = 0;
+    abilita({});
+    d.risposta(Risposta::OK);
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    EXPECT_EQ(d.chiamate().size(), 1u);
+    EXPECT_EQ(w->esito().stato, EsitoRiduzione::Fermata);
+    EXPECT_TRUE(w->cmdOK->isHidden());
+    EXPECT_EQ(beep, 0);
+    EXPECT_TRUE(aperta());
+}
+
+TEST_F(FinestraElabora, ResetClosesTheWindowAndItsResult)
+{
+    abilita({});
+    QPointer<frmELABORA> w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    ASSERT_TRUE(w->confermabile());
+    AzzeraPronostico();
+    m1().NomeSistema = QStringLiteral("Altro");
+    riempiIntegrale({"1X", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+    finestra->sincronizza();
+    EXPECT_FALSE(aperta());
+    // Even a window not yet deleted commits nothing into the new system.
+    if (w)
+        w->cmdOK_Click();
+    smaltisci();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().ColRid.numero(), 0);
+}
+
+TEST_F(FinestraElabora, AnnullaAfterACompleteRunChangesNothing)
+{
+    abilita({ckSegniMinMax});
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    const QString titolo = finestra->windowTitle();
+    w->cmdAnnulla->click();
+    smaltisci();
+    EXPECT_FALSE(aperta());
+    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
+    EXPECT_EQ(m1().Modificato, 0);
+    EXPECT_EQ(finestra->windowTitle(), titolo);
+    EXPECT_TRUE(finestra->barraStatoRid()->isHidden());
+
+    // Reopened, it shows no row and no time.
+    frmELABORA *nuova = apri();
+    ASSERT_TRUE(nuova);
+    EXPECT_TRUE(righeVisibili(*nuova).empty());
+    EXPECT_TRUE(nuova->lblTempo->isHidden());
+}
+
+TEST_F(FinestraElabora, ASecondRunShowsOnlyItsOwnRows)
+{
+    abilita({ckSegniMinMax, ckSim, ckParalleliP3});
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    EXPECT_EQ(righeVisibili(*w), (std::vector<int>{1, 4, 13}));
+    abilita({ckPar});
+    w->cmdAvvia->click();
+    EXPECT_EQ(righeVisibili(*w), std::vector<int>{5});
+    EXPECT_TRUE(w->lblSMM->text().isEmpty());
+}
+
+} // namespace
+} // namespace mb13::test
