@@ -7,8 +7,6 @@
 #include <QDir>
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <sqlite3.h>
 
 namespace mb13 {
 
@@ -83,16 +81,12 @@ QString ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpat
     Transazione t(db);
     if (!db.esegui(QStringLiteral("DELETE FROM Colonne")))
         return db.ultimoErrore();
-    // Bound as static texts: each cell points into the record or at a constant
-    // double sign, both alive until the row is written, so SQLite copies
-    // nothing before it builds the record (a copy per cell costs a third of
-    // the whole write on the largest systems).
-    sqlite3_stmt *ins = nullptr;
-    static const char kInserisci[] =
-        "INSERT INTO Colonne VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
-    if (sqlite3_prepare_v2(db.handle(), kInserisci, -1, &ins, nullptr) != SQLITE_OK)
-        return QString::fromUtf8(sqlite3_errmsg(db.handle()));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizza(ins, sqlite3_finalize);
+    // Each cell points into the record or at a constant double sign, both
+    // alive until the row is written, so it is bound without a copy.
+    Istruzione ins(db, QStringLiteral(
+                           "INSERT INTO Colonne VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)"));
+    if (!ins.valida())
+        return db.ultimoErrore();
 
     std::int32_t totale = 0;
     for (const ColonnaAccorpata &c : colonne)
@@ -103,16 +97,12 @@ QString ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpat
     for (const ColonnaAccorpata &c : colonne) {
         fatte += c.ridotte();
         p.setValore(fatte);
-        for (int k = 1; k <= kSegniColonna; ++k) {
-            const QByteArrayView v = c.cella(k);
-            sqlite3_bind_text(ins, k, v.data(), int(v.size()), SQLITE_STATIC);
-        }
-        if (sqlite3_step(ins) != SQLITE_DONE) {
-            const QString errore = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+        for (int k = 1; k <= kSegniColonna; ++k)
+            ins.legaStatico(k, c.cella(k));
+        if (!ins.esegui()) {
             p.setValore(0);
-            return errore;
+            return db.ultimoErrore();
         }
-        sqlite3_reset(ins);
     }
     p.setValore(0);
     if (!t.conferma())

@@ -179,6 +179,15 @@ Istruzione &Istruzione::lega(int indice, QByteArrayView testoAscii)
     return *this;
 }
 
+Istruzione &Istruzione::legaStatico(int indice, QByteArrayView testoAscii)
+{
+    if (st_) {
+        const char *p = testoAscii.data() ? testoAscii.data() : "";
+        esito(sqlite3_bind_text64(st_, indice, p, sqlite3_uint64(testoAscii.size()), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    return *this;
+}
+
 Istruzione &Istruzione::lega(int indice, qint64 numero)
 {
     if (st_)

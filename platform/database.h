@@ -59,6 +59,10 @@ public:
     Istruzione &lega(int indice, int numero) { return lega(indice, qint64(numero)); }
     Istruzione &lega(int indice, double numero);
     Istruzione &legaNullo(int indice);
+    // Binds without a copy: the bytes must stay alive and unchanged until the
+    // statement has run (the writes of millions of short cells spend a third
+    // of their time copying them otherwise).
+    Istruzione &legaStatico(int indice, QByteArrayView testoAscii);
     // Next row: true while there is one; false at the end or on error (see errore()).
     bool passo();
     // Runs to completion and resets, for statements without rows; bindings
