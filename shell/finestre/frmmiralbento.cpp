@@ -67,6 +67,10 @@ frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent)
 
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("areaMdi"));
+    // A child window below the visible area (the forecast panel, once the
+    // second status bar is shown) stays reachable.
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
 
     creaMenu();
@@ -187,6 +191,7 @@ QWidget *frmMIRALBENTO::creaBarraStato(const char *nome, std::initializer_list<i
         p->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(nome)).arg(n));
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         p->setFixedWidth(twipsInPixel(larghezza));
+        p->setProperty("larghezzaProgetto", p->width());
         p->setContentsMargins(3, 0, 3, 0);
         righe->addWidget(p);
         pannelli[n++] = p;
@@ -195,6 +200,22 @@ QWidget *frmMIRALBENTO::creaBarraStato(const char *nome, std::initializer_list<i
     pannelli[1]->setText(primoPannello);
     return barra;
 }
+
+namespace {
+
+// A panel keeps its designed width, widened rather than cutting a long count
+// or cost.
+void mostraPannello(QLabel *p, const QString &testo)
+{
+    if (p->text() == testo)
+        return;
+    p->setText(testo);
+    const QMargins m = p->contentsMargins();
+    const int serve = p->fontMetrics().horizontalAdvance(testo) + m.left() + m.right() + 2 * p->frameWidth() + 2;
+    p->setFixedWidth(std::max(p->property("larghezzaProgetto").toInt(), serve));
+}
+
+} // namespace
 
 void frmMIRALBENTO::creaBarreStato()
 {
@@ -345,9 +366,9 @@ void frmMIRALBENTO::sincronizza()
     barraStrumenti_->setVisible(ui.comandi[Voce::mnuToolBar].spuntata);
 
     for (int i = 2; i <= 6; ++i)
-        pannelli_[std::size_t(i)]->setText(ui.barraStato[std::size_t(i)]);
+        mostraPannello(pannelli_[std::size_t(i)], ui.barraStato[std::size_t(i)]);
     for (int i = 2; i <= 8; ++i)
-        pannelliRid_[std::size_t(i)]->setText(ui.barraStatoRid[std::size_t(i)]);
+        mostraPannello(pannelliRid_[std::size_t(i)], ui.barraStatoRid[std::size_t(i)]);
     barraStatoRid_->setVisible(ui.barraStatoRidVisibile);
 
     abilita_->sincronizza();

@@ -7,6 +7,7 @@
 #include "stampante_qt.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,6 +26,12 @@ int main(int argc, char **argv)
     if (traduzioni.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzioni);
+
+    // The windows are laid out in twips for a small sans-serif font of Arial's
+    // metrics; a wider font would cut their labels.
+    QFont carattere(QStringLiteral("Liberation Sans"), 8);
+    carattere.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QApplication::font().family()});
+    QApplication::setFont(carattere);
 
     QApplication::setWindowIcon(iconaApplicazione());
     m1().nomeStampante = nomeStampanteCorrente;

@@ -309,6 +309,13 @@ TEST_F(FinestraPrincipale, StatusBarsAsDesigned)
     EXPECT_EQ(finestra->pannelloStato(2)->text(), m1().ui.barraStato[2]);
     EXPECT_EQ(finestra->pannelloStatoRid(6)->text(), QStringLiteral("Quote: 2"));
     EXPECT_EQ(finestra->pannelloStatoRid(1)->text(), QStringLiteral("Sistema CONDIZIONATO"));
+
+    // A cost longer than its panel widens the panel instead of being cut.
+    m1().NumColInt = 1594323;
+    AggiornaBarraStato();
+    finestra->sincronizza();
+    QLabel *lire = finestra->pannelloStato(4);
+    EXPECT_GE(lire->width(), lire->fontMetrics().horizontalAdvance(lire->text()));
 }
 
 // ---------------------------------------------------------------- shut-down
