@@ -1,45 +1,17 @@
 // The reduction of the largest system there can be (3^13 integral columns),
 // run and committed, the writes to "Ridotto.mdb" and the read-back included.
 
-#include "database.h"
-#include "filetesto.h"
+#include "ambiente_bench.h"
 #include "modulo1.h"
 #include "riduzione.h"
-#include "schema.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 namespace {
 
 using namespace mb13;
-
-// Neither procedure may ask anything here: any call is a fault of the set-up.
-class DialoghiMuti : public Dialoghi {
-public:
-    bool chiamato = false;
-    Risposta messaggio(const QString &, const QString &, Icona, Pulsanti, Risposta) override
-    {
-        chiamato = true;
-        return Risposta::OK;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &, std::optional<QPoint>) override
-    {
-        chiamato = true;
-        return std::nullopt;
-    }
-    std::optional<QString> apriFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
-    std::optional<QString> salvaFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
-    std::optional<QString> scegliCartella(const QString &, const QString &, const QString &) override
-    {
-        chiamato = true;
-        return std::nullopt;
-    }
-    bool impostaStampante() override { return !(chiamato = true); }
-};
+using namespace mb13::bench;
 
 class VistaMuta : public VistaRiduzione {
 public:
@@ -50,43 +22,12 @@ public:
     void colonneTenute(int) override {}
 };
 
-const QTemporaryDir &cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 bool preparaSistemaMassimo()
 {
-    reimpostaModulo1();
-    Modulo1 &m = m1();
-    m.oggi = [] { return QDate(2026, 3, 1); };
-    m.nomeStampante = [] { return QStringLiteral("Stampante"); };
-    m.CartellaApp = cartella().path();
-    m.Opzioni[2] = QStringLiteral("0.5");
-    m.Opzioni[3] = QStringLiteral("1");
-    AzzeraPronostico();
-    m.NomeSistema = QStringLiteral("Massimo");
-    static const char segni[3] = {'1', 'X', '2'};
-    m.ColInt.ridimensiona(kMaxColonne);
-    for (std::int32_t k = 0; k < kMaxColonne; ++k) {
-        std::int32_t resto = k;
-        char *c = m.ColInt.colonna(k + 1);
-        for (int i = 12; i >= 0; --i) {
-            c[i] = segni[resto % 3];
-            resto /= 3;
-        }
-    }
-    m.NumColInt = kMaxColonne;
-    if (QFileInfo::exists(percorsoRidotto()))
-        return true;
-    const QString schema = QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath())
-                               .filePath(QStringLiteral("../data/schema.sql"));
-    const auto testo = leggiFile(schema);
-    if (!testo)
-        return false;
-    const auto sezione = sezioneSchema(QString::fromUtf8(*testo), QStringLiteral("Ridotto.mdb"));
-    return sezione && creaDatabase(percorsoRidotto(), *sezione).isEmpty();
+    nuovoSistema(QStringLiteral("Massimo"));
+    tutteLeColonne(m1().ColInt);
+    m1().NumColInt = kMaxColonne;
+    return databaseDiLavoro(QStringLiteral("Ridotto.mdb"));
 }
 
 void limite(int indice, double v)

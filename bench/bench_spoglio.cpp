@@ -2,6 +2,7 @@
 // 3^13 columns, all eight categories ticked, each with its own pass and its
 // progress reported as the window receives it.
 
+#include "ambiente_bench.h"
 #include "spoglio.h"
 
 #include <QElapsedTimer>
@@ -10,25 +11,18 @@
 namespace {
 
 using namespace mb13;
+using namespace mb13::bench;
 
-Colonne tutteLeColonne()
+Colonne colonneMassime()
 {
     Colonne c;
-    c.riserva(kMaxColonne);
-    const char segni[] = {'1', 'X', '2'};
-    char col[kSegniColonna];
-    for (std::int32_t n = 0; n < kMaxColonne; ++n) {
-        std::int32_t r = n;
-        for (int i = kSegniColonna - 1; i >= 0; --i, r /= 3)
-            col[i] = segni[r % 3];
-        c.aggiungi(col);
-    }
+    tutteLeColonne(c);
     return c;
 }
 
 void BM_Spoglio(benchmark::State &state)
 {
-    static const Colonne colonne = tutteLeColonne();
+    static const Colonne colonne = colonneMassime();
     // A result missing at match 5, as after a postponed match.
     const ColonnaVincente vincente(QStringList{QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"),
                                                QStringLiteral("1"), QStringLiteral("-"), QStringLiteral("2"),

@@ -1,0 +1,86 @@
+#pragma once
+// What the benchmarks share: a program folder of their own, dialogs that must
+// never be called, every column of the largest system, and its databases.
+
+#include "dialoghi.h"
+#include "filetesto.h"
+#include "modulo1.h"
+#include "schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace mb13::bench {
+
+// No measured procedure may ask anything: any call is a fault of the set-up.
+class DialoghiMuti : public Dialoghi {
+public:
+    bool chiamato = false;
+    Risposta messaggio(const QString &, const QString &, Icona, Pulsanti, Risposta) override
+    {
+        chiamato = true;
+        return Risposta::OK;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &, std::optional<QPoint>) override
+    {
+        return chiamato = true, std::nullopt;
+    }
+    std::optional<QString> apriFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
+    std::optional<QString> salvaFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
+    std::optional<QString> scegliCartella(const QString &, const QString &, const QString &) override
+    {
+        return chiamato = true, std::nullopt;
+    }
+    bool impostaStampante() override { return !(chiamato = true); }
+};
+
+inline const QTemporaryDir &cartella()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// A new system named `nome` in the benchmarks' folder, as after "&Nuovo".
+inline void nuovoSistema(const QString &nome)
+{
+    reimpostaModulo1();
+    Modulo1 &m = m1();
+    m.oggi = [] { return QDate(2026, 3, 1); };
+    m.nomeStampante = [] { return QStringLiteral("Stampante"); };
+    m.CartellaApp = cartella().path();
+    m.Opzioni[1] = cartella().path();
+    m.Opzioni[2] = QStringLiteral("0.5");
+    m.Opzioni[3] = QStringLiteral("1");
+    AzzeraPronostico();
+    m.NomeSistema = nome;
+}
+
+// All 3^13 columns, the last match varying fastest.
+inline void tutteLeColonne(Colonne &c)
+{
+    static const char segni[3] = {'1', 'X', '2'};
+    c.ridimensiona(kMaxColonne);
+    for (std::int32_t k = 0; k < kMaxColonne; ++k) {
+        std::int32_t resto = k;
+        char *col = c.colonna(k + 1);
+        for (int i = 12; i >= 0; --i, resto /= 3)
+            col[i] = segni[resto % 3];
+    }
+}
+
+// The work database `nome` ("Ridotto.mdb", "Accorpa.mdb") in the benchmarks'
+// folder, created from the shipped schema once.
+inline bool databaseDiLavoro(const QString &nome)
+{
+    const QString percorso = QDir(cartella().path()).filePath(nome);
+    if (QFileInfo::exists(percorso))
+        return true;
+    const auto testo = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
+    if (!testo)
+        return false;
+    const auto sezione = sezioneSchema(QString::fromUtf8(*testo), nome);
+    return sezione && creaDatabase(percorso, *sezione).isEmpty();
+}
+
+} // namespace mb13::bench
