@@ -381,12 +381,16 @@ void frmMIRALBENTO::sincronizza()
     if (ui.azzeramenti != azzeramenti_) {
         azzeramenti_ = ui.azzeramenti;
         chiudiProCond();
-        // A reduction run for the old system must not be committed to the new one.
-        if (QWidget *elabora = finestraAperta(QStringLiteral("frmELABORA"))) {
-            if (auto *cornice = qobject_cast<QMdiSubWindow *>(elabora->parentWidget()))
-                cornice->close();
-            else
-                elabora->close();
+        // A reduction run for the old system must not be committed to the new
+        // one, nor a forecast typed for it (its boxes and teams are the old
+        // system's) stored into the new one.
+        for (const char *nome : {"frmELABORA", "frmPRONOSTICO"}) {
+            if (QWidget *w = finestraAperta(QString::fromLatin1(nome))) {
+                if (auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+                    cornice->close();
+                else
+                    w->close();
+            }
         }
     }
     if (ui.proCondVisibile && !proCond_)

@@ -1,0 +1,193 @@
+// The same life through the main window: the commands open the forecast and
+// the reduction windows, a result can be committed only straight after its
+// run, and a new or opened system closes what belonged to the old one.
+#include "../finestre/ambiente.h"
+#include "ambiente.h"
+#include "cablaggio.h"
+#include "filesistema.h"
+#include "frmelabora.h"
+#include "frmincontri.h"
+#include "frmpronostico.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+
+namespace mb13::test {
+namespace {
+
+class FlussoFinestre : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        Modulo1 &m = m1();
+        m.CartellaApp = cartella.path();
+        ASSERT_TRUE(QDir(cartella.path()).mkpath(QStringLiteral("Sistemi")));
+        m.Opzioni[1] = QDir(cartella.path()).filePath(QStringLiteral("Sistemi"));
+        m.Opzioni[2] = QStringLiteral("0.5");
+        m.Opzioni[3] = QStringLiteral("1");
+        m.Opzioni[7] = QStringLiteral("N");
+        creaDatabasi(cartella.path());
+        azzera();
+        registraComandiSistema(*finestra);
+        finestra->setEsecutoreModale([this](QDialog &d) {
+            modali.push_back(d.objectName());
+            if (auto *w = qobject_cast<frmINCONTRI *>(&d))
+                w->cmdOK_Click();
+            return int(QDialog::Accepted);
+        });
+        finestra->show();
+        finestra->mostraAbilita();
+    }
+
+    template <typename W>
+    W *aperta(const char *nome) const
+    {
+        return qobject_cast<W *>(finestra->finestraAperta(QString::fromLatin1(nome)));
+    }
+    static void smaltisci() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void nuovo(const QString &nome)
+    {
+        if (m1().Modificato)
+            dialoghi.risposta(Risposta::No);
+        dialoghi.testo(nome);
+        finestra->eseguiComando(Voce::mnuNuovo);
+        ASSERT_EQ(m1().NomeSistema, nome);
+    }
+    frmPRONOSTICO *pronostico(const CasellePronostico &c)
+    {
+        finestra->eseguiComando(Voce::mnuPronostico);
+        auto *w = aperta<frmPRONOSTICO>("frmPRONOSTICO");
+        if (!w)
+            return nullptr;
+        for (int i = 1; i <= 13; ++i)
+            w->txtPro[std::size_t(i)]->setText(c[std::size_t(i)]);
+        w->cmdOK_Click();
+        return w;
+    }
+    frmELABORA *elabora()
+    {
+        finestra->eseguiComando(Voce::mnuElabora);
+        auto *w = aperta<frmELABORA>("frmELABORA");
+        if (w)
+            w->beep = [] {};
+        return w;
+    }
+    // The conditions as the editors store them; the main window then shows
+    // "&Elabora Ridotto".
+    void condizioni()
+    {
+        condizioniDagliEditor();
+        finestra->sincronizza();
+    }
+
+    QTemporaryDir cartella;
+};
+
+TEST_F(FlussoFinestre, ResultOfARunBeforeAForecastChangeIsNeverCommitted)
+{
+    nuovo(QStringLiteral("Flusso"));
+    QPointer<frmPRONOSTICO> fp = pronostico(pronosticoMisto());
+    ASSERT_TRUE(fp);
+    EXPECT_EQ(m1().NumColInt, 288);
+    condizioni();
+    ASSERT_TRUE(finestra->azione(Voce::mnuElabora)->isEnabled());
+
+    QPointer<frmELABORA> fe = elabora();
+    ASSERT_TRUE(fe);
+    fe->cmdAvvia->click();
+    ASSERT_TRUE(fe->confermabile());
+
+    // Back to the forecast window, which is still open: the reduction window
+    // loses the commit at once, and the forecast changes underneath it.
+    finestra->eseguiComando(Voce::mnuPronostico);
+    ASSERT_EQ(aperta<frmPRONOSTICO>("frmPRONOSTICO"), fp.data());
+    EXPECT_FALSE(fe->confermabile());
+    EXPECT_TRUE(fe->cmdOK->isHidden());
+    CasellePronostico nuovo = pronosticoMisto();
+    nuovo[6] = QStringLiteral("X");
+    for (int i = 1; i <= 13; ++i)
+        fp->txtPro[std::size_t(i)]->setText(nuovo[std::size_t(i)]);
+    fp->cmdOK_Click();
+    EXPECT_EQ(m1().NumColInt, 96);
+    fe->cmdOK_Click();
+    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_TRUE(finestra->barraStatoRid()->isHidden());
+
+    // A new run over the new integral system is the one committed.
+    finestra->portaAvanti(QStringLiteral("frmELABORA"));
+    fe->cmdAvvia->click();
+    ASSERT_TRUE(fe->confermabile());
+    fe->cmdOK->click();
+    smaltisci();
+    EXPECT_TRUE(fe.isNull());
+    const QStringList attese = ridotteAttese();
+    ASSERT_FALSE(attese.isEmpty());
+    EXPECT_EQ(testi(m1().ColRid, m1().NumColRid), attese);
+    EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
+    EXPECT_TRUE(finestra->azione(Voce::mnuAccorpa)->isEnabled());
+}
+
+TEST_F(FlussoFinestre, NewAndOpenCloseTheWindowsOfTheOldSystem)
+{
+    nuovo(QStringLiteral("Primo"));
+    QPointer<frmPRONOSTICO> fp = pronostico(pronosticoMisto());
+    ASSERT_TRUE(fp);
+    condizioni();
+    ASSERT_TRUE(SalvaPronostico(dialoghi));
+    finestra->sincronizza();
+    QPointer<frmELABORA> fe = elabora();
+    ASSERT_TRUE(fe);
+    fe->cmdAvvia->click();
+    // The forecast panel, shown when the forecast window closes.
+    fp->cmdAnnulla_Click();
+    smaltisci();
+    ASSERT_TRUE(finestra->proCond());
+    ASSERT_TRUE(fp.isNull());
+    fp = pronostico(pronosticoMisto()); // unchanged: the window closes at once
+    smaltisci();
+    EXPECT_TRUE(fp.isNull());
+    finestra->eseguiComando(Voce::mnuPronostico);
+    fp = aperta<frmPRONOSTICO>("frmPRONOSTICO");
+    ASSERT_TRUE(fp);
+
+    nuovo(QStringLiteral("Secondo"));
+    smaltisci();
+    EXPECT_TRUE(fe.isNull());
+    EXPECT_FALSE(finestra->proCond());
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Secondo *"));
+    // A forecast typed for the old system never reaches the new one.
+    if (fp) {
+        fp->txtPro[1]->setText(QStringLiteral("1X2"));
+        fp->cmdOK_Click();
+    }
+    smaltisci();
+    EXPECT_TRUE(fp.isNull());
+    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("   "));
+    EXPECT_FALSE(finestra->azione(Voce::mnuCond)->isEnabled());
+
+    // Opening the first system again: its forecast panel, its commands, no merge.
+    finestra->eseguiComando(Voce::mnuPronostico);
+    fp = aperta<frmPRONOSTICO>("frmPRONOSTICO");
+    ASSERT_TRUE(fp);
+    dialoghi.risposta(Risposta::No);
+    dialoghi.file(QDir(m1().Opzioni[1]).filePath(QStringLiteral("Primo.pro")));
+    finestra->eseguiComando(Voce::mnuApri);
+    smaltisci();
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("Primo"));
+    EXPECT_TRUE(fp.isNull());
+    EXPECT_TRUE(finestra->proCond());
+    EXPECT_EQ(m1().NumColInt, 288);
+    EXPECT_TRUE(finestra->azione(Voce::mnuElabora)->isEnabled());
+    EXPECT_FALSE(finestra->azione(Voce::mnuVediColRid)->isEnabled());
+    EXPECT_EQ(finestra->azione(Voce::mnuAccorpa)->text(), QStringLiteral("&Accorpa Colonne"));
+}
+
+} // namespace
+} // namespace mb13::test
