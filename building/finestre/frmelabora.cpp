@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -130,6 +131,19 @@ frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<v
         if (sopra && w != sopra->windowHandle())
             Form_Deactivate();
     });
+}
+
+bool frmELABORA::event(QEvent *e)
+{
+    // A fixed border with the close box only: the window is neither
+    // minimised nor maximised. The frame inside the main window takes it
+    // before it is first shown.
+    if (e->type() == QEvent::ParentChange) {
+        if (auto *cornice = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            cornice->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
+    return QWidget::event(e);
 }
 
 void frmELABORA::showEvent(QShowEvent *e)

@@ -63,6 +63,7 @@ public slots:
     void Form_Deactivate();
 
 protected:
+    bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 

@@ -166,7 +166,6 @@ frmCONTROLLA::frmCONTROLLA(QWidget *parent) : QDialog(parent)
     // ---- buttons
     cmdEsci = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setAutoDefault(false);
     cmdAvvia = new QPushButton(QStringLiteral("&Spoglio"), this);
     cmdAvvia->setObjectName(QStringLiteral("cmdAvvia"));
     cmdAvvia->setDefault(true);

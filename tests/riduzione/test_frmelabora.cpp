@@ -69,7 +69,13 @@ TEST_F(FinestraElabora, OpensWithTwoButtonsAndNoRows)
     frmELABORA *w = apri();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Prova - Elabora Sistema Condizionato"));
-    EXPECT_TRUE(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_TRUE(cornice);
+    // A fixed border with only the close box.
+    EXPECT_TRUE(cornice->isVisible());
+    EXPECT_TRUE(cornice->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(cornice->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(cornice->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(w->cmdAvvia->isHidden());
     EXPECT_FALSE(w->cmdAnnulla->isHidden());
     EXPECT_TRUE(w->cmdOK->isHidden());
