@@ -2,6 +2,7 @@
 
 #include "casella.h"
 #include "disegni.h"
+#include "esitocaselle.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"
@@ -174,19 +175,7 @@ TestiCondizioni frmCOND::testi() const
 
 void frmCOND::applica(const EsitoVerifica &e)
 {
-    if (e.ok)
-        return;
-    // Neither the message nor the focus it sends to the corrected box may start
-    // the check of the box that the focus leaves.
-    const VerificaInCorso verifica;
-    dialoghi_.messaggio(e.messaggio, m1().NomeSistema, Icona::Esclamazione);
-    if (e.correggi && e.casella >= 1 && e.casella <= 16)
-        txtCond[std::size_t(e.casella)]->setText(e.nuovoTesto);
-    if (e.fuoco >= 1 && e.fuoco <= 16) {
-        QLineEdit *box = txtCond[std::size_t(e.fuoco)];
-        box->setFocus(Qt::OtherFocusReason);
-        selezionaTutto(box);
-    }
+    applicaEsito(dialoghi_, e, txtCond);
 }
 
 void frmCOND::txtCond_LostFocus(int Index)

@@ -2,6 +2,7 @@
 
 #include "casella.h"
 #include "disegni.h"
+#include "esitocaselle.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"
@@ -149,21 +150,7 @@ TestiCondizioni frmCONDSP::testi() const
 
 void frmCONDSP::applica(const EsitoVerifica &e)
 {
-    if (e.ok)
-        return;
-    // Neither the message nor the focus it sends to the corrected box may start
-    // the check of the box that the focus leaves.
-    const VerificaInCorso verifica;
-    dialoghi_.messaggio(e.messaggio, m1().NomeSistema, Icona::Esclamazione);
-    auto box = [this](int k) -> QLineEdit * {
-        return k >= 0 && k < int(txtCond.size()) ? txtCond[std::size_t(k)] : nullptr;
-    };
-    if (QLineEdit *b = box(e.casella); b && e.correggi)
-        b->setText(e.nuovoTesto);
-    if (QLineEdit *b = box(e.fuoco)) {
-        b->setFocus(Qt::OtherFocusReason);
-        selezionaTutto(b);
-    }
+    applicaEsito(dialoghi_, e, txtCond);
 }
 
 void frmCONDSP::txtCond_LostFocus(int Index)

@@ -1,6 +1,7 @@
 #include "frmsequele.h"
 
 #include "casella.h"
+#include "esitocaselle.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"
 
@@ -199,16 +200,7 @@ void frmSEQUELE::txtCond_LostFocus(int indice)
 
 void frmSEQUELE::applica(const EsitoVerifica &esito)
 {
-    if (esito.correggi && esito.casella >= 25 && esito.casella <= 45)
-        txtCond[esito.casella]->setText(esito.nuovoTesto);
-    if (esito.ok)
-        return;
-    // Neither the message nor the focus it sends back may start the check of
-    // the box that the focus leaves.
-    const VerificaInCorso verifica;
-    dialoghi_.messaggio(esito.messaggio, m1().NomeSistema, Icona::Esclamazione);
-    if (esito.fuoco >= 25 && esito.fuoco <= 45)
-        txtCond[esito.fuoco]->setFocus(Qt::OtherFocusReason);
+    applicaEsito(dialoghi_, esito, txtCond);
 }
 
 void frmSEQUELE::cmdOK_GotFocus()
