@@ -26,25 +26,12 @@ namespace {
 // Forecasts: "1" in 9 matches, 3 of them fixed; "X" in 7, 1 fixed; "2" in 6, 1 fixed.
 const char *const kPronostico[14] = {"", "1", "1", "1", "1X", "X2", "12", "1X2", "X", "2", "1X", "1X", "X2", "12"};
 
-class EditorCondizioni : public FinestraPrincipale {
+class EditorCondizioni : public FinestraConComandi {
 protected:
     void SetUp() override
     {
-        FinestraPrincipale::SetUp();
-        ASSERT_TRUE(cartella.isValid());
-        m1().Opzioni[1] = cartella.path();
-        m1().Opzioni[2] = QStringLiteral("0.5");
-        m1().Opzioni[3] = QStringLiteral("1");
-        m1().Opzioni[7] = QStringLiteral("N");
-        azzera();
-        registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
-            modali.push_back(d.objectName());
-            auto it = risposte.find(d.objectName());
-            if (it != risposte.end())
-                it->second(d);
-            return int(d.result());
-        });
+        FinestraConComandi::SetUp();
+        esitoDelDialogo = true;
         // A named system with its matches and a confirmed forecast, not modified.
         m1().NomeSistema = QStringLiteral("Prova");
         for (int i = 1; i <= 13; ++i) {
@@ -81,8 +68,6 @@ protected:
     bool attiva(Voce v) const { return finestra->azione(v)->isEnabled(); }
     QString messaggi() const { return dialoghi.testiMessaggi().join(QLatin1Char('|')); }
 
-    QTemporaryDir cartella;
-    std::map<QString, std::function<void(QDialog &)>> risposte;
     std::array<Valore, 50> prima;
 };
 

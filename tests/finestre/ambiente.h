@@ -2,12 +2,16 @@
 // A main window over a fresh shared state, with scripted dialogs, modal
 // windows recorded instead of run, and the end of the program counted.
 
+#include "cablaggio.h"
 #include "dialoghi_scriptati.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
 
 #include <QDialog>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,6 +47,36 @@ protected:
     int uscite = 0;
     std::vector<QString> modali;
     std::vector<QPoint> posizioniModali;
+};
+
+// The main window with every command registered, over a systems folder of its
+// own; each modal window is answered by what the test put in `risposte`.
+class FinestraConComandi : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        m1().Opzioni[1] = cartella.path();
+        m1().Opzioni[2] = QStringLiteral("0.5");
+        m1().Opzioni[3] = QStringLiteral("1");
+        m1().Opzioni[7] = QStringLiteral("N");
+        azzera();
+        registraComandiSistema(*finestra);
+        finestra->setEsecutoreModale([this](QDialog &d) {
+            modali.push_back(d.objectName());
+            auto it = risposte.find(d.objectName());
+            if (it != risposte.end())
+                it->second(d);
+            return esitoDelDialogo ? d.result() : int(QDialog::Accepted);
+        });
+    }
+
+    // Whether an answered modal window returns its own result rather than
+    // "accepted".
+    bool esitoDelDialogo = false;
+    QTemporaryDir cartella;
+    std::map<QString, std::function<void(QDialog &)>> risposte;
 };
 
 } // namespace mb13::test

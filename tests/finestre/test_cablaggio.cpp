@@ -18,31 +18,9 @@
 namespace mb13::test {
 namespace {
 
-class Comandi : public FinestraPrincipale {
+class Comandi : public FinestraConComandi {
 protected:
-    void SetUp() override
-    {
-        FinestraPrincipale::SetUp();
-        ASSERT_TRUE(cartella.isValid());
-        m1().Opzioni[1] = cartella.path();
-        m1().Opzioni[2] = QStringLiteral("0.5");
-        m1().Opzioni[3] = QStringLiteral("1");
-        m1().Opzioni[7] = QStringLiteral("N");
-        azzera();
-        registraComandiSistema(*finestra);
-        // Each modal window is answered by what the test put in `risposte`.
-        finestra->setEsecutoreModale([this](QDialog &d) {
-            modali.push_back(d.objectName());
-            auto it = risposte.find(d.objectName());
-            if (it != risposte.end())
-                it->second(d);
-            return int(QDialog::Accepted);
-        });
-    }
     bool attiva(Voce v) const { return finestra->azione(v)->isEnabled(); }
-
-    QTemporaryDir cartella;
-    std::map<QString, std::function<void(QDialog &)>> risposte;
 };
 
 TEST_F(Comandi, NewNamesTheSystemAndOpensTheMatchesEditor)
