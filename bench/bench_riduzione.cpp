@@ -13,15 +13,6 @@ namespace {
 using namespace mb13;
 using namespace mb13::bench;
 
-class VistaMuta : public VistaRiduzione {
-public:
-    void azzera() override {}
-    void mostraRiga(int) override {}
-    void conteggio(int, const QString &) override {}
-    void costo(int, const QString &) override {}
-    void colonneTenute(int) override {}
-};
-
 bool preparaSistemaMassimo()
 {
     nuovoSistema(QStringLiteral("Massimo"));
@@ -39,7 +30,7 @@ void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
 {
     DialoghiMuti d;
     ProgressoNullo progresso;
-    VistaMuta vista;
+    VistaRiduzioneNulla vista;
     for (auto _ : state) {
         const EsitoRiduzione e = EseguiRiduzione(d, progresso, vista);
         if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione(d) || d.chiamato) {

@@ -51,6 +51,16 @@ public:
     virtual void colonneTenute(int riga) = 0;
 };
 
+// A run that shows nothing, as where no window is open.
+class VistaRiduzioneNulla : public VistaRiduzione {
+public:
+    void azzera() override {}
+    void mostraRiga(int) override {}
+    void conteggio(int, const QString &) override {}
+    void costo(int, const QString &) override {}
+    void colonneTenute(int) override {}
+};
+
 struct EsitoRiduzione {
     enum Stato {
         Completa, // every enabled step kept columns: the store holds them

@@ -2,6 +2,7 @@
 
 #include "accorpa.h"
 #include "barrastato.h"
+#include "disegni.h"
 #include "modulo1.h"
 #include "orologio.h"
 #include "puntatore_qt.h"
@@ -26,13 +27,7 @@ QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, double
 QLabel *valore(QWidget *padre, const char *nome, double l, double t, double w, double h)
 {
     QLabel *e = etichetta(padre, nome, QString(), l, t, w, h);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    e->setFont(f);
-    QPalette p = e->palette();
-    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    e->setPalette(p);
+    evidenziaValore(e);
     return e;
 }
 

@@ -1,6 +1,7 @@
 #include "frmelabora.h"
 
 #include "barrastato.h"
+#include "disegni.h"
 #include "modulo1.h"
 #include "puntatore_qt.h"
 #include "twips.h"
@@ -101,13 +102,7 @@ frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<v
     lblStrTmp = etichetta(this, QStringLiteral("lblStrTmp"), 2115, 4575, 1725, 240);
     lblStrTmp->setText(QStringLiteral("Tempo di Elaborazione:"));
     lblTempo = etichetta(this, QStringLiteral("lblTempo"), 3885, 4590, 1005, 210);
-    QFont grassetto(QStringLiteral("MS Sans Serif"));
-    grassetto.setPointSizeF(8.25);
-    grassetto.setBold(true);
-    lblTempo->setFont(grassetto);
-    QPalette blu = lblTempo->palette();
-    blu.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    lblTempo->setPalette(blu);
+    evidenziaValore(lblTempo);
     lblStrTmp->hide();
     lblTempo->hide();
 

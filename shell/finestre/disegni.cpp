@@ -1,11 +1,12 @@
 #include "disegni.h"
 
 #include <QFont>
-#include <cmath>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 #include <functional>
 
 namespace mb13 {
@@ -562,6 +563,16 @@ QPixmap immagineSchedina(int larghezza, int altezza)
             }
         }
     });
+}
+
+void evidenziaValore(QLabel *etichetta)
+{
+    QFont f = etichetta->font();
+    f.setBold(true);
+    etichetta->setFont(f);
+    QPalette p = etichetta->palette();
+    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    etichetta->setPalette(p);
 }
 
 } // namespace mb13

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QLabel;
+
 namespace mb13 {
 
 // The picture of a toolbar button.
@@ -22,5 +24,9 @@ QPixmap immagineComputer(int lato);
 QPixmap immagineCampo(int larghezza, int altezza);
 // A strip of a pool coupon with some signs marked.
 QPixmap immagineSchedina(int larghezza, int altezza);
+
+// A label that shows a result of a job (counts, ratio, elapsed time): bold,
+// in navy blue, in the window's own font.
+void evidenziaValore(QLabel *etichetta);
 
 } // namespace mb13

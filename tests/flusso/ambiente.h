@@ -41,22 +41,6 @@ inline void creaDatabasi(const QString &cartella)
         ASSERT_EQ(creaDatabase(QDir(cartella).filePath(n), *sezioneSchema(testo, n)), QString());
 }
 
-class ProgressoMuto : public Progresso {
-public:
-    void setMinimo(int) override {}
-    void setMassimo(int) override {}
-    void setValore(int) override {}
-};
-
-class VistaMuta : public VistaRiduzione {
-public:
-    void azzera() override {}
-    void mostraRiga(int) override {}
-    void conteggio(int, const QString &) override {}
-    void costo(int, const QString &) override {}
-    void colonneTenute(int) override {}
-};
-
 // The forecast typed into the 13 boxes: fixed signs, doubles in both orders,
 // two triples, one box with a trailing blank. 2^5 x 3^2 = 288 columns.
 inline CasellePronostico pronosticoMisto()
@@ -286,8 +270,8 @@ protected:
 
     bool riduci()
     {
-        ProgressoMuto p;
-        VistaMuta v;
+        ProgressoNullo p;
+        VistaRiduzioneNulla v;
         const EsitoRiduzione e = EseguiRiduzione(dialoghi, p, v);
         EXPECT_EQ(e.stato, EsitoRiduzione::Completa);
         return e.stato == EsitoRiduzione::Completa && ConfermaRiduzione(dialoghi);
@@ -295,7 +279,7 @@ protected:
 
     QTemporaryDir cartella;
     DialoghiScriptati dialoghi;
-    ProgressoMuto progresso;
+    ProgressoNullo progresso;
 };
 
 } // namespace mb13::test

@@ -113,8 +113,8 @@ TEST_F(Stadi, UncommittedRunChangesNothing)
     aggiornaDidascalia();
     const StatoComandi comandi = m1().ui.comandi;
     const auto barra = m1().ui.barraStato;
-    ProgressoMuto p;
-    VistaMuta v;
+    ProgressoNullo p;
+    VistaRiduzioneNulla v;
     ASSERT_EQ(EseguiRiduzione(dialoghi, p, v).stato, EsitoRiduzione::Completa);
     EXPECT_EQ(m1().NumColRid, 0);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
