@@ -85,7 +85,7 @@ TestiConteggi testiConteggi(int fisse, int doppie, int triple, std::int32_t colo
     t.euro = testoNumero(n * prezzo).trimmed() + QStringLiteral(" €");
     // Price times the exchange rate first, then the columns: the product is
     // shown to 15 digits, where the order of the factors can show.
-    t.lire = testoNumero(prezzo * 1936.27 * n).trimmed() + QStringLiteral(" £");
+    t.lire = testoNumero(prezzo * kLirePerEuro * n).trimmed() + QStringLiteral(" £");
     return t;
 }
 
@@ -189,11 +189,9 @@ void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, Atte
     GeneraIntegrale(barra, attesa);
     ContaSegni();
     segnaModificato();
+    // The event also gives the merge command its caption back.
     m.ui.comandi.applica(Evento::PronosticoCambiato);
-    if (m.NumColAccorpate > 0) {
-        m.ui.comandi[Voce::mnuAccorpa].testo = QStringLiteral("&Accorpa Colonne");
-        m.NumColAccorpate = 0;
-    }
+    m.NumColAccorpate = 0;
     AggiornaBarraStato();
 }
 

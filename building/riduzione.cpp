@@ -5,6 +5,7 @@
 #include "misure.h"
 #include "modulo1.h"
 #include "orologio.h"
+#include "sequele.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,23 +23,26 @@ constexpr std::int32_t kBlocco = 4096;
 // Rows written by one execution of the insert.
 constexpr int kRigheInserimento = 64;
 
-// Index of each kind's box in m1().ui.caselleAbilita.
-enum Casella { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
 
 double limite(int indice)
 {
     return m1().Condizioni[std::size_t(indice)].numero();
 }
 
-// Which values 0..13 of a measure lie within the bounds Condizioni(min), (max).
+// Which values 0..13 of a measure lie within lo..hi.
 using Ammessi = std::array<bool, 14>;
-Ammessi ammessi(int indiceMin)
+Ammessi ammessiTra(double lo, double hi)
 {
-    const double lo = limite(indiceMin), hi = limite(indiceMin + 1);
     Ammessi a{};
     for (int v = 0; v <= 13; ++v)
         a[std::size_t(v)] = lo <= v && v <= hi;
     return a;
+}
+
+// Within the bounds Condizioni(min), (max).
+Ammessi ammessi(int indiceMin)
+{
+    return ammessiTra(limite(indiceMin), limite(indiceMin + 1));
 }
 
 // The longest runs are tested by looking for texts of minimum and of
@@ -46,11 +50,7 @@ Ammessi ammessi(int indiceMin)
 // numbers: a run passes when minimum <= run <= maximum, rounded.
 Ammessi ammessiCorse(int indiceMin)
 {
-    const double lo = arrotondaPari(limite(indiceMin)), hi = arrotondaPari(limite(indiceMin + 1));
-    Ammessi a{};
-    for (int v = 0; v <= 13; ++v)
-        a[std::size_t(v)] = lo <= v && v <= hi;
-    return a;
+    return ammessiTra(arrotondaPari(limite(indiceMin)), arrotondaPari(limite(indiceMin + 1)));
 }
 
 QString testoValore(int indice)
@@ -144,7 +144,7 @@ bool Corsa::passo(int riga, Prova prova)
 // and a column whose signs at the sequence's matches spell them is dropped.
 bool Corsa::Sequele(int riga)
 {
-    const int indice = 25 + 3 * (riga - kPrimaRigaSequele);
+    const int indice = indiceSegni(riga - kPrimaRigaSequele + 1);
     const QString segni = testoValore(indice).trimmed();
     if (m_.Condizioni[std::size_t(indice)].isTesto())
         m_.Condizioni[std::size_t(indice)] = Valore(segni);
@@ -241,13 +241,8 @@ EsitoRiduzione Corsa::esegui()
     if (ck[ckSegniMinMax]) {
         const Ammessi a1 = ammessi(1), aX = ammessi(3), a2 = ammessi(5);
         fai(1, [&](const char *c) {
-            int n1 = 0, nX = 0, n2 = 0;
-            for (int k = 0; k < 13; ++k) {
-                n1 += c[k] == '1';
-                nX += c[k] == 'X';
-                n2 += c[k] == '2';
-            }
-            return a1[std::size_t(n1)] && aX[std::size_t(nX)] && a2[std::size_t(n2)];
+            return a1[std::size_t(misure::conta(c, '1'))] && aX[std::size_t(misure::conta(c, 'X'))]
+                && a2[std::size_t(misure::conta(c, '2'))];
         });
     }
     if (completa && ck[ckSegniCons]) {
@@ -271,7 +266,7 @@ EsitoRiduzione Corsa::esegui()
     coppia(5, ckPar, 21, [](const char *c) { return misure::paralleli(c); });
     if (completa && ck[ckSequele]) {
         for (int riga = kPrimaRigaSequele; completa && riga <= kUltimaRigaSequele; ++riga) {
-            const Valore &flag = m_.Condizioni[std::size_t(27 + 3 * (riga - kPrimaRigaSequele))];
+            const Valore &flag = m_.Condizioni[std::size_t(indiceFlag(riga - kPrimaRigaSequele + 1))];
             if (flag.isTesto() && flag.testo() == QLatin1String("S") && !Sequele(riga)) {
                 completa = false;
                 esito.rigaFermata = riga;

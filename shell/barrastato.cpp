@@ -46,7 +46,7 @@ double arrotondaPari(double x)
 
 std::int64_t inLire(double euro)
 {
-    return std::int64_t(arrotondaPari(euro * 1936.27));
+    return std::int64_t(arrotondaPari(euro * kLirePerEuro));
 }
 
 double prezzoColonna()

@@ -9,6 +9,8 @@ namespace mb13 {
 // "#,###,##0", "##,###,###,##0.00" and "###,##0.00" with Italian separators.
 QString formatoConteggio(std::int64_t n);
 QString formatoImporto(double v); // two decimals
+// The fixed rate of the lira to the euro.
+inline constexpr double kLirePerEuro = 1936.27;
 // Euro to lire, rounded half to even. 64 bits: the largest systems exceed 2^31 lire.
 std::int64_t inLire(double euro);
 

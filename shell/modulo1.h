@@ -19,6 +19,10 @@ namespace mb13 {
 
 inline const QString kTitoloApp = QStringLiteral("MIRALBENTO 13");
 
+// The boxes of the panel of enabled condition kinds, in the panel's order,
+// as indexes of Interfaccia::caselleAbilita and characters of Abilitazioni.
+enum CasellaAbilita : int { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
+
 // What the main window shows, as data.
 struct Interfaccia {
     QString didascalia = kTitoloApp;
@@ -26,8 +30,7 @@ struct Interfaccia {
     std::array<QString, 7> barraStato;    // panels 1..6 (index 0 unused)
     std::array<QString, 9> barraStatoRid; // panels 1..8
     bool barraStatoRidVisibile = false;
-    // The live state of the panel of enabled condition kinds: ckSegniMinMax,
-    // ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3.
+    // The live state of the panel of enabled condition kinds (CasellaAbilita).
     std::array<bool, 7> caselleAbilita{};
     bool proCondVisibile = false;
     // Bumped whenever the panel of enabled condition kinds must go back to its

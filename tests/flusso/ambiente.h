@@ -28,8 +28,6 @@
 
 namespace mb13::test {
 
-enum { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
-
 inline void creaDatabasi(const QString &cartella)
 {
     const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));

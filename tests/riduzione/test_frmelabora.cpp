@@ -20,8 +20,6 @@
 namespace mb13::test {
 namespace {
 
-enum { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
-
 class FinestraElabora : public AmbienteRiduzione {
 protected:
     void SetUp() override

@@ -7,8 +7,6 @@
 namespace mb13::test {
 namespace {
 
-enum { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
-
 class Riduzione : public AmbienteRiduzione {
 protected:
     Dialoghi &dialoghi() override { return d; }
