@@ -36,7 +36,7 @@ void BM_Accorpa(benchmark::State &state)
         m1().NumColAccorpate = 0;
         const EsitoAccorpa e = Accorpa(barra);
         if (e.stato != EsitoAccorpa::Accorpato) {
-            state.SkipWithError(e.errore.toStdString().c_str());
+            state.SkipWithError(e.esito.messaggio().toStdString().c_str());
             return;
         }
         benchmark::DoNotOptimize(e.accorpate);

@@ -28,12 +28,11 @@ void limite(int indice, double v)
 
 void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
 {
-    DialoghiMuti d;
     ProgressoNullo progresso;
     VistaRiduzioneNulla vista;
     for (auto _ : state) {
-        const EsitoRiduzione e = EseguiRiduzione(d, progresso, vista);
-        if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione(d) || d.chiamato) {
+        const EsitoRiduzione e = EseguiRiduzione(progresso, vista);
+        if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione().ok()) {
             state.SkipWithError("the reduction failed");
             return;
         }

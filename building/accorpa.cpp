@@ -2,6 +2,7 @@
 
 #include "barrastato.h"
 #include "database.h"
+#include "messaggi.h"
 #include "modulo1.h"
 
 #include <QDir>
@@ -73,20 +74,22 @@ QString percorsoAccorpa()
     return QDir(m1().CartellaApp).filePath(QStringLiteral("Accorpa.mdb"));
 }
 
-QString ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpata> &colonne, Progresso &p)
+Esito ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpata> &colonne, Progresso &p)
 {
+    auto fallito = [&percorso](const QString &motivo) {
+        return Esito::fallito(messaggioDatabase(QStringLiteral("scrivere"), percorso, motivo));
+    };
     Database db;
     if (!db.apri(percorso))
-        return db.ultimoErrore();
+        return fallito(db.ultimoErrore());
     Transazione t(db);
     if (!db.esegui(QStringLiteral("DELETE FROM Colonne")))
-        return db.ultimoErrore();
+        return fallito(db.ultimoErrore());
     // Each cell points into the record or at a constant double sign, both
-    // alive until the row is written, so it is bound without a copy.
-    Istruzione ins(db, QStringLiteral(
-                           "INSERT INTO Colonne VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)"));
+    // alive until the batch is written, so it is bound without a copy.
+    InserimentoMultiplo ins(db, QStringLiteral("Colonne"), kSegniColonna);
     if (!ins.valida())
-        return db.ultimoErrore();
+        return fallito(db.ultimoErrore());
 
     std::int32_t totale = 0;
     for (const ColonnaAccorpata &c : colonne)
@@ -98,41 +101,84 @@ QString ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpat
         fatte += c.ridotte();
         p.setValore(fatte);
         for (int k = 1; k <= kSegniColonna; ++k)
-            ins.legaStatico(k, c.cella(k));
-        if (!ins.esegui()) {
+            ins.campo(k, c.cella(k));
+        if (!ins.aggiungi()) {
             p.setValore(0);
-            return db.ultimoErrore();
+            return fallito(db.ultimoErrore());
         }
+    }
+    if (!ins.concludi()) {
+        p.setValore(0);
+        return fallito(db.ultimoErrore());
     }
     p.setValore(0);
     if (!t.conferma())
-        return db.ultimoErrore();
-    return {};
+        return fallito(db.ultimoErrore());
+    return Esito::riuscito();
 }
 
-std::optional<std::vector<std::array<QString, kSegniColonna>>> LeggiAccorpa(const QString &percorso,
-                                                                           QString *errore)
+std::uint8_t codiceCella(QByteArrayView testo)
 {
-    auto fallito = [errore](const QString &e) {
-        if (errore)
-            *errore = e;
-        return std::nullopt;
+    std::uint8_t codice = 0;
+    for (char c : testo) {
+        const std::uint8_t bit = c == '1' ? 1 : (c == 'X' ? 2 : (c == '2' ? 4 : 0));
+        // A repeated sign or one out of the order 1, X, 2 is no cell of a merge.
+        if (bit <= codice)
+            return 0;
+        codice |= bit;
+    }
+    return testoCodice(codice) == testo ? codice : 0;
+}
+
+QByteArrayView testoCodice(std::uint8_t codice)
+{
+    static const char *const testi[8] = {"", "1", "X", "1X", "2", "12", "X2", ""};
+    return QByteArrayView(testi[codice & 7]);
+}
+
+QByteArrayView RecordAccorpato::cella(int k) const
+{
+    return testoCodice(celle[std::size_t(k - 1)]);
+}
+
+Esito ScorriAccorpa(const QString &percorso, const RigaAccorpata &riga)
+{
+    auto fallito = [&percorso](const QString &motivo) {
+        return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, motivo));
     };
     Database db;
     if (!db.apri(percorso))
         return fallito(db.ultimoErrore());
     Istruzione sel(db, QStringLiteral("SELECT * FROM Colonne ORDER BY rowid"));
-    if (!sel.valida() || sel.colonne() != kSegniColonna)
-        return fallito(sel.valida() ? QStringLiteral("la tabella Colonne non ha 13 campi") : db.ultimoErrore());
-    std::vector<std::array<QString, kSegniColonna>> righe;
+    if (!sel.valida())
+        return fallito(db.ultimoErrore());
+    if (sel.colonne() != kSegniColonna)
+        return fallito(QStringLiteral("la tabella Colonne non ha 13 campi"));
+    RecordAccorpato r;
     while (sel.passo()) {
-        std::array<QString, kSegniColonna> r;
-        for (int k = 0; k < kSegniColonna; ++k)
-            r[std::size_t(k)] = sel.testo(k);
-        righe.push_back(std::move(r));
+        for (int k = 0; k < kSegniColonna; ++k) {
+            const QByteArrayView testo = sel.grezzo(k);
+            r.celle[std::size_t(k)] = codiceCella(testo);
+            if (r.celle[std::size_t(k)] == 0)
+                return fallito(QStringLiteral("cella non valida: ") + QString::fromUtf8(testo));
+        }
+        if (!riga(r))
+            return Esito::riuscito();
     }
     if (sel.errore())
         return fallito(db.ultimoErrore());
+    return Esito::riuscito();
+}
+
+Risultato<std::vector<RecordAccorpato>> LeggiAccorpa(const QString &percorso)
+{
+    std::vector<RecordAccorpato> righe;
+    Esito e = ScorriAccorpa(percorso, [&righe](const RecordAccorpato &r) {
+        righe.push_back(r);
+        return true;
+    });
+    if (!e)
+        return e;
     return righe;
 }
 
@@ -145,11 +191,12 @@ EsitoAccorpa Accorpa(Progresso &p)
     if (e.ridotte < 1)
         return e;
     const std::vector<ColonnaAccorpata> accorpate = AccorpaColonne(m.ColRid, e.ridotte);
-    e.errore = ScriviAccorpa(percorsoAccorpa(), accorpate, p);
-    if (!e.errore.isEmpty()) {
+    const Esito scritto = ScriviAccorpa(percorsoAccorpa(), accorpate, p);
+    if (!scritto) {
         // The printing, the coupons and the dictation would read a table that
         // does not hold these columns: the system stays unmerged.
         e.stato = EsitoAccorpa::Fallito;
+        e.esito = Esito::fallito(scritto.messaggio() + QStringLiteral(" Le colonne non sono state accorpate."));
         return e;
     }
     e.stato = EsitoAccorpa::Accorpato;

@@ -7,6 +7,7 @@
 // while NumColAccorpate > 0. A merge never touches ColRid, is never saved and
 // never marks the system as modified.
 
+#include "esito.h"
 #include "progresso.h"
 #include "tipi.h"
 
@@ -14,7 +15,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <vector>
 
 namespace mb13 {
@@ -45,13 +46,36 @@ QString percorsoAccorpa();
 // Empties the table Colonne and writes the merged columns in their order, in
 // one transaction: either all of them are there afterwards or the table is as
 // it was. The progress bar runs over the reduced columns that the written
-// records stand for. Empty on success, else the reason.
-QString ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpata> &colonne, Progresso &p);
+// records stand for.
+Esito ScriviAccorpa(const QString &percorso, const std::vector<ColonnaAccorpata> &colonne, Progresso &p);
 
-// The records of the table Colonne in the order in which they were written,
-// 13 cells each; nullopt (and the reason in `errore`) when it cannot be read.
-std::optional<std::vector<std::array<QString, kSegniColonna>>> LeggiAccorpa(const QString &percorso,
-                                                                           QString *errore = nullptr);
+// A merged record as read back, one byte per cell: the signs the cell holds
+// as bits, 1 for "1", 2 for "X", 4 for "2" (so 3 is "1X", 5 "12", 6 "X2").
+// A large merged system is read record by record many times over (coupons,
+// dictation, printing): a record stays 13 bytes.
+struct RecordAccorpato {
+    std::array<std::uint8_t, kSegniColonna> celle{};
+
+    // Cell k (1..13) as text: "1", "X", "2", "1X", "12" or "X2".
+    QByteArrayView cella(int k) const;
+    QString testoCella(int k) const { return QString::fromLatin1(cella(k)); }
+    bool operator==(const RecordAccorpato &) const = default;
+};
+
+// The code of a cell's text; 0 for a text that is none of the six.
+std::uint8_t codiceCella(QByteArrayView testo);
+// The text of a code (empty for 0 or 7).
+QByteArrayView testoCodice(std::uint8_t codice);
+
+// Called for each record in the order in which they were written; the
+// reading stops early when it returns false.
+using RigaAccorpata = std::function<bool(const RecordAccorpato &)>;
+
+// Reads the table Colonne of `percorso` (13 fields, by position). A record
+// with a cell that is no sign or double sign fails the reading there.
+Esito ScorriAccorpa(const QString &percorso, const RigaAccorpata &riga);
+// Every record, in order.
+Risultato<std::vector<RecordAccorpato>> LeggiAccorpa(const QString &percorso);
 
 struct EsitoAccorpa {
     enum Stato {
@@ -62,7 +86,7 @@ struct EsitoAccorpa {
     Stato stato = NessunaColonna;
     std::int32_t ridotte = 0;
     std::int32_t accorpate = 0;
-    QString errore;
+    Esito esito; // what to show when Fallito (title NomeSistema)
 };
 
 // The merge of the current system's reduced columns: the pass, the table, and

@@ -2,6 +2,7 @@
 
 #include "barrastato.h"
 #include "database.h"
+#include "messaggi.h"
 #include "misure.h"
 #include "modulo1.h"
 #include "orologio.h"
@@ -20,9 +21,6 @@ namespace {
 constexpr qint64 kIntervalloMs = 33;
 // Columns tested between two looks at the clock.
 constexpr std::int32_t kBlocco = 4096;
-// Rows written by one execution of the insert.
-constexpr int kRigheInserimento = 64;
-
 
 double limite(int indice)
 {
@@ -76,7 +74,7 @@ int cifreIniziali(const QString &t, qsizetype da, qsizetype massimo)
 
 class Corsa {
 public:
-    Corsa(Dialoghi &d, Progresso &p, VistaRiduzione &v) : d_(d), p_(p), v_(v), m_(m1()) {}
+    Corsa(Progresso &p, VistaRiduzione &v) : p_(p), v_(v), m_(m1()) {}
 
     EsitoRiduzione esegui();
 
@@ -87,7 +85,6 @@ private:
     void rapporta(int riga, std::int32_t k, std::int32_t n);
     bool scriviStore(QString &errore);
 
-    Dialoghi &d_;
     Progresso &p_;
     VistaRiduzione &v_;
     Modulo1 &m_;
@@ -177,38 +174,31 @@ bool Corsa::scriviStore(QString &errore)
         return false;
     }
     const auto n = std::int32_t(lista_.size());
+    // The columns stay in ColInt until the store is written.
+    InserimentoMultiplo ins(db, QStringLiteral("Colonne"), 1);
+    if (!ins.valida()) {
+        errore = db.ultimoErrore();
+        return false;
+    }
     if (n > 0) {
-        QString sql = QStringLiteral("INSERT INTO Colonne (Col) VALUES (?)");
-        Istruzione una(db, sql);
-        for (int i = 1; i < kRigheInserimento; ++i)
-            sql += QStringLiteral(",(?)");
-        Istruzione molte(db, sql);
-        if (!una.valida() || !molte.valida()) {
+        p_.setMinimo(0);
+        p_.setMassimo(n);
+    }
+    for (std::int32_t k = 0; k < n; ++k) {
+        ins.campo(1, QByteArrayView(base_ + std::size_t(lista_[std::size_t(k)]) * kSegniColonna, kSegniColonna));
+        if (!ins.aggiungi()) {
             errore = db.ultimoErrore();
             return false;
         }
-        p_.setMinimo(0);
-        p_.setMassimo(n);
-        std::int32_t k = 0;
-        auto colonna = [this](std::int32_t k) {
-            return QByteArrayView(base_ + std::size_t(lista_[std::size_t(k)]) * kSegniColonna, kSegniColonna);
-        };
-        while (k < n) {
-            const bool blocco = n - k >= kRigheInserimento;
-            Istruzione &ins = blocco ? molte : una;
-            const int righe = blocco ? kRigheInserimento : 1;
-            for (int j = 0; j < righe; ++j)
-                ins.lega(j + 1, colonna(k + j));
-            if (!ins.esegui()) {
-                errore = db.ultimoErrore();
-                return false;
-            }
-            k += righe;
-            if ((k & (kBlocco - 1)) < righe)
-                p_.setValore(k);
-        }
-        p_.setValore(0);
+        if (((k + 1) & (kBlocco - 1)) == 0)
+            p_.setValore(k + 1);
     }
+    if (!ins.concludi()) {
+        errore = db.ultimoErrore();
+        return false;
+    }
+    if (n > 0)
+        p_.setValore(0);
     if (!t.conferma()) {
         errore = db.ultimoErrore();
         return false;
@@ -284,14 +274,12 @@ EsitoRiduzione Corsa::esegui()
 
     QString errore;
     if (!scriviStore(errore)) {
-        d_.messaggio(QStringLiteral("Impossibile aggiornare il database ") + QDir::toNativeSeparators(percorsoRidotto())
-                         + QStringLiteral(" (") + errore + QStringLiteral(")."),
-                     m_.NomeSistema, Icona::Critica);
+        esito.esito = Esito::fallito(messaggioDatabase(QStringLiteral("aggiornare"), percorsoRidotto(), errore));
         esito.stato = EsitoRiduzione::Fallita;
         return esito;
     }
     if (!completa) {
-        d_.messaggio(kMessaggioRidottoVuoto, m_.NomeSistema, Icona::Esclamazione);
+        esito.esito = Esito::fallito(kMessaggioRidottoVuoto, Icona::Esclamazione);
         esito.stato = EsitoRiduzione::Fermata;
         return esito;
     }
@@ -363,19 +351,16 @@ SequelaEsclusa leggiSequela(const QString &segni, const QString &numeri)
     return s;
 }
 
-EsitoRiduzione EseguiRiduzione(Dialoghi &d, Progresso &progresso, VistaRiduzione &vista)
+EsitoRiduzione EseguiRiduzione(Progresso &progresso, VistaRiduzione &vista)
 {
-    return Corsa(d, progresso, vista).esegui();
+    return Corsa(progresso, vista).esegui();
 }
 
-bool ConfermaRiduzione(Dialoghi &d)
+Esito ConfermaRiduzione()
 {
     Modulo1 &m = m1();
-    auto guasto = [&](const QString &errore) {
-        d.messaggio(QStringLiteral("Impossibile leggere il database ") + QDir::toNativeSeparators(percorsoRidotto())
-                        + QStringLiteral(" (") + errore + QStringLiteral(")."),
-                    m.NomeSistema, Icona::Critica);
-        return false;
+    auto guasto = [](const QString &errore) {
+        return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorsoRidotto(), errore));
     };
 
     Colonne nuove;
@@ -401,10 +386,8 @@ bool ConfermaRiduzione(Dialoghi &d)
         if (q.errore())
             return guasto(db.ultimoErrore());
     }
-    if (nuove.numero() == 0) {
-        d.messaggio(kMessaggioRidottoVuoto, m.NomeSistema, Icona::Esclamazione);
-        return false;
-    }
+    if (nuove.numero() == 0)
+        return Esito::fallito(kMessaggioRidottoVuoto, Icona::Esclamazione);
 
     m.ColRid = std::move(nuove);
     m.NumColRid = m.ColRid.numero();
@@ -414,7 +397,7 @@ bool ConfermaRiduzione(Dialoghi &d)
     m.ui.comandi.applica(Evento::RiduzioneConferma);
     segnaModificato();
     AggiornaBarraStato();
-    return true;
+    return Esito::riuscito();
 }
 
 } // namespace mb13

@@ -9,7 +9,7 @@
 // after a run that stopped. It changes nothing of the current system; only
 // ConfermaRiduzione does.
 
-#include "dialoghi.h"
+#include "esito.h"
 #include "progresso.h"
 
 #include <QString>
@@ -71,6 +71,7 @@ struct EsitoRiduzione {
     int rigaFermata = 0;       // the row that kept no column; 0 when no row ran
     std::int32_t colonne = 0;  // columns left in the store
     std::int32_t secondi = 0;  // elapsed time of a complete run
+    Esito esito;               // what to show when Fermata or Fallita (title NomeSistema)
 };
 
 // One excluded sequence as the run reads it: its signs, trimmed, and the
@@ -87,15 +88,15 @@ SequelaEsclusa leggiSequela(const QString &segni, const QString &numeri);
 // "&Elabora". Reads ColInt, NumColInt, Condizioni, option 2 and the boxes of
 // the enabled kinds (each when its step comes), shows its rows through
 // `vista` and the progress on `progresso`. A step that keeps nothing, or an
-// integral system without columns, shows "Il Sistema Ridotto non prevede
-// alcuna Colonna !" and stops; a store that cannot be written is reported.
+// integral system without columns, stops with "Il Sistema Ridotto non
+// prevede alcuna Colonna !"; a store that cannot be written is reported.
 // The signs of every active sequence row are stored back trimmed.
-EsitoRiduzione EseguiRiduzione(Dialoghi &d, Progresso &progresso, VistaRiduzione &vista);
+EsitoRiduzione EseguiRiduzione(Progresso &progresso, VistaRiduzione &vista);
 
 // "&Conferma": reads the store into ColRid/NumColRid, Abilitazioni from the
 // boxes, drops a merge, marks the system modified, enables the reduced-system
 // commands and refreshes the status bars. Refuses, changing nothing, an empty
-// store or one it cannot read (with a message); true when committed.
-bool ConfermaRiduzione(Dialoghi &d);
+// store or one it cannot read, with the message to show (title NomeSistema).
+Esito ConfermaRiduzione();
 
 } // namespace mb13

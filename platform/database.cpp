@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -309,6 +310,70 @@ QVariant Istruzione::valore(int colonna) const
     default:
         return {};
     }
+}
+
+// ---------------------------------------------------------------- InserimentoMultiplo
+
+namespace {
+
+// Rows of one statement: beyond a few dozen the statement only grows; the
+// engine's limit on parameters bounds it too.
+constexpr int kRigheBlocco = 64;
+
+} // namespace
+
+InserimentoMultiplo::InserimentoMultiplo(Database &db, const QString &tabella, int campi)
+    : db_(db), tabella_(tabella), campi_(std::max(1, campi))
+{
+    if (db.db_) {
+        const int parametri = sqlite3_limit(db.db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+        righeBlocco_ = std::clamp(parametri / campi_, 1, kRigheBlocco);
+    }
+    valori_.resize(std::size_t(righeBlocco_ * campi_));
+    molte_ = std::make_unique<Istruzione>(db, sqlRighe(righeBlocco_));
+}
+
+QString InserimentoMultiplo::sqlRighe(int righe) const
+{
+    QString riga = QStringLiteral("(?");
+    for (int k = 1; k < campi_; ++k)
+        riga += QStringLiteral(",?");
+    riga += QLatin1Char(')');
+    QString sql = QStringLiteral("INSERT INTO ") + tabella_ + QStringLiteral(" VALUES ") + riga;
+    for (int r = 1; r < righe; ++r)
+        sql += QLatin1Char(',') + riga;
+    return sql;
+}
+
+bool InserimentoMultiplo::scrivi(Istruzione &ins, int righe)
+{
+    const int n = righe * campi_;
+    for (int i = 0; i < n; ++i)
+        ins.legaStatico(i + 1, valori_[std::size_t(i)]);
+    righe_ = 0;
+    return ins.esegui();
+}
+
+bool InserimentoMultiplo::aggiungi()
+{
+    if (!valida())
+        return false;
+    if (++righe_ < righeBlocco_)
+        return true;
+    return scrivi(*molte_, righeBlocco_);
+}
+
+bool InserimentoMultiplo::concludi()
+{
+    if (!valida())
+        return false;
+    if (righe_ == 0)
+        return true;
+    // The last, shorter batch needs a statement of its own size.
+    Istruzione ultime(db_, sqlRighe(righe_));
+    if (!ultime.valida())
+        return false;
+    return scrivi(ultime, righe_);
 }
 
 // ---------------------------------------------------------------- Transazione

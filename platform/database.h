@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +37,7 @@ public:
 private:
     friend class Istruzione;
     friend class Transazione;
+    friend class InserimentoMultiplo;
     void registraErrore();
     sqlite3 *db_ = nullptr;
     QString errore_;
@@ -86,6 +88,43 @@ private:
     sqlite3_stmt *st_ = nullptr;
     bool errore_ = false;
     bool legaFallita_ = false;
+};
+
+// Appends rows to one table with statements that insert many rows each,
+// prepared once: on writes of a million rows the work per statement run, not
+// the data, is what costs. The fields of a row are set by index (from 1) and
+// bound without a copy, so the bytes must stay alive and unchanged until
+// the row is written: at the latest by the aggiungi() that fills a batch, or
+// by concludi(). Use it inside a Transazione.
+class InserimentoMultiplo {
+public:
+    // `tabella` is one of the program's own table names, never a user's text.
+    InserimentoMultiplo(Database &db, const QString &tabella, int campi);
+    InserimentoMultiplo(const InserimentoMultiplo &) = delete;
+    InserimentoMultiplo &operator=(const InserimentoMultiplo &) = delete;
+
+    bool valida() const { return molte_ && molte_->valida(); }
+    void campo(int indice, QByteArrayView testoAscii)
+    {
+        valori_[std::size_t(righe_ * campi_ + indice - 1)] = testoAscii;
+    }
+    // The row is complete; a full batch is written now. False when a write failed.
+    bool aggiungi();
+    // Writes the rows still waiting. False when a write failed.
+    bool concludi();
+    // Rows written by one full statement.
+    int righePerIstruzione() const { return righeBlocco_; }
+
+private:
+    QString sqlRighe(int righe) const;
+    bool scrivi(Istruzione &ins, int righe);
+    Database &db_;
+    QString tabella_;
+    int campi_;
+    int righeBlocco_ = 1;
+    int righe_ = 0; // rows waiting
+    std::vector<QByteArrayView> valori_;
+    std::unique_ptr<Istruzione> molte_;
 };
 
 // Rolls back unless committed.

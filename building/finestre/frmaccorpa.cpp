@@ -86,10 +86,7 @@ void frmACCORPA::cmdAccorpa_Click()
     case EsitoAccorpa::NessunaColonna:
         return;
     case EsitoAccorpa::Fallito:
-        dialoghi_.messaggio(QStringLiteral("Impossibile scrivere il database ")
-                                + QDir::toNativeSeparators(percorsoAccorpa()) + QStringLiteral(" (") + e.errore
-                                + QStringLiteral("). Le colonne non sono state accorpate."),
-                            m1().NomeSistema, Icona::Critica);
+        mostra(dialoghi_, e.esito, m1().NomeSistema);
         return;
     case EsitoAccorpa::Accorpato:
         break;

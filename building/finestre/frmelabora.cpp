@@ -211,8 +211,9 @@ void frmELABORA::cmdAvvia_Click()
     Form_Deactivate();
     {
         const PuntatoreOccupato occupato;
-        esito_ = EseguiRiduzione(dialoghi_, progresso_, *this);
+        esito_ = EseguiRiduzione(progresso_, *this);
     }
+    mostra(dialoghi_, esito_.esito, m1().NomeSistema);
     caselleCorsa_ = m1().ui.caselleAbilita;
     inCorso_ = false;
 
@@ -257,11 +258,12 @@ void frmELABORA::cmdOK_Click()
         return;
     }
     confermabile_ = false;
-    bool ok;
+    Esito confermata;
     {
         const PuntatoreOccupato occupato;
-        ok = ConfermaRiduzione(dialoghi_);
+        confermata = ConfermaRiduzione();
     }
+    const bool ok = mostra(dialoghi_, confermata, m1().NomeSistema);
     if (aggiornaPrincipale_)
         aggiornaPrincipale_();
     if (ok)

@@ -18,13 +18,15 @@
 namespace mb13::test {
 
 // Records as text: cells joined by blanks, "1X 1 1 1 1 1 1 1 1 1 1 1 1".
-inline QString testoRecord(const std::array<QString, kSegniColonna> &r)
+inline QString testoRecord(const RecordAccorpato &r)
 {
-    QStringList celle(r.begin(), r.end());
+    QStringList celle;
+    for (int k = 1; k <= kSegniColonna; ++k)
+        celle << r.testoCella(k);
     return celle.join(QLatin1Char(' '));
 }
 
-inline QStringList testiRecord(const std::vector<std::array<QString, kSegniColonna>> &righe)
+inline QStringList testiRecord(const std::vector<RecordAccorpato> &righe)
 {
     QStringList t;
     for (const auto &r : righe)
@@ -87,9 +89,8 @@ protected:
     QString percorso() const { return QDir(cartella.path()).filePath(QStringLiteral("Accorpa.mdb")); }
     QStringList records() const
     {
-        QString errore;
-        const auto r = LeggiAccorpa(percorso(), &errore);
-        EXPECT_TRUE(r.has_value()) << errore.toStdString();
+        const auto r = LeggiAccorpa(percorso());
+        EXPECT_TRUE(r.ok()) << r.esito().messaggio().toStdString();
         return r ? testiRecord(*r) : QStringList();
     }
 

@@ -48,7 +48,7 @@ TEST_P(Passo, WritesTheMergedColumnsInOrder)
     preparaRidotto(c.ridotte);
     ProgressoNullo barra;
     const EsitoAccorpa e = Accorpa(barra);
-    ASSERT_EQ(e.stato, EsitoAccorpa::Accorpato) << e.errore.toStdString();
+    ASSERT_EQ(e.stato, EsitoAccorpa::Accorpato) << e.esito.messaggio().toStdString();
     EXPECT_EQ(records(), c.attesi);
     EXPECT_EQ(e.ridotte, c.ridotte.size());
     EXPECT_EQ(e.accorpate, c.attesi.size());
@@ -120,7 +120,7 @@ TEST_F(CartellaAccorpa, RecordsStandForTheReducedColumnsInOrder)
         ProgressoNullo barra;
         ASSERT_EQ(Accorpa(barra).stato, EsitoAccorpa::Accorpato);
         const auto righe = LeggiAccorpa(percorso());
-        ASSERT_TRUE(righe.has_value());
+        ASSERT_TRUE(righe.ok());
         const std::int32_t m = m1().NumColAccorpate;
         ASSERT_EQ(std::int32_t(righe->size()), m);
         EXPECT_GE(m, (ridotte.size() + 1) / 2);
@@ -132,7 +132,7 @@ TEST_F(CartellaAccorpa, RecordsStandForTheReducedColumnsInOrder)
             int doppie = 0;
             QString prima, seconda;
             for (int k = 0; k < 13; ++k) {
-                const QString &cella = r[std::size_t(k)];
+                const QString cella = r.testoCella(k + 1);
                 if (cella.size() == 2) {
                     ++doppie;
                     ASSERT_LT(i + 1, ridotte.size());
@@ -255,7 +255,10 @@ TEST_F(CartellaAccorpa, UnwritableTableLeavesTheSystemUnmerged)
     ProgressoNullo barra;
     EsitoAccorpa e = Accorpa(barra);
     EXPECT_EQ(e.stato, EsitoAccorpa::Fallito);
-    EXPECT_FALSE(e.errore.isEmpty());
+    EXPECT_TRUE(e.esito.messaggio().startsWith(QStringLiteral("Impossibile scrivere il database ")))
+        << e.esito.messaggio().toStdString();
+    EXPECT_TRUE(e.esito.messaggio().endsWith(QStringLiteral("). Le colonne non sono state accorpate.")));
+    EXPECT_EQ(e.esito.icona(), Icona::Critica);
     EXPECT_FALSE(QFile::exists(percorso()));
     EXPECT_EQ(m1().NumColAccorpate, 0);
     EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));

@@ -107,8 +107,7 @@ TEST_F(Accorpamento, ClosingBeforeTheMergeChangesNothing)
     EXPECT_EQ(testo(Voce::mnuAccorpa), QStringLiteral("&Accorpa Colonne"));
     EXPECT_TRUE(visibile(Voce::tmAccorpa));
     EXPECT_EQ(finestra->pannelloStatoRid(8)->text(), QString());
-    QString errore;
-    EXPECT_EQ(LeggiAccorpa(percorso(), &errore)->size(), 1u);
+    EXPECT_EQ(LeggiAccorpa(percorso())->size(), 1u);
 }
 
 // The toolbar: the merge button opens the window, the unmerge button that
@@ -137,8 +136,7 @@ TEST_F(Accorpamento, ToolbarButtonsMergeAndUnmerge)
     EXPECT_EQ(finestra->pannelloStatoRid(2)->text(), QStringLiteral("Colonne: 5"));
     EXPECT_EQ(m1().NumSchedine, 2);
     EXPECT_EQ(m1().RestoSchedine, 1);
-    QString errore;
-    EXPECT_EQ(LeggiAccorpa(percorso(), &errore)->size(), 3u);
+    EXPECT_EQ(LeggiAccorpa(percorso())->size(), 3u);
 
     // The menu merges again after the unmerge.
     finestra->eseguiComando(Voce::mnuAccorpa);
@@ -159,8 +157,7 @@ TEST_F(Accorpamento, WindowWithoutReducedColumnsDoesNothing)
     EXPECT_EQ(w.cmdAnnulla->text(), QStringLiteral("&Annulla"));
     EXPECT_EQ(m1().NumColAccorpate, 0);
     EXPECT_TRUE(dialoghi.chiamate().empty());
-    QString errore;
-    EXPECT_EQ(LeggiAccorpa(percorso(), &errore)->size(), 2u);
+    EXPECT_EQ(LeggiAccorpa(percorso())->size(), 2u);
 }
 
 // A table that cannot be written is reported, and the window may try again.

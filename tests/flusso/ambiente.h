@@ -270,9 +270,9 @@ protected:
     {
         ProgressoNullo p;
         VistaRiduzioneNulla v;
-        const EsitoRiduzione e = EseguiRiduzione(dialoghi, p, v);
+        const EsitoRiduzione e = EseguiRiduzione(p, v);
         EXPECT_EQ(e.stato, EsitoRiduzione::Completa);
-        return e.stato == EsitoRiduzione::Completa && ConfermaRiduzione(dialoghi);
+        return e.stato == EsitoRiduzione::Completa && ConfermaRiduzione().ok();
     }
 
     QTemporaryDir cartella;

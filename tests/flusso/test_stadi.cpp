@@ -115,7 +115,7 @@ TEST_F(Stadi, UncommittedRunChangesNothing)
     const auto barra = m1().ui.barraStato;
     ProgressoNullo p;
     VistaRiduzioneNulla v;
-    ASSERT_EQ(EseguiRiduzione(dialoghi, p, v).stato, EsitoRiduzione::Completa);
+    ASSERT_EQ(EseguiRiduzione(p, v).stato, EsitoRiduzione::Completa);
     EXPECT_EQ(m1().NumColRid, 0);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
     EXPECT_EQ(m1().Modificato, 0);

@@ -83,18 +83,19 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
 
     // The merge stands for exactly the reduced columns, in their order.
     const EsitoAccorpa acc = Accorpa(progresso);
-    ASSERT_EQ(acc.stato, EsitoAccorpa::Accorpato) << acc.errore.toStdString();
+    ASSERT_EQ(acc.stato, EsitoAccorpa::Accorpato) << acc.esito.messaggio().toStdString();
     EXPECT_EQ(m.NumColAccorpate, acc.accorpate);
     if (caso.accorpabile)
         EXPECT_LT(acc.accorpate, m.NumColRid);
     const auto records = LeggiAccorpa(percorsoAccorpa());
-    ASSERT_TRUE(records.has_value());
+    ASSERT_TRUE(records.ok());
     ASSERT_EQ(std::int32_t(records->size()), m.NumColAccorpate);
     QStringList espanse;
     for (const auto &r : *records) {
         QString a, b;
         int doppie = 0;
-        for (const QString &cella : r) {
+        for (int k = 1; k <= kSegniColonna; ++k) {
+            const QString cella = r.testoCella(k);
             ASSERT_TRUE(cella.size() == 1 || cella.size() == 2) << cella.toStdString();
             a += cella[0];
             b += cella.back();

@@ -129,7 +129,15 @@ protected:
         condizione(27 + 3 * (r - 1), flag);
     }
 
-    EsitoRiduzione esegui() { return EseguiRiduzione(dialoghi(), progresso, vista); }
+    // The run and the commit as the window follows them: a failure's message
+    // is shown with the system's name as title.
+    EsitoRiduzione esegui()
+    {
+        const EsitoRiduzione e = EseguiRiduzione(progresso, vista);
+        mostra(dialoghi(), e.esito, m1().NomeSistema);
+        return e;
+    }
+    bool conferma() { return mostra(dialoghi(), ConfermaRiduzione(), m1().NomeSistema); }
     virtual Dialoghi &dialoghi() = 0;
 
     static QStringList store()

@@ -35,7 +35,7 @@ TEST_F(Riduzione, NoKindEnabledKeepsAndCommitsEveryIntegralColumn)
     EXPECT_EQ(m1().NumColRid, 0);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
 
-    ASSERT_TRUE(ConfermaRiduzione(d));
+    ASSERT_TRUE(conferma());
     EXPECT_EQ(m1().NumColRid, 72);
     EXPECT_EQ(m1().ColRid, m1().ColInt);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("0000000"));
@@ -261,7 +261,7 @@ TEST_F(Riduzione, EmptyIntegralSystemIsAStoppedRun)
     // Nor can an empty store be committed.
     d.azzera();
     d.risposta(Risposta::OK);
-    EXPECT_FALSE(ConfermaRiduzione(d));
+    EXPECT_FALSE(conferma());
     avvisoVuoto();
     EXPECT_EQ(m1().Modificato, 0);
     EXPECT_FALSE(m1().ui.comandi[Voce::mnuAccorpa].abilitata);
@@ -279,7 +279,7 @@ TEST_F(Riduzione, CommitReplacesAMergeAndTakesTheBoxesAsAbilitazioni)
     condizione(3, 1); // at least one "X"
     abilita({ckSegniMinMax, ckSequele});
     ASSERT_EQ(esegui().stato, EsitoRiduzione::Completa);
-    ASSERT_TRUE(ConfermaRiduzione(d));
+    ASSERT_TRUE(conferma());
     EXPECT_EQ(m1().NumColRid, 9);
     EXPECT_EQ(m1().ColRid.testo(1), QStringLiteral("1111111111111").left(12) + QLatin1Char('X'));
     EXPECT_EQ(m1().NumColAccorpate, 0);
@@ -295,7 +295,7 @@ TEST_F(Riduzione, ADamagedStoreIsNotCommitted)
     riempiIntegrale({"1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     scriviStore({QStringLiteral("1111111111111"), QStringLiteral("111111111111")});
     d.risposta(Risposta::OK);
-    EXPECT_FALSE(ConfermaRiduzione(d));
+    EXPECT_FALSE(conferma());
     EXPECT_EQ(d.ultima().icona, Icona::Critica);
     EXPECT_EQ(m1().NumColRid, 0);
     EXPECT_EQ(m1().ColRid.numero(), 0);
