@@ -53,17 +53,17 @@ CREATE TABLE Colonne (
 -- database: Accorpa.mdb
 -- The merged columns: field k-1 holds the sign or double sign of match k.
 CREATE TABLE Colonne (
-    C1 TEXT,
-    C2 TEXT,
-    C3 TEXT,
-    C4 TEXT,
-    C5 TEXT,
-    C6 TEXT,
-    C7 TEXT,
-    C8 TEXT,
-    C9 TEXT,
-    C10 TEXT,
-    C11 TEXT,
-    C12 TEXT,
-    C13 TEXT
+    Segno1 TEXT,
+    Segno2 TEXT,
+    Segno3 TEXT,
+    Segno4 TEXT,
+    Segno5 TEXT,
+    Segno6 TEXT,
+    Segno7 TEXT,
+    Segno8 TEXT,
+    Segno9 TEXT,
+    Segno10 TEXT,
+    Segno11 TEXT,
+    Segno12 TEXT,
+    Segno13 TEXT
 );

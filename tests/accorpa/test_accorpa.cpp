@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace mb13::test {
@@ -274,13 +275,113 @@ TEST_F(CartellaAccorpa, UnwritableTableLeavesTheSystemUnmerged)
         Database db;
         ASSERT_TRUE(db.apri(percorso()));
         ASSERT_TRUE(db.esegui(QStringLiteral(
-            "CREATE TRIGGER rifiuta BEFORE INSERT ON Colonne WHEN NEW.C1 = 'X' BEGIN SELECT RAISE(ABORT, 'no'); END")));
+            "CREATE TRIGGER rifiuta BEFORE INSERT ON Colonne WHEN NEW.Segno1 = 'X' BEGIN SELECT RAISE(ABORT, 'no'); END")));
     }
     preparaRidotto({tutti("1"), QStringLiteral("XX11111111111"), tutti("X")});
     e = Accorpa(barra);
     EXPECT_EQ(e.stato, EsitoAccorpa::Fallito);
     EXPECT_EQ(m1().NumColAccorpate, 0);
     EXPECT_EQ(records(), QStringList(3, record({}, "2")));
+}
+
+// ------------------------------------------------------------ the table as stored
+
+// A database made before the fields were named Segno1..Segno13 is written and
+// read by position all the same.
+TEST_F(CartellaAccorpa, OldFieldNamesKeepWorking)
+{
+    ASSERT_TRUE(QFile::remove(percorso()));
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso(), true));
+        QStringList campi;
+        for (int k = 1; k <= 13; ++k)
+            campi << QStringLiteral("C%1 TEXT").arg(k);
+        ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Colonne (") + campi.join(QStringLiteral(", "))
+                              + QLatin1Char(')')));
+    }
+    preparaRidotto({tutti("1"), QStringLiteral("X111111111111"), tutti("2")});
+    ProgressoNullo barra;
+    ASSERT_EQ(Accorpa(barra).stato, EsitoAccorpa::Accorpato);
+    EXPECT_EQ(records(), (QStringList{record({{1, "1X"}}), record({}, "2")}));
+    Database db;
+    ASSERT_TRUE(db.apri(percorso()));
+    Istruzione q(db, QStringLiteral("SELECT C1, C13 FROM Colonne ORDER BY rowid"));
+    ASSERT_TRUE(q.passo());
+    EXPECT_EQ(q.testo(0), QStringLiteral("1X"));
+    EXPECT_EQ(q.testo(1), QStringLiteral("1"));
+}
+
+// Enough records to fill several batched statements and a shorter last one.
+TEST_F(CartellaAccorpa, ManyRecordsAreWrittenInTheirOrder)
+{
+    QStringList ridotte;
+    for (int i = 0; i < 301; ++i) {
+        QString c = tutti("1");
+        // Neighbours differ in two matches, so none is merged.
+        for (int k = 0; k < 6; ++k)
+            c[k] = QLatin1Char("1X2"[(i / int(std::pow(3, k))) % 3]);
+        c[12] = QLatin1Char("1X"[i % 2]);
+        ridotte << c;
+    }
+    preparaRidotto(ridotte);
+    ProgressoNullo barra;
+    ASSERT_EQ(Accorpa(barra).stato, EsitoAccorpa::Accorpato);
+    ASSERT_EQ(m1().NumColAccorpate, 301);
+    const auto letti = LeggiAccorpa(percorso());
+    ASSERT_TRUE(letti.ok());
+    QStringList colonne;
+    for (const RecordAccorpato &r : *letti) {
+        QString c;
+        for (int k = 1; k <= 13; ++k)
+            c += r.testoCella(k);
+        colonne << c;
+    }
+    EXPECT_EQ(colonne, ridotte);
+}
+
+struct CasoCella {
+    const char *testo;
+    std::uint8_t codice; // 0: no cell of a merge
+};
+
+class Cella : public ::testing::TestWithParam<CasoCella> {};
+
+TEST_P(Cella, CodeAndTextGoBothWays)
+{
+    const CasoCella &c = GetParam();
+    EXPECT_EQ(codiceCella(QByteArrayView(c.testo)), c.codice);
+    if (c.codice != 0)
+        EXPECT_EQ(testoCodice(c.codice), QByteArrayView(c.testo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Accorpa, Cella,
+                         ::testing::Values(CasoCella{"1", 1}, CasoCella{"X", 2}, CasoCella{"2", 4}, CasoCella{"1X", 3},
+                                           CasoCella{"12", 5}, CasoCella{"X2", 6}, CasoCella{"", 0},
+                                           CasoCella{"X1", 0}, CasoCella{"11", 0}, CasoCella{"1X2", 0},
+                                           CasoCella{"x", 0}, CasoCella{"-", 0}, CasoCella{"1 ", 0}));
+
+// A record that holds no sign stops the reading with the reason; a reader
+// that has seen enough stops it without a failure.
+TEST_F(CartellaAccorpa, ReadingStopsAtABadCellOrWhenAsked)
+{
+    riempiAccorpa(percorso(), 3);
+    int viste = 0;
+    EXPECT_TRUE(ScorriAccorpa(percorso(), [&viste](const RecordAccorpato &) { return ++viste < 2; }).ok());
+    EXPECT_EQ(viste, 2);
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso()));
+        ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE Colonne SET Segno5 = 'Z' WHERE rowid = 2")));
+    }
+    viste = 0;
+    const Esito e = ScorriAccorpa(percorso(), [&viste](const RecordAccorpato &) { return ++viste, true; });
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(viste, 1);
+    EXPECT_EQ(e.messaggio(), QStringLiteral("Impossibile leggere il database %1 (cella non valida: Z).")
+                                 .arg(QDir::toNativeSeparators(percorso())));
+    EXPECT_FALSE(LeggiAccorpa(percorso()).ok());
+    EXPECT_FALSE(LeggiAccorpa(percorso() + QStringLiteral(".manca")).ok());
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST(DatiDistribuiti, SchemaCreatesTheFourDatabasesWithTheirFieldsInOrder)
     ASSERT_EQ(archivio.size(), 32);
     QStringList accorpa;
     for (int i = 1; i <= 13; ++i)
-        accorpa << QStringLiteral("C%1").arg(i);
+        accorpa << QStringLiteral("Segno%1").arg(i);
 
     QTemporaryDir dir;
     const struct {
