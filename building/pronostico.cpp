@@ -22,9 +22,10 @@ QString pronosticoMemorizzato(int i)
 
 EsitoPronostico ControllaPronostico(const CasellePronostico &caselle)
 {
+    const auto rifiuto = [](const QString &messaggio) { return Esito::fallito(messaggio, Icona::Esclamazione); };
     for (int i = 1; i <= 13; ++i) {
         if (segniCasella(caselle[std::size_t(i)]).isEmpty())
-            return {kPronosticoVuoto, QStringLiteral("Una o più caselle vuote !"), i};
+            return {kPronosticoVuoto, rifiuto(QStringLiteral("Una o più caselle vuote !")), i};
     }
     for (int i = 1; i <= 13; ++i) {
         const QString s = segniCasella(caselle[std::size_t(i)]);
@@ -34,8 +35,8 @@ EsitoPronostico ControllaPronostico(const CasellePronostico &caselle)
         if (!ripetuto)
             continue;
         if (s.size() == 2)
-            return {kPronosticoDoppiaRipetuta, QStringLiteral("Ripetizione segni su Doppie!"), i};
-        return {kPronosticoTriplaRipetuta, QStringLiteral("Ripetizione segni su Triple!"), i};
+            return {kPronosticoDoppiaRipetuta, rifiuto(QStringLiteral("Ripetizione segni su Doppie!")), i};
+        return {kPronosticoTriplaRipetuta, rifiuto(QStringLiteral("Ripetizione segni su Triple!")), i};
     }
     return {};
 }

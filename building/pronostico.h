@@ -4,6 +4,7 @@
 // generation of the integral columns and everything "&OK" does to the shared
 // state. The forecast window only shows what these return.
 
+#include "esito.h"
 #include "progresso.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ inline constexpr std::uint8_t kPronosticoTriplaRipetuta = 3;
 
 struct EsitoPronostico {
     std::uint8_t codice = kPronosticoValido;
-    QString messaggio; // shown with the exclamation icon, title NomeSistema
+    Esito esito;       // what to show (exclamation icon), title NomeSistema
     int casella = 0;   // the box that failed
     bool ok() const { return codice == kPronosticoValido; }
 };

@@ -217,10 +217,8 @@ void frmPRONOSTICO::cmdOK_Click()
 {
     const CasellePronostico c = caselle();
     const EsitoPronostico esito = ControllaPronostico(c);
-    if (!esito.ok()) {
-        principale_.dialoghi().messaggio(esito.messaggio, m1().NomeSistema, Icona::Esclamazione);
+    if (!mostra(principale_.dialoghi(), esito.esito, m1().NomeSistema))
         return;
-    }
     if (!pronosticoCambiato(c)) {
         cmdAnnulla_Click();
         return;

@@ -176,7 +176,10 @@ TEST_P(Controllo, OneBoxAmongValidOnes)
     p[6] = GetParam().casella;
     const EsitoPronostico e = ControllaPronostico(caselleDa(p));
     EXPECT_EQ(e.codice, GetParam().codice);
-    EXPECT_EQ(e.messaggio, QString::fromUtf8(GetParam().messaggio));
+    EXPECT_EQ(e.esito.messaggio(), QString::fromUtf8(GetParam().messaggio));
+    EXPECT_EQ(e.esito.ok(), e.ok());
+    if (!e.ok())
+        EXPECT_EQ(e.esito.icona(), Icona::Esclamazione);
     if (GetParam().codice != kPronosticoValido) {
         EXPECT_EQ(e.casella, 7);
     }
