@@ -97,6 +97,11 @@ protected:
         m.Opzioni[3] = QStringLiteral("2");
         AzzeraPronostico();
         m.NomeSistema = QStringLiteral("Prova");
+        creaStore();
+    }
+
+    static void creaStore()
+    {
         const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
         ASSERT_TRUE(schema.has_value());
         ASSERT_EQ(creaDatabase(percorsoRidotto(), *sezioneSchema(QString::fromUtf8(*schema),

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -216,6 +218,45 @@ TEST_F(FinestraElabora, ElaboraWithoutIntegralColumnsOffersNothing)
     EXPECT_EQ(w->esito().stato, EsitoRiduzione::Fermata);
     EXPECT_TRUE(w->cmdOK->isHidden());
     EXPECT_EQ(beep, 0);
+    EXPECT_TRUE(aperta());
+}
+
+// A store that cannot be written, then cannot be read: each is reported
+// (critical icon, the system's name as title) and the window stays.
+TEST_F(FinestraElabora, UnwritableOrUnreadableStoreIsReported)
+{
+    abilita({});
+    ASSERT_TRUE(QFile::remove(percorsoRidotto()));
+    d.risposta(Risposta::OK);
+    frmELABORA *w = apri();
+    ASSERT_TRUE(w);
+    w->cmdAvvia->click();
+    ASSERT_EQ(d.chiamate().size(), 1u);
+    EXPECT_TRUE(d.ultima().testo.startsWith(QStringLiteral("Impossibile aggiornare il database ")
+                                            + QDir::toNativeSeparators(percorsoRidotto()) + QStringLiteral(" (")))
+        << d.ultima().testo.toStdString();
+    EXPECT_TRUE(d.ultima().testo.endsWith(QStringLiteral(").")));
+    EXPECT_EQ(d.ultima().titolo, QStringLiteral("Prova"));
+    EXPECT_EQ(d.ultima().icona, Icona::Critica);
+    EXPECT_EQ(w->esito().stato, EsitoRiduzione::Fallita);
+    EXPECT_FALSE(w->cmdAvvia->isHidden());
+    EXPECT_FALSE(w->cmdAnnulla->isHidden());
+    EXPECT_TRUE(aperta());
+
+    // The run completes; the store then goes before the commit.
+    creaStore();
+    w->cmdAvvia->click();
+    ASSERT_EQ(w->esito().stato, EsitoRiduzione::Completa);
+    ASSERT_TRUE(QFile::remove(percorsoRidotto()));
+    d.risposta(Risposta::OK);
+    w->cmdOK->click();
+    ASSERT_EQ(d.chiamate().size(), 2u);
+    EXPECT_TRUE(d.ultima().testo.startsWith(QStringLiteral("Impossibile leggere il database ")))
+        << d.ultima().testo.toStdString();
+    EXPECT_EQ(d.ultima().titolo, QStringLiteral("Prova"));
+    EXPECT_EQ(d.ultima().icona, Icona::Critica);
+    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_TRUE(w->cmdOK->isHidden());
     EXPECT_TRUE(aperta());
 }
 
