@@ -9,6 +9,7 @@
 #include "modulo1.h"
 #include "qt_gtest.h"
 #include "schema.h"
+#include "sistema.h"
 
 #include <QDir>
 #include <QStringList>
@@ -36,11 +37,7 @@ inline QStringList testiRecord(const std::vector<RecordAccorpato> &righe)
 
 inline void creaAccorpa(const QString &cartella)
 {
-    const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
-    ASSERT_TRUE(schema.has_value());
-    const auto sezione = sezioneSchema(QString::fromUtf8(*schema), QStringLiteral("Accorpa.mdb"));
-    ASSERT_TRUE(sezione.has_value());
-    ASSERT_EQ(creaDatabase(QDir(cartella).filePath(QStringLiteral("Accorpa.mdb")), *sezione), QString());
+    creaDatabaseSpedito(cartella, QStringLiteral("Accorpa.mdb"));
 }
 
 // The reduced stage as a confirmed reduction leaves it, for a named system.
@@ -74,16 +71,12 @@ inline void riempiAccorpa(const QString &percorso, int righe)
         ASSERT_TRUE(ins.esegui());
 }
 
-class CartellaAccorpa : public ::testing::Test {
+class CartellaAccorpa : public CartellaSistema {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
-        m1().oggi = [] { return QDate(2026, 12, 12); };
-        m1().nomeStampante = [] { return QStringLiteral("Stampante di prova"); };
-        ASSERT_TRUE(cartella.isValid());
+        CartellaSistema::SetUp();
         creaAccorpa(cartella.path());
-        m1().CartellaApp = cartella.path();
         AzzeraPronostico();
     }
     QString percorso() const { return QDir(cartella.path()).filePath(QStringLiteral("Accorpa.mdb")); }
@@ -93,8 +86,6 @@ protected:
         EXPECT_TRUE(r.ok()) << r.esito().messaggio().toStdString();
         return r ? testiRecord(*r) : QStringList();
     }
-
-    QTemporaryDir cartella;
 };
 
 } // namespace mb13::test

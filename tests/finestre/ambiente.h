@@ -6,6 +6,7 @@
 #include "dialoghi_scriptati.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
+#include "sistema.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -21,9 +22,7 @@ class FinestraPrincipale : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
-        m1().oggi = [] { return QDate(2026, 12, 12); };
-        m1().nomeStampante = [this] { return stampante; };
+        statoDiProva(QDate(2026, 12, 12), [this] { return stampante; });
         finestra = std::make_unique<frmMIRALBENTO>(dialoghi);
         finestra->setUscita([this] { ++uscite; });
         finestra->setEsecutoreModale([this](QDialog &d) {

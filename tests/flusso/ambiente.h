@@ -18,6 +18,7 @@
 #include "riduzione.h"
 #include "schema.h"
 #include "sequele.h"
+#include "sistema.h"
 
 #include <QDir>
 #include <QStringList>
@@ -27,17 +28,6 @@
 #include <vector>
 
 namespace mb13::test {
-
-inline void creaDatabasi(const QString &cartella)
-{
-    const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
-    ASSERT_TRUE(schema.has_value());
-    const QString testo = QString::fromUtf8(*schema);
-    const QStringList nomi = databasesSchema(testo);
-    ASSERT_EQ(nomi.size(), 4) << nomi.join(QLatin1Char(',')).toStdString();
-    for (const QString &n : nomi)
-        ASSERT_EQ(creaDatabase(QDir(cartella).filePath(n), *sezioneSchema(testo, n)), QString());
-}
 
 // The forecast typed into the 13 boxes: fixed signs, doubles in both orders,
 // two triples, one box with a trailing blank. 2^5 x 3^2 = 288 columns.
@@ -234,22 +224,19 @@ inline QStringList ridotteAttese()
     return l;
 }
 
-class AmbienteFlusso : public ::testing::Test {
+class AmbienteFlusso : public CartellaSistema {
 protected:
+    AmbienteFlusso() : CartellaSistema(QDate(2026, 5, 3), QStringLiteral("Stampante")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(cartella.isValid());
-        reimpostaModulo1();
+        CartellaSistema::SetUp();
         Modulo1 &m = m1();
-        m.oggi = [] { return QDate(2026, 5, 3); };
-        m.nomeStampante = [] { return QStringLiteral("Stampante"); };
-        m.CartellaApp = cartella.path();
         ASSERT_TRUE(QDir(cartella.path()).mkpath(QStringLiteral("Sistemi")));
         m.Opzioni[1] = QDir(cartella.path()).filePath(QStringLiteral("Sistemi"));
         m.Opzioni[2] = QStringLiteral("0.5");
         m.Opzioni[3] = QStringLiteral("2");
         m.Opzioni[7] = QStringLiteral("N");
-        creaDatabasi(cartella.path());
+        creaDatabasiSpediti(cartella.path());
         AzzeraPronostico();
     }
 
@@ -271,11 +258,10 @@ protected:
         ProgressoNullo p;
         VistaRiduzioneNulla v;
         const EsitoRiduzione e = EseguiRiduzione(p, v);
-        EXPECT_EQ(e.stato, EsitoRiduzione::Completa);
+        EXPECT_EQ(e.stato, EsitoRiduzione::Completa) << e.esito.messaggio().toStdString();
         return e.stato == EsitoRiduzione::Completa && ConfermaRiduzione().ok();
     }
 
-    QTemporaryDir cartella;
     DialoghiScriptati dialoghi;
     ProgressoNullo progresso;
 };

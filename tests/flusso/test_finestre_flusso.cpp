@@ -31,7 +31,7 @@ protected:
         m.Opzioni[2] = QStringLiteral("0.5");
         m.Opzioni[3] = QStringLiteral("1");
         m.Opzioni[7] = QStringLiteral("N");
-        creaDatabasi(cartella.path());
+        creaDatabasiSpediti(cartella.path());
         azzera();
         registraComandiSistema(*finestra);
         finestra->setEsecutoreModale([this](QDialog &d) {

@@ -3,6 +3,7 @@
 
 #include "filetesto.h"
 #include "modulo1.h"
+#include "sistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +13,11 @@
 
 namespace mb13::test {
 
-class CartellaProgramma : public ::testing::Test {
+class CartellaProgramma : public CartellaSistema {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(cartella.isValid());
-        reimpostaModulo1();
-        m1().CartellaApp = cartella.path();
+        CartellaSistema::SetUp();
         m1().FileOpzioni = QDir(cartella.path()).filePath(QStringLiteral("Opzioni.sys"));
         m1().FileSquadre = QDir(cartella.path()).filePath(QStringLiteral("Squadre.sys"));
     }
@@ -50,8 +49,6 @@ protected:
     {
         return QDir(cartella.path()).filePath(QStringLiteral("manca/") + nome);
     }
-
-    QTemporaryDir cartella;
 };
 
 } // namespace mb13::test

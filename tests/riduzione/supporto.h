@@ -9,6 +9,7 @@
 #include "modulo1.h"
 #include "riduzione.h"
 #include "schema.h"
+#include "sistema.h"
 
 #include <QDir>
 #include <QStringList>
@@ -83,16 +84,13 @@ public:
 };
 
 // A program folder with the shipped "Ridotto.mdb" table, and a new system.
-class AmbienteRiduzione : public ::testing::Test {
+class AmbienteRiduzione : public CartellaSistema {
 protected:
+    AmbienteRiduzione() : CartellaSistema(QDate(2026, 5, 3), QStringLiteral("Stampante")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        reimpostaModulo1();
+        CartellaSistema::SetUp();
         Modulo1 &m = m1();
-        m.oggi = [] { return QDate(2026, 5, 3); };
-        m.nomeStampante = [] { return QStringLiteral("Stampante"); };
-        m.CartellaApp = dir.path();
         m.Opzioni[2] = QStringLiteral("0.5");
         m.Opzioni[3] = QStringLiteral("2");
         AzzeraPronostico();
@@ -100,14 +98,7 @@ protected:
         creaStore();
     }
 
-    static void creaStore()
-    {
-        const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
-        ASSERT_TRUE(schema.has_value());
-        ASSERT_EQ(creaDatabase(percorsoRidotto(), *sezioneSchema(QString::fromUtf8(*schema),
-                                                                QStringLiteral("Ridotto.mdb"))),
-                  QString());
-    }
+    static void creaStore() { creaDatabaseSpedito(m1().CartellaApp, QStringLiteral("Ridotto.mdb")); }
 
     // Only the kinds named are enabled, in the panel's order.
     static void abilita(const std::vector<int> &caselle)
@@ -174,7 +165,6 @@ protected:
         return l;
     }
 
-    QTemporaryDir dir;
     VistaRegistrata vista;
     ProgressoRegistrato progresso;
 };

@@ -5,6 +5,7 @@
 #include "filetesto.h"
 #include "qt_gtest.h"
 #include "schema.h"
+#include "sistema.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,13 +20,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
-        ASSERT_TRUE(schema.has_value());
-        const auto sql = sezioneSchema(QString::fromUtf8(*schema), QStringLiteral("Export.mdb"));
-        ASSERT_TRUE(sql.has_value());
-        const QString percorso = dir_.filePath(QStringLiteral("Export.mdb"));
-        ASSERT_EQ(creaDatabase(percorso, *sql), QString());
-        ASSERT_TRUE(db_.apri(percorso));
+        test::creaDatabaseSpedito(dir_.path(), QStringLiteral("Export.mdb"));
+        ASSERT_TRUE(db_.apri(dir_.filePath(QStringLiteral("Export.mdb"))));
     }
     void inserisci(const RecordColonneVincenti &r)
     {

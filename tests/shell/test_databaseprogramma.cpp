@@ -3,6 +3,7 @@
 #include "filetesto.h"
 #include "qt_gtest.h"
 #include "schema.h"
+#include "sistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,10 +38,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
-        ASSERT_TRUE(schema.has_value());
         for (const QString &nome : kNomi)
-            ASSERT_EQ(creaDatabase(percorso(nome), *sezioneSchema(QString::fromUtf8(*schema), nome)), QString());
+            test::creaDatabaseSpedito(dir_.path(), nome);
     }
 
     QString percorso(const QString &nome) const { return QDir(dir_.path()).filePath(nome); }

@@ -1,6 +1,14 @@
 // Test programs run headless: gtest_discover_tests lists the tests without the
-// test environment, so the platform is chosen here as well.
+// test environment, so the platform is chosen here as well. A logic test
+// program has no windows and runs on a core application.
+#ifdef MB13_TEST_FINESTRE
 #include <QApplication>
+using Applicazione = QApplication;
+#else
+#include <QCoreApplication>
+using Applicazione = QCoreApplication;
+#endif
+#include <QFile>
 #include <QDir>
 #include <QStandardPaths>
 #include <unistd.h>
@@ -15,7 +23,7 @@ int main(int argc, char **argv)
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
