@@ -106,6 +106,7 @@ public:
     bool valida() const { return molte_ && molte_->valida(); }
     void campo(int indice, QByteArrayView testoAscii)
     {
+        Q_ASSERT(indice >= 1 && indice <= campi_);
         valori_[std::size_t(righe_ * campi_ + indice - 1)] = testoAscii;
     }
     // The row is complete; a full batch is written now. False when a write failed.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace mb13;
 
@@ -131,6 +132,92 @@ TEST_F(DatabaseSuFile, FailuresAreReportedNotIgnored)
 
     EXPECT_FALSE(db_.esegui(QStringLiteral("INSERT INTO Manca VALUES (1)")));
     EXPECT_FALSE(db_.ultimoErrore().isEmpty());
+}
+
+// Row counts around the size of a batch: every row arrives once, in order,
+// whatever is left for the last, shorter statement.
+TEST_F(DatabaseSuFile, BatchedInsertWritesEveryRowInOrder)
+{
+    InserimentoMultiplo prova(db_, QStringLiteral("Colonne"), 3);
+    ASSERT_TRUE(prova.valida());
+    const int blocco = prova.righePerIstruzione();
+    ASSERT_GT(blocco, 1);
+    for (int n : {0, 1, blocco - 1, blocco, blocco + 1, 3 * blocco + 5}) {
+        ASSERT_TRUE(db_.esegui(QStringLiteral("DELETE FROM Colonne")));
+        std::vector<QByteArray> testi;
+        for (int i = 0; i < n; ++i)
+            testi.push_back(QByteArray::number(i).rightJustified(13, '0'));
+        Transazione t(db_);
+        InserimentoMultiplo ins(db_, QStringLiteral("Colonne"), 3);
+        ASSERT_TRUE(ins.valida()) << db_.ultimoErrore().toStdString();
+        for (const QByteArray &b : testi) {
+            ins.campo(1, b);
+            ins.campo(2, QByteArrayView("7"));
+            ins.campo(3, QByteArrayView());
+            ASSERT_TRUE(ins.aggiungi()) << db_.ultimoErrore().toStdString();
+        }
+        ASSERT_TRUE(ins.concludi()) << db_.ultimoErrore().toStdString();
+        ASSERT_TRUE(t.conferma());
+        QStringList attese;
+        for (const QByteArray &b : testi)
+            attese << QString::fromLatin1(b);
+        EXPECT_EQ(colonne(db_), attese) << n;
+        Istruzione q(db_, QStringLiteral("SELECT count(*) FROM Colonne WHERE N = 7 AND R = ''"));
+        ASSERT_TRUE(q.passo());
+        EXPECT_EQ(q.intero(0), n);
+    }
+}
+
+// A table of many fields still fits the engine's limit on parameters.
+TEST(InserimentoMultiplo, ManyFieldsStayWithinTheParameterLimit)
+{
+    Database db;
+    ASSERT_TRUE(db.apri(QStringLiteral(":memory:"), true));
+    QStringList campi;
+    for (int k = 1; k <= 500; ++k)
+        campi << QStringLiteral("F%1").arg(k);
+    ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Larga (%1)").arg(campi.join(QLatin1Char(',')))));
+    InserimentoMultiplo ins(db, QStringLiteral("Larga"), 500);
+    ASSERT_TRUE(ins.valida()) << db.ultimoErrore().toStdString();
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 1; k <= 500; ++k)
+            ins.campo(k, QByteArrayView("x"));
+        ASSERT_TRUE(ins.aggiungi()) << db.ultimoErrore().toStdString();
+    }
+    ASSERT_TRUE(ins.concludi()) << db.ultimoErrore().toStdString();
+    Istruzione q(db, QStringLiteral("SELECT count(*) FROM Larga WHERE F500 = 'x'"));
+    ASSERT_TRUE(q.passo());
+    EXPECT_EQ(q.intero(0), 3);
+}
+
+// A row the table refuses fails the batch that holds it, with the reason, and
+// the transaction leaves the table as it was.
+TEST_F(DatabaseSuFile, BatchedInsertReportsARefusedRow)
+{
+    ASSERT_TRUE(db_.esegui(QStringLiteral(
+        "CREATE TRIGGER rifiuta BEFORE INSERT ON Colonne WHEN NEW.Col = 'no' BEGIN SELECT RAISE(ABORT, 'rifiutata'); END")));
+    {
+        Transazione t(db_);
+        InserimentoMultiplo ins(db_, QStringLiteral("Colonne"), 3);
+        ASSERT_TRUE(ins.valida());
+        bool ok = true;
+        for (const char *c : {"a", "b", "no"}) {
+            ins.campo(1, QByteArrayView(c));
+            ins.campo(2, QByteArrayView("1"));
+            ins.campo(3, QByteArrayView("1"));
+            ok = ok && ins.aggiungi();
+        }
+        ok = ok && ins.concludi();
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(db_.ultimoErrore().contains(QStringLiteral("rifiutata"))) << db_.ultimoErrore().toStdString();
+    }
+    EXPECT_TRUE(colonne(db_).isEmpty());
+
+    // A table that does not exist is found when the statement is prepared.
+    InserimentoMultiplo manca(db_, QStringLiteral("Manca"), 1);
+    EXPECT_FALSE(manca.valida());
+    EXPECT_FALSE(manca.aggiungi());
+    EXPECT_FALSE(manca.concludi());
 }
 
 TEST(Database, OpensOnlyExistingDatabasesUnlessAskedToCreate)
