@@ -8,7 +8,6 @@
 #include "puntatore_qt.h"
 #include "twips.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
