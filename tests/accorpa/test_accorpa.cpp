@@ -351,8 +351,9 @@ TEST_P(Cella, CodeAndTextGoBothWays)
 {
     const CasoCella &c = GetParam();
     EXPECT_EQ(codiceCella(QByteArrayView(c.testo)), c.codice);
-    if (c.codice != 0)
+    if (c.codice != 0) {
         EXPECT_EQ(testoCodice(c.codice), QByteArrayView(c.testo));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Accorpa, Cella,

@@ -178,8 +178,9 @@ TEST_P(Controllo, OneBoxAmongValidOnes)
     EXPECT_EQ(e.codice, GetParam().codice);
     EXPECT_EQ(e.esito.messaggio(), QString::fromUtf8(GetParam().messaggio));
     EXPECT_EQ(e.esito.ok(), e.ok());
-    if (!e.ok())
+    if (!e.ok()) {
         EXPECT_EQ(e.esito.icona(), Icona::Esclamazione);
+    }
     if (GetParam().codice != kPronosticoValido) {
         EXPECT_EQ(e.casella, 7);
     }
