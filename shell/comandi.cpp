@@ -7,11 +7,42 @@ namespace {
 using V = Voce;
 constexpr V Barra = V::Numero; // no parent: the menu bar or the toolbar
 
-#define MENU(id, testo, tasto, padre, sep) DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, sep}
-#define SUB(id, testo, padre, sep) DefinizioneVoce{V::id, #id, TipoVoce::Sottomenu, testo, "", padre, 0, Barra, sep}
-#define TM(id, tip, left, cmd) DefinizioneVoce{V::id, #id, TipoVoce::Pulsante, tip, "", Barra, left, cmd, false}
+using A = AperturaFinestra;
+constexpr A kNessuna{};
 
-const std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
+constexpr A modale(const char *finestra, double piuTopTwips = 0)
+{
+    return {finestra, ModoApertura::Modale, piuTopTwips};
+}
+constexpr A figlia(const char *finestra)
+{
+    return {finestra, ModoApertura::Figlia};
+}
+constexpr A conModo(const char *finestra, const char *modo)
+{
+    return {finestra, ModoApertura::Modale, 0, A::ModoFinestra, modo};
+}
+constexpr A conOperazione(const char *finestra, const char *operazione)
+{
+    return {finestra, ModoApertura::Modale, 0, A::TipoOperazione, operazione};
+}
+
+// A menu item; FINESTRA one that opens a window, STAMPA one that prints.
+#define MENU(id, testo, tasto, padre, sep) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, sep, kNessuna, ""}
+#define FINESTRA(id, testo, tasto, padre, sep, apertura) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, sep, apertura, ""}
+#define STAMPA(id, testo, padre, codice) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, "", padre, 0, Barra, false, kNessuna, codice}
+#define SUB(id, testo, padre, sep) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Sottomenu, testo, "", padre, 0, Barra, sep, kNessuna, ""}
+#define TM(id, tip, left, cmd) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Pulsante, tip, "", Barra, left, cmd, false, kNessuna, ""}
+
+// The windows of the schedules, dictation, properties, column viewer,
+// results, archive and statistics are not built yet: their commands open
+// nothing and show disabled.
+constexpr std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
     SUB(mnuFile, "&File", Barra, false),
     MENU(mnuNuovo, "&Nuovo", "Ctrl+N", V::mnuFile, false),
     MENU(mnuApri, "&Apri", "Ctrl+A", V::mnuFile, false),
@@ -19,36 +50,37 @@ const std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
     MENU(mnuSalvaCome, "Sa&lva con nome...", "", V::mnuFile, false),
     MENU(mnuImposta, "&Imposta Stampante", "", V::mnuFile, true),
     SUB(mnuStampa, "Stam&pa", V::mnuFile, true),
-    MENU(mnuStampaPro, "Solo P&ronostico", "", V::mnuStampa, false),
+    STAMPA(mnuStampaPro, "Solo P&ronostico", V::mnuStampa, "StPr"),
     SUB(mnuStampaProCol, "Pronostico e Colonne", V::mnuStampa, false),
-    MENU(mnuRidotto, "&Ridotto", "", V::mnuStampaProCol, false),
-    MENU(mnuIntegrale, "&Integrale", "", V::mnuStampaProCol, false),
+    STAMPA(mnuRidotto, "&Ridotto", V::mnuStampaProCol, "SPCR"),
+    STAMPA(mnuIntegrale, "&Integrale", V::mnuStampaProCol, "SPCI"),
     MENU(mnuSchedine, "Sc&hedine", "F3", V::mnuStampa, false),
     MENU(mnuEsci, "&Esci", "Ctrl+Q", V::mnuFile, true),
 
     SUB(mnuModifica, "&Modifica", Barra, false),
-    MENU(mnuConcData, "Co&ncorso e Data", "Ctrl+K", V::mnuModifica, false),
-    MENU(mnuIncontri, "&Incontri", "Ctrl+C", V::mnuModifica, false),
-    MENU(mnuPronostico, "&Pronostico", "Ctrl+R", V::mnuModifica, true),
+    FINESTRA(mnuConcData, "Co&ncorso e Data", "Ctrl+K", V::mnuModifica, false, modale("frmCONCORSO")),
+    FINESTRA(mnuIncontri, "&Incontri", "Ctrl+C", V::mnuModifica, false, modale("frmINCONTRI")),
+    FINESTRA(mnuPronostico, "&Pronostico", "Ctrl+R", V::mnuModifica, true, figlia("frmPRONOSTICO")),
     SUB(mnuCond, "&Condizioni", V::mnuModifica, false),
-    MENU(mnuSegni, "Se&gni", "Ctrl+G", V::mnuCond, false),
-    MENU(mnuInt, "&Interruzioni", "Ctrl+I", V::mnuCond, false),
-    MENU(mnuSim, "Si&mmetrie", "Ctrl+M", V::mnuCond, false),
-    MENU(mnuPar, "Para&lleli", "Ctrl+L", V::mnuCond, false),
-    MENU(mnuSequele, "Seq&uele", "Ctrl+U", V::mnuCond, false),
-    MENU(mnuParP3, "Parallei P&3", "Ctrl+F", V::mnuCond, false),
+    FINESTRA(mnuSegni, "Se&gni", "Ctrl+G", V::mnuCond, false, conModo("frmCOND", "SEGN")),
+    FINESTRA(mnuInt, "&Interruzioni", "Ctrl+I", V::mnuCond, false, conModo("frmCOND", "INTE")),
+    FINESTRA(mnuSim, "Si&mmetrie", "Ctrl+M", V::mnuCond, false, conModo("frmCONDSP", "SIMM")),
+    FINESTRA(mnuPar, "Para&lleli", "Ctrl+L", V::mnuCond, false, conModo("frmCONDSP", "PARA")),
+    FINESTRA(mnuSequele, "Seq&uele", "Ctrl+U", V::mnuCond, false, modale("frmSEQUELE")),
+    FINESTRA(mnuParP3, "Parallei P&3", "Ctrl+F", V::mnuCond, false, conModo("frmCONDSP", "PAR3")),
     MENU(mnuQuote, "&Quote", "Ctrl+T", V::mnuModifica, true),
-    MENU(mnuElabora, "&Elabora Ridotto", "Ctrl+E", V::mnuModifica, true),
+    FINESTRA(mnuElabora, "&Elabora Ridotto", "Ctrl+E", V::mnuModifica, true, figlia("frmELABORA")),
     MENU(mnuRisultati, "&Risultati Finali", "Ctrl+J", V::mnuModifica, true),
 
     SUB(mnuOpzioni, "&Opzioni", Barra, false),
-    MENU(mnuSquadre, "Sq&uadre", "Ctrl+Y", V::mnuOpzioni, false),
-    MENU(mnuApplicazione, "App&licazione", "Ctrl+Z", V::mnuOpzioni, true),
-    MENU(mnuAccorpa, "&Accorpa Colonne", "F5", V::mnuOpzioni, true),
+    FINESTRA(mnuSquadre, "Sq&uadre", "Ctrl+Y", V::mnuOpzioni, false, modale("frmSQUADRE", 550)),
+    FINESTRA(mnuApplicazione, "App&licazione", "Ctrl+Z", V::mnuOpzioni, true, modale("frmOPZIONI")),
+    // While merged the same command unmerges, without a window.
+    FINESTRA(mnuAccorpa, "&Accorpa Colonne", "F5", V::mnuOpzioni, true, modale("frmACCORPA")),
     MENU(mnuDetta, "&Dettatura Colonne", "Ctrl+B", V::mnuOpzioni, true),
     SUB(mnuColVincente, "&Spoglio Schedine", V::mnuOpzioni, true),
-    MENU(mnuConColRid, "Sistema Ridotto", "Ctrl+X", V::mnuColVincente, false),
-    MENU(mnuConColInt, "Sistema Integrale", "F2", V::mnuColVincente, false),
+    FINESTRA(mnuConColRid, "Sistema Ridotto", "Ctrl+X", V::mnuColVincente, false, conOperazione("frmCONTROLLA", "CRid")),
+    FINESTRA(mnuConColInt, "Sistema Integrale", "F2", V::mnuColVincente, false, conOperazione("frmCONTROLLA", "CInt")),
 
     SUB(mnuVisualizza, "&Visualizza", Barra, false),
     MENU(mnuProprieta, "Pr&oprietà Sistema", "Ctrl+O", V::mnuVisualizza, false),
@@ -61,13 +93,15 @@ const std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
     MENU(mnuStatistiche, "Statistic&he", "Ctrl+H", V::mnuArchivio, true),
 
     SUB(mnuFinestra, "Fi&nestra", Barra, false),
-    MENU(mnuAbout, "&Info", "", Barra, false),
+    FINESTRA(mnuAbout, "&Info", "", Barra, false, modale("frmABOUT")),
 
     TM(tmNuovo, "Nuovo Pronostico", 144, V::mnuNuovo),
     TM(tmApri, "Apri Pronostico", 504, V::mnuApri),
     TM(tmSalva, "Salva Pronostico", 864, V::mnuSalva),
     TM(tmStampaPro, "Stampa Prospetto", 1368, V::mnuStampaPro),
-    TM(tmRidotto, "Stampa Colonne", 1728, Barra),
+    // The one button with an action of its own: the columns without the report page.
+    DefinizioneVoce{V::tmRidotto, "tmRidotto", TipoVoce::Pulsante, "Stampa Colonne", "", Barra, 1728, Barra, false,
+                    kNessuna, "VCCR"},
     TM(tmStCompl, "Stampa Prospetto e Colonne", 2088, V::mnuRidotto),
     TM(tmSchedine, "Stampa su Schedine", 2448, V::mnuSchedine),
     TM(tmConcData, "Concorso e Data", 2952, V::mnuConcData),
@@ -92,7 +126,19 @@ const std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
     TM(tmAbout, "Info", 10584, V::mnuAbout),
 }};
 
+constexpr bool inOrdine()
+{
+    for (std::size_t i = 0; i < kVoci.size(); ++i) {
+        if (kVoci[i].id != Voce(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inOrdine(), "the rows follow the order of Voce, which indexes them");
+
 #undef MENU
+#undef FINESTRA
+#undef STAMPA
 #undef SUB
 #undef TM
 
@@ -165,12 +211,18 @@ const DefinizioneVoce &definizione(Voce v)
     return kVoci[std::size_t(v)];
 }
 
+Voce comandoDi(Voce v)
+{
+    const DefinizioneVoce &d = definizione(v);
+    return d.tipo == TipoVoce::Pulsante && d.comando != V::Numero ? d.comando : v;
+}
+
 StatoComandi::StatoComandi()
 {
     for (const auto &d : kVoci)
         voci_[std::size_t(d.id)].testo = QString::fromUtf8(d.testo);
     (*this)[V::mnuToolBar].spuntata = true;
-    (*this)[V::tmDisaccorpa].visibile = false;
+    segui({.pulsanteAccorpato = false});
 }
 
 void StatoComandi::abilita(std::initializer_list<Voce> voci, bool si)
@@ -189,21 +241,31 @@ void StatoComandi::applica(Evento e)
     }
     switch (e) {
     case Evento::Azzera:
-        (*this)[V::tmAccorpa].visibile = true;
-        (*this)[V::tmDisaccorpa].visibile = false;
-        (*this)[V::mnuAccorpa].testo = kTestoAccorpa;
+        segui({.testoAccorpato = false, .pulsanteAccorpato = false});
         break;
     case Evento::PronosticoCambiato:
     case Evento::RiduzioneConferma:
     case Evento::Disaccorpa:
-        (*this)[V::mnuAccorpa].testo = kTestoAccorpa;
+        segui({.testoAccorpato = false});
         break;
     case Evento::Accorpa:
-        (*this)[V::mnuAccorpa].testo = kTestoDisaccorpa;
+        segui({.testoAccorpato = true});
         break;
     default:
         break;
     }
+}
+
+void StatoComandi::segui(const Seguito &s)
+{
+    if (s.testoAccorpato)
+        (*this)[V::mnuAccorpa].testo = *s.testoAccorpato ? kTestoDisaccorpa : kTestoAccorpa;
+    if (s.pulsanteAccorpato) {
+        (*this)[V::tmAccorpa].visibile = !*s.pulsanteAccorpato;
+        (*this)[V::tmDisaccorpa].visibile = *s.pulsanteAccorpato;
+    }
+    if (s.quote)
+        (*this)[V::mnuQuote].testo = QStringLiteral("&Quote (%1)").arg(*s.quote);
 }
 
 void StatoComandi::applicaApertura(const EsitoApertura &a)
@@ -221,15 +283,8 @@ void StatoComandi::applicaBarraRid(bool ridotto, bool accorpato, int quote)
         abilita(kSeiRidotto, false);
         return;
     }
-    (*this)[V::tmAccorpa].visibile = !accorpato;
-    (*this)[V::tmDisaccorpa].visibile = accorpato;
-    setTestoQuote(quote);
+    segui({.pulsanteAccorpato = accorpato, .quote = quote});
     abilita(kSeiRidotto, true);
-}
-
-void StatoComandi::setTestoQuote(int quote)
-{
-    (*this)[V::mnuQuote].testo = QStringLiteral("&Quote (%1)").arg(quote);
 }
 
 bool StatoComandi::utilizzabile(Voce v) const

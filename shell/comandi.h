@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 namespace mb13 {
 
@@ -31,6 +32,22 @@ inline constexpr int kNumeroVoci = int(Voce::Numero);
 
 enum class TipoVoce { Menu, Sottomenu, Pulsante };
 
+// How a command shows its window: modal (the command waits until it closes),
+// as a child window inside the main window, or as a top-level window.
+enum class ModoApertura { Modale, Figlia, Principale };
+
+// The window a command opens: its object name, how it opens, how far below
+// the centred place, and the mode code stored before the window is built.
+struct AperturaFinestra {
+    const char *finestra = nullptr; // nullptr: the command opens no window
+    ModoApertura modo = ModoApertura::Modale;
+    double piuTopTwips = 0;
+    enum Codice { Nessuno, ModoFinestra, TipoOperazione } codice = Nessuno;
+    const char *valoreCodice = "";
+};
+
+// Everything a command is, in one row. A toolbar button has a row of its own
+// that names the menu command it runs.
 struct DefinizioneVoce {
     Voce id;
     const char *nome;      // the control's name, "mnuNuovo"
@@ -41,10 +58,14 @@ struct DefinizioneVoce {
     int sinistraTwips;     // Left of a toolbar button
     Voce comando;          // for a button: the menu command it runs (Voce::Numero: its own action)
     bool separatorePrima;  // a separator line above this menu item
+    AperturaFinestra apertura;
+    const char *codiceStampa; // the code handed to the column print, or empty
 };
 
 const std::array<DefinizioneVoce, kNumeroVoci> &tabellaVoci();
 const DefinizioneVoce &definizione(Voce v);
+// The menu command that a button runs; a menu item (or tmRidotto) itself.
+Voce comandoDi(Voce v);
 
 struct StatoVoce {
     bool abilitata = true;
@@ -82,7 +103,17 @@ public:
     void applicaApertura(const EsitoApertura &a);
     // The part of AggiornaBarraStatoRid that touches the commands.
     void applicaBarraRid(bool ridotto, bool accorpato, int quote);
-    void setTestoQuote(int quote);
+    void setTestoQuote(int quote) { segui({.quote = quote}); }
+
+    // What the captions and the merge buttons follow; an empty field leaves
+    // its part as it is. The merge caption and the buttons are set apart, as
+    // the stage events and the status-bar refresh set them at different times.
+    struct Seguito {
+        std::optional<bool> testoAccorpato;    // the merge item reads "Dis&accorpa"
+        std::optional<bool> pulsanteAccorpato; // tmDisaccorpa shown in place of tmAccorpa
+        std::optional<int> quote;              // "&Quote (n)"
+    };
+    void segui(const Seguito &s);
 
     // A command is usable when it and all the menus above it are enabled.
     bool utilizzabile(Voce v) const;

@@ -126,74 +126,30 @@ void ComandoDisaccorpa(Dialoghi &d)
 
 RichiestaStampa richiestaStampa(Voce comando)
 {
-    Modulo1 &m = m1();
-    const bool accorpato = m.NumColAccorpate >= 1;
-    auto codice = [&m](const char *c) {
-        m.CodiceStampa = QString::fromLatin1(c);
-        return RichiestaStampa{false, QString::fromLatin1(c)};
-    };
-    switch (comando) {
-    case Voce::mnuStampaPro:
-    case Voce::tmStampaPro:
-        return codice("StPr");
-    case Voce::mnuIntegrale:
-        return codice("SPCI");
-    case Voce::mnuRidotto:
-    case Voce::tmStCompl:
-        return accorpato ? RichiestaStampa{true, QStringLiteral("Si")} : codice("SPCR");
-    case Voce::tmRidotto:
-        // The button passes its code to the routine without storing it.
-        return accorpato ? RichiestaStampa{true, QStringLiteral("No")} : RichiestaStampa{false, QStringLiteral("VCCR")};
-    default:
-        return {};
-    }
+    const QString codice = QString::fromLatin1(definizione(comandoDi(comando)).codiceStampa);
+    // The reduced-system codes print the merged columns while merged, with
+    // the report page ("SPCR") or without it ("VCCR").
+    const bool ridotto = codice == QLatin1String("SPCR") || codice == QLatin1String("VCCR");
+    if (ridotto && m1().NumColAccorpate >= 1)
+        return {true, codice.startsWith(QLatin1String("SP")) ? QStringLiteral("Si") : QStringLiteral("No")};
+    // The codes of the columns alone ("VC..") go to the routine without being stored.
+    if (!codice.startsWith(QLatin1String("VC")))
+        m1().CodiceStampa = codice;
+    return {false, codice};
 }
-
-namespace {
-using A = AperturaFinestra;
-const AperturaFinestra kAperture[] = {
-    {Voce::mnuSchedine, "frmSCHEDINE", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuConcData, "frmCONCORSO", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuIncontri, "frmINCONTRI", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuPronostico, "frmPRONOSTICO", ModoApertura::Figlia, 0, A::Nessuno, ""},
-    {Voce::mnuSegni, "frmCOND", ModoApertura::Modale, 0, A::ModoFinestra, "SEGN"},
-    {Voce::mnuInt, "frmCOND", ModoApertura::Modale, 0, A::ModoFinestra, "INTE"},
-    {Voce::mnuSim, "frmCONDSP", ModoApertura::Modale, 0, A::ModoFinestra, "SIMM"},
-    {Voce::mnuPar, "frmCONDSP", ModoApertura::Modale, 0, A::ModoFinestra, "PARA"},
-    {Voce::mnuSequele, "frmSEQUELE", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuParP3, "frmCONDSP", ModoApertura::Modale, 0, A::ModoFinestra, "PAR3"},
-    {Voce::mnuElabora, "frmELABORA", ModoApertura::Figlia, 0, A::Nessuno, ""},
-    {Voce::mnuRisultati, "frmRISULTATI", ModoApertura::Principale, 550, A::Nessuno, ""},
-    {Voce::mnuSquadre, "frmSQUADRE", ModoApertura::Modale, 550, A::Nessuno, ""},
-    {Voce::mnuApplicazione, "frmOPZIONI", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuAccorpa, "frmACCORPA", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuDetta, "frmDETTA", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuConColRid, "frmCONTROLLA", ModoApertura::Modale, 0, A::TipoOperazione, "CRid"},
-    {Voce::mnuConColInt, "frmCONTROLLA", ModoApertura::Modale, 0, A::TipoOperazione, "CInt"},
-    {Voce::mnuProprieta, "frmPRESENTA", ModoApertura::Modale, 0, A::Nessuno, ""},
-    {Voce::mnuVediColRid, "frmVEDICOL", ModoApertura::Modale, 450, A::ModoFinestra, "CRid"},
-    {Voce::mnuVediColInt, "frmVEDICOL", ModoApertura::Modale, 450, A::ModoFinestra, "CInt"},
-    {Voce::mnuAggiungiCol, "frmARCHIVIO", ModoApertura::Modale, 500, A::Nessuno, ""},
-    {Voce::mnuStatistiche, "frmSTATISTICHE", ModoApertura::Principale, 0, A::Nessuno, ""},
-    {Voce::mnuAbout, "frmABOUT", ModoApertura::Modale, 0, A::Nessuno, ""},
-};
-} // namespace
 
 const AperturaFinestra *aperturaPer(Voce comando)
 {
-    for (const auto &a : kAperture) {
-        if (a.comando == comando)
-            return &a;
-    }
-    return nullptr;
+    const AperturaFinestra &a = definizione(comandoDi(comando)).apertura;
+    return a.finestra ? &a : nullptr;
 }
 
 void memorizzaCodice(const AperturaFinestra &a)
 {
     Modulo1 &m = m1();
-    if (a.codice == A::ModoFinestra)
+    if (a.codice == AperturaFinestra::ModoFinestra)
         m.ModoFinestra = QString::fromLatin1(a.valoreCodice);
-    else if (a.codice == A::TipoOperazione)
+    else if (a.codice == AperturaFinestra::TipoOperazione)
         m.TipoOperazione = QString::fromLatin1(a.valoreCodice);
 }
 

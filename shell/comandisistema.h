@@ -27,26 +27,15 @@ void ComandoDisaccorpa(Dialoghi &d);
 bool ChiediSalvataggio(Dialoghi &d, Icona icona);
 
 // What a print command prints: the merged columns (StampaAccorpate with
-// "Si"/"No") or StampaColonne with a print code. Stores CodiceStampa where the
-// command does.
+// "Si"/"No") or StampaColonne with the print code of its row. Stores
+// CodiceStampa where the command does.
 struct RichiestaStampa {
     bool accorpate = false;
     QString argomento; // "Si"/"No" for merged columns, else the print code
 };
 RichiestaStampa richiestaStampa(Voce comando);
 
-enum class ModoApertura { Modale, Figlia, Principale };
-
-// How a command opens its window: which window, how, how far below the
-// centred place, and the mode code it stores first.
-struct AperturaFinestra {
-    Voce comando;
-    const char *finestra;
-    ModoApertura modo;
-    double piuTopTwips;
-    enum Codice { Nessuno, ModoFinestra, TipoOperazione } codice;
-    const char *valoreCodice;
-};
+// The window command `comando` opens, from its row; nullptr when it opens none.
 const AperturaFinestra *aperturaPer(Voce comando);
 // Stores the mode code of the row in the shared state.
 void memorizzaCodice(const AperturaFinestra &a);

@@ -2,6 +2,7 @@
 
 #include "comandisistema.h"
 #include "filesistema.h"
+#include "frmabout.h"
 #include "frmconcorso.h"
 #include "frmincontri.h"
 #include "frmmiralbento.h"
@@ -19,12 +20,15 @@ void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &cre
 {
     const AperturaFinestra *a = aperturaPer(v);
     Q_ASSERT(a);
+    if (!a)
+        return;
     if (a->modo != ModoApertura::Modale && f.portaAvanti(QString::fromLatin1(a->finestra)))
         return;
     memorizzaCodice(*a);
     QWidget *w = crea();
     w->setObjectName(QString::fromLatin1(a->finestra));
     if (a->modo == ModoApertura::Modale) {
+        // apriFinestra returns once the window has closed.
         const std::unique_ptr<QWidget> proprieta(w);
         f.apriFinestra(w, a->modo, a->piuTopTwips);
     } else {
@@ -32,18 +36,20 @@ void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &cre
     }
 }
 
-namespace {
-
-void registraStampa(frmMIRALBENTO &f, Voce v)
+void registraFinestra(frmMIRALBENTO &f, Voce v, std::function<QWidget *()> crea)
 {
-    // The print routines come with the column output; until then the command
-    // only records its print code.
-    f.registraComando(v, [v] { richiestaStampa(v); });
+    f.registraComando(v, [&f, v, crea = std::move(crea)] { apriComando(f, v, crea); });
 }
 
-} // namespace
-
 void registraComandiSistema(frmMIRALBENTO &f)
+{
+    registraComandiShell(f);
+    registraComandiCostruzione(f);
+    registraComandiUscita(f);
+    registraComandiRisultati(f);
+}
+
+void registraComandiShell(frmMIRALBENTO &f)
 {
     Dialoghi &d = f.dialoghi();
     f.registraComando(Voce::mnuNuovo, [&f, &d] {
@@ -63,33 +69,12 @@ void registraComandiSistema(frmMIRALBENTO &f)
         ComandoSalvaConNome(d);
     });
     f.registraComando(Voce::mnuQuote, [&d] { ComandoQuote(d); });
-    f.registraComando(Voce::mnuAccorpa, [&d] {
-        // Merging opens its own window, which comes with the system building.
-        if (m1().NumColAccorpate >= 1)
-            ComandoDisaccorpa(d);
-    });
-    f.registraComando(Voce::mnuIncontri, [&f] {
-        apriComando(f, Voce::mnuIncontri, [&f] { return new frmINCONTRI(f.progresso(), &f); });
-    });
-    f.registraComando(Voce::mnuConcData, [&f] {
-        apriComando(f, Voce::mnuConcData, [&f] { return new frmCONCORSO(&f); });
-    });
-    f.registraComando(Voce::mnuApplicazione, [&f, &d] {
-        apriComando(f, Voce::mnuApplicazione,
-             [&f, &d] { return new frmOPZIONI(d, !QFileInfo::exists(m1().FileOpzioni), &f); });
-    });
-    f.registraComando(Voce::mnuSquadre, [&f, &d] {
-        apriComando(f, Voce::mnuSquadre, [&f, &d] { return new frmSQUADRE(d, &f); });
-    });
-    for (Voce v : {Voce::mnuStampaPro, Voce::mnuIntegrale, Voce::mnuRidotto, Voce::tmRidotto})
-        registraStampa(f, v);
-
-    registraComandiPronostico(f);
-    registraComandiCondizioni(f);
-    registraComandiSequele(f);
-    registraComandiRiduzione(f);
-    registraComandiAccorpa(f);
-    registraComandiControlla(f);
+    registraFinestra(f, Voce::mnuIncontri, [&f] { return new frmINCONTRI(f.progresso(), &f); });
+    registraFinestra(f, Voce::mnuConcData, [&f] { return new frmCONCORSO(&f); });
+    registraFinestra(f, Voce::mnuApplicazione,
+                     [&f, &d] { return new frmOPZIONI(d, !QFileInfo::exists(m1().FileOpzioni), &f); });
+    registraFinestra(f, Voce::mnuSquadre, [&f, &d] { return new frmSQUADRE(d, &f); });
+    registraFinestra(f, Voce::mnuAbout, [&f] { return new frmABOUT(&f); });
 }
 
 } // namespace mb13

@@ -1,4 +1,9 @@
 #pragma once
+// The handlers of the commands, registered by id with the main window: one
+// registration function per subsystem. A command's row (shell/comandi.cpp)
+// says what it is and which window it opens; its handler here says how that
+// window is built or what the command does. A command with no handler shows
+// disabled.
 
 #include "comandi.h"
 
@@ -9,23 +14,26 @@ class QWidget;
 namespace mb13 {
 
 class frmMIRALBENTO;
+struct RichiestaStampa;
 
-// Registers with the main window the commands that act on the current system
-// and the windows of the program shell, then those of the other subsystems.
+// Every command of the program: the four registrations below.
 void registraComandiSistema(frmMIRALBENTO &f);
 
-// Opens the window of command `v` as its row of the opening table says: the
-// mode code is stored before the window is built, since the window reads it
-// when it loads; a non-modal window already open is brought forward instead
-// of being built twice. A modal window is deleted when it has closed.
-void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea);
+void registraComandiShell(frmMIRALBENTO &f);       // the current system, options, teams, about
+void registraComandiCostruzione(frmMIRALBENTO &f); // forecast, conditions, reduction, merge
+void registraComandiUscita(frmMIRALBENTO &f);      // the print commands
+void registraComandiRisultati(frmMIRALBENTO &f);   // check against the winning column
 
-// The commands of the system building and of the check.
-void registraComandiPronostico(frmMIRALBENTO &f);  // "&Pronostico"
-void registraComandiCondizioni(frmMIRALBENTO &f);  // signs, interruptions, symmetries, parallels
-void registraComandiSequele(frmMIRALBENTO &f);     // excluded sequences
-void registraComandiRiduzione(frmMIRALBENTO &f);   // "&Elabora Ridotto"
-void registraComandiAccorpa(frmMIRALBENTO &f);     // merge and unmerge
-void registraComandiControlla(frmMIRALBENTO &f);   // check against the winning column
+// Opens the window of command `v` as its row says: the mode code is stored
+// before the window is built, since the window reads it when it loads; a
+// non-modal window already open is brought forward instead of being built
+// twice. A modal window is deleted once it has closed.
+void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea);
+// Registers as the handler of `v` the opening of the window `crea` builds.
+void registraFinestra(frmMIRALBENTO &f, Voce v, std::function<QWidget *()> crea);
+
+// Where a print command's request goes: StampaColonne with the print code,
+// or StampaAccorpate with "Si"/"No" while merged.
+void eseguiStampa(frmMIRALBENTO &f, const RichiestaStampa &richiesta);
 
 } // namespace mb13

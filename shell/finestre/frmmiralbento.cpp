@@ -4,7 +4,6 @@
 #include "disegni.h"
 #include "filesistema.h"
 #include "frmabilita.h"
-#include "frmabout.h"
 #include "frmprocond.h"
 #include "modulo1.h"
 #include "progresso_qt.h"
@@ -15,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -86,7 +86,6 @@ frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent)
     });
     registraComando(Voce::mnuImposta, [this] { impostaStampante(); });
     registraComando(Voce::mnuToolBar, [this] { barraDegliStrumenti(); });
-    registraComando(Voce::mnuAbout, [this] { info(); });
 
     resize(twipsInPixel(10920), twipsInPixel(8310) + menuBar()->sizeHint().height());
     sincronizza();
@@ -256,6 +255,7 @@ void frmMIRALBENTO::creaBarreStato()
 void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore)
 {
     gestori_[std::size_t(v)] = std::move(gestore);
+    sincronizza();
 }
 
 bool frmMIRALBENTO::comandoRegistrato(Voce v) const
@@ -316,12 +316,6 @@ void frmMIRALBENTO::barraDegliStrumenti()
     s.spuntata = !s.spuntata;
 }
 
-void frmMIRALBENTO::info()
-{
-    frmABOUT finestra(this);
-    apriFinestra(&finestra, ModoApertura::Modale);
-}
-
 bool frmMIRALBENTO::eventFilter(QObject *o, QEvent *e)
 {
     if (o == pannelli_[6] && e->type() == QEvent::MouseButtonRelease) {
@@ -344,11 +338,13 @@ void frmMIRALBENTO::sincronizza()
     for (const DefinizioneVoce &d : tabellaVoci()) {
         QAction *a = azione(d.id);
         const StatoVoce &s = ui.comandi[d.id];
+        // A command that nothing has been built for yet is never offered.
+        const bool pronto = comandoRegistrato(comandoDi(d.id));
         a->setText(s.testo);
         a->setVisible(s.visibile);
         switch (d.tipo) {
         case TipoVoce::Menu:
-            a->setEnabled(ui.comandi.utilizzabile(d.id));
+            a->setEnabled(pronto && ui.comandi.utilizzabile(d.id));
             if (s.spuntata && !a->isCheckable())
                 a->setCheckable(true);
             if (a->isCheckable())
@@ -359,7 +355,7 @@ void frmMIRALBENTO::sincronizza()
             break;
         case TipoVoce::Pulsante:
             a->setToolTip(s.testo);
-            a->setEnabled(s.abilitata);
+            a->setEnabled(pronto && s.abilitata);
             break;
         }
     }
@@ -572,15 +568,49 @@ QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extra
         return w;
     }
 
-    auto *dialogo = qobject_cast<QDialog *>(w);
-    Q_ASSERT_X(dialogo, "apriFinestra", "a modal window must be a QDialog");
-    if (!dialogo) {
-        w->setWindowModality(Qt::ApplicationModal);
-        w->show();
-        return w;
-    }
-    esecutoreModale_(*dialogo);
+    if (auto *dialogo = qobject_cast<QDialog *>(w))
+        esecutoreModale_(*dialogo);
+    else
+        eseguiModale(w);
     return w;
+}
+
+namespace {
+
+// Ends a local event loop when its window is closed or hidden.
+class FineModale : public QObject {
+public:
+    FineModale(QWidget *w, QEventLoop &ciclo) : QObject(w), ciclo_(ciclo) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide && static_cast<QWidget *>(o)->isHidden())
+            ciclo_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &ciclo_;
+};
+
+} // namespace
+
+void frmMIRALBENTO::eseguiModale(QWidget *w)
+{
+    // A window that is not a dialog has no exec(): the command waits for it
+    // in a loop of its own, as it would for a dialog, so that the caller does
+    // not delete it while the user is still working in it.
+    QEventLoop ciclo;
+    QPointer<QWidget> finestra(w);
+    auto *fine = new FineModale(w, ciclo);
+    connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    if (!w->isHidden())
+        ciclo.exec(QEventLoop::DialogExec);
+    if (finestra)
+        delete fine;
 }
 
 void frmMIRALBENTO::ricostruisciMenuFinestra()

@@ -4,14 +4,14 @@
 // shared state m1().ui; logic changes that state and the window copies it in
 // sincronizza().
 //
-// Commands. Each menu item and toolbar button is an entry of tabellaVoci().
-// A command's work is registered once with registraComando(); the menu item,
-// its shortcut and the toolbar buttons that name it in the table all end in
-// eseguiComando(), which runs the work and then calls sincronizza(). A command
-// with nothing registered does nothing. Menu items are enabled only while
-// they are usable (they and every menu above them enabled), so the shortcut
-// of an item under a disabled menu does nothing; toolbar buttons follow their
-// own state.
+// Commands. Each menu item and toolbar button is a row of tabellaVoci().
+// A command's work is registered by id with registraComando() (cablaggio.h);
+// the menu item, its shortcut and the toolbar buttons that name it in the
+// table all end in eseguiComando(), which runs the work and then calls
+// sincronizza(). A command with nothing registered shows disabled. Menu items
+// are enabled only while they are usable (they and every menu above them
+// enabled), so the shortcut of an item under a disabled menu does nothing;
+// toolbar buttons follow their own state.
 //
 // Windows. Every window that a command opens goes through apriFinestra(),
 // which places it centred on the main window (CentraTop / CentraLeft, plus an
@@ -63,8 +63,9 @@ public:
     void eseguiComando(Voce v);
 
     // ---- Windows
-    // Places `w` and shows it. Modale: `w` must be a QDialog; returns when it
-    // has closed, and the caller keeps ownership. Figlia: a child window inside
+    // Places `w` and shows it. Modale: returns when it has closed (a dialog
+    // through the modal runner, any other window in a loop of its own), and
+    // the caller keeps ownership. Figlia: a child window inside
     // the main window. Principale: a top-level window above the main window.
     // For Figlia and Principale the window is deleted when it closes; when a
     // window with the same object name is already open, that one is brought
@@ -144,7 +145,7 @@ private:
 
     void impostaStampante();
     void barraDegliStrumenti();
-    void info();
+    void eseguiModale(QWidget *w);
 
     Dialoghi &dialoghi_;
     QMdiArea *area_ = nullptr;

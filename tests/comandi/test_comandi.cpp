@@ -357,16 +357,19 @@ TEST_F(Comandi, PrintCommandsPickTheirRoutine)
 
 TEST_F(Comandi, WindowsGetTheirModeCodeFirst)
 {
-    const auto *a = aperturaPer(Voce::mnuVediColInt);
+    const auto *a = aperturaPer(Voce::mnuParP3);
     ASSERT_NE(a, nullptr);
     memorizzaCodice(*a);
-    EXPECT_EQ(m1().ModoFinestra.testo(), QStringLiteral("CInt"));
-    EXPECT_EQ(a->piuTopTwips, 450);
+    EXPECT_EQ(m1().ModoFinestra.testo(), QStringLiteral("PAR3"));
+    EXPECT_EQ(QString::fromLatin1(a->finestra), QStringLiteral("frmCONDSP"));
     memorizzaCodice(*aperturaPer(Voce::mnuConColRid));
     EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("CRid"));
     EXPECT_EQ(aperturaPer(Voce::mnuSquadre)->piuTopTwips, 550);
-    EXPECT_EQ(aperturaPer(Voce::mnuRisultati)->modo, ModoApertura::Principale);
     EXPECT_EQ(aperturaPer(Voce::mnuPronostico)->modo, ModoApertura::Figlia);
+    // A button opens the window of its command; a command with no window opens none.
+    EXPECT_EQ(aperturaPer(Voce::tmSegni), aperturaPer(Voce::mnuSegni));
+    EXPECT_EQ(aperturaPer(Voce::mnuQuote), nullptr);
+    EXPECT_EQ(aperturaPer(Voce::mnuStatistiche), nullptr);
 }
 
 } // namespace

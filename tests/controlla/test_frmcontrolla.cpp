@@ -323,7 +323,7 @@ class ControllaDaFinestra : public test::FinestraPrincipale {};
 TEST_F(ControllaDaFinestra, IComandiAprononoLaFinestraColLoroCodice)
 {
     azzera();
-    registraComandiControlla(*finestra);
+    registraComandiRisultati(*finestra);
     std::vector<QString> codici;
     finestra->setEsecutoreModale([&](QDialog &d) {
         modali.push_back(d.objectName());

@@ -269,7 +269,9 @@ TEST_F(AvvioSulloSchermo, StartsWithTheSplashThePanelAndOnlyTheAlwaysAvailableCo
             continue;
         if (m1().ui.comandi.utilizzabile(d.id)) {
             usabili.insert(d.id);
-            EXPECT_TRUE(finestra->azione(d.id)->isEnabled()) << d.nome;
+            // Offered when something has been built for it.
+            const bool pronto = d.tipo == TipoVoce::Sottomenu || finestra->comandoRegistrato(comandoDi(d.id));
+            EXPECT_EQ(finestra->azione(d.id)->isEnabled(), pronto) << d.nome;
         } else {
             EXPECT_FALSE(finestra->azione(d.id)->isEnabled() && finestra->azione(d.id)->isVisible()) << d.nome;
         }

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <map>
 
 namespace mb13::test {
@@ -128,6 +130,28 @@ TEST_F(Comandi, OptionsAndTeamsCommandsOpenTheirDialogs)
     finestra->eseguiComando(Voce::mnuApplicazione);
     finestra->eseguiComando(Voce::mnuSquadre);
     EXPECT_EQ(modali, (std::vector<QString>{QStringLiteral("frmOPZIONI"), QStringLiteral("frmSQUADRE")}));
+}
+
+TEST_F(Comandi, AModalWindowThatIsNotADialogStaysUntilTheUserClosesIt)
+{
+    // The teams command's row opens its window modally; here with a plain window.
+    QPointer<QWidget> vista;
+    bool apertaNelCiclo = false;
+    registraFinestra(*finestra, Voce::mnuSquadre, [&] {
+        auto *w = new QWidget;
+        vista = w;
+        // Runs once the event loop turns with the window on the screen.
+        QTimer::singleShot(0, w, [&] {
+            apertaNelCiclo = vista && vista->isVisible() &&
+                             vista->windowModality() == Qt::ApplicationModal;
+            vista->close();
+        });
+        return w;
+    });
+    finestra->eseguiComando(Voce::mnuSquadre);
+    EXPECT_TRUE(apertaNelCiclo);
+    EXPECT_TRUE(vista.isNull()); // deleted once closed
+    EXPECT_TRUE(modali.empty()); // not run as a dialog
 }
 
 } // namespace

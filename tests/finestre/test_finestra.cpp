@@ -179,6 +179,7 @@ TEST_F(FinestraPrincipale, ToolbarHasItsButtonsInOrderWithGapsBetweenGroups)
 TEST_F(FinestraPrincipale, AfterTheResetOnlyTheAlwaysAvailableCommandsAreUsable)
 {
     azzera();
+    registraComandiSistema(*finestra);
     // What the user can reach: an enabled, visible item in menus that are too.
     std::function<bool(Voce)> raggiungibile = [&](Voce v) {
         const QAction *a = finestra->azione(v);
@@ -194,13 +195,43 @@ TEST_F(FinestraPrincipale, AfterTheResetOnlyTheAlwaysAvailableCommandsAreUsable)
             EXPECT_EQ(finestra->azione(d.id)->isEnabled(), raggiungibile(d.id)) << d.nome;
         }
     }
-    EXPECT_EQ(usabili, usabiliDopoAvvio());
+    // The archive and the statistics have no window yet: they are not offered.
+    std::set<Voce> attesi = usabiliDopoAvvio();
+    for (Voce v : {Voce::mnuAggiungiCol, Voce::mnuStatistiche, Voce::tmAggiungiCol, Voce::tmStatistiche})
+        attesi.erase(v);
+    EXPECT_EQ(usabili, attesi);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13"));
+}
+
+TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
+{
+    azzera();
+    registraComandiSistema(*finestra);
+    m1().ui.comandi.applica(Evento::IncontriOK);
+    m1().ui.comandi.applica(Evento::PronosticoCambiato);
+    m1().ui.comandi.applica(Evento::RiduzioneConferma);
+    finestra->sincronizza();
+    // Usable by their stage, but their windows or print jobs are not built.
+    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche, Voce::mnuVediColRid, Voce::tmVediColRid,
+                   Voce::mnuStampaPro, Voce::tmStampaPro, Voce::tmRidotto, Voce::mnuSchedine}) {
+        EXPECT_TRUE(m1().ui.comandi[v].abilitata) << definizione(v).nome;
+        EXPECT_FALSE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
+    }
+    // Every command offered runs something.
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        if (d.tipo != TipoVoce::Sottomenu && finestra->azione(d.id)->isEnabled())
+            EXPECT_TRUE(finestra->comandoRegistrato(comandoDi(d.id))) << d.nome;
+    }
+    // Once a handler is registered, the command is offered.
+    finestra->registraComando(Voce::mnuStatistiche, [] {});
+    EXPECT_TRUE(finestra->azione(Voce::mnuStatistiche)->isEnabled());
+    EXPECT_TRUE(finestra->azione(Voce::tmStatistiche)->isEnabled());
 }
 
 TEST_F(FinestraPrincipale, ItemsUnderADisabledMenuAreDisabledUntilTheMenuIs)
 {
     azzera();
+    registraComandiSistema(*finestra);
     EXPECT_TRUE(m1().ui.comandi[Voce::mnuIncontri].abilitata); // its own state
     EXPECT_FALSE(finestra->azione(Voce::mnuIncontri)->isEnabled());
     EXPECT_FALSE(finestra->azione(Voce::mnuModifica)->isEnabled());
@@ -271,6 +302,7 @@ TEST_F(FinestraPrincipale, ButtonsRunTheCommandOfTheirMenuItem)
 TEST_F(FinestraPrincipale, CommandsMirrorTheStateTheyChange)
 {
     azzera();
+    finestra->registraComando(Voce::mnuIncontri, [] {});
     finestra->registraComando(Voce::mnuNuovo, [] {
         m1().NomeSistema = QStringLiteral("Prova");
         segnaModificato();
@@ -459,6 +491,7 @@ TEST_F(FinestraPrincipale, PrinterSetUpRefreshesThePanelAlsoWhenCancelled)
 TEST_F(FinestraPrincipale, InfoShowsTheAboutBoxModally)
 {
     azzera();
+    registraComandiShell(*finestra);
     finestra->eseguiComando(Voce::mnuAbout);
     ASSERT_EQ(modali.size(), 1u);
     EXPECT_EQ(modali[0], QStringLiteral("frmABOUT"));

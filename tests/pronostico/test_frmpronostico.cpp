@@ -1,4 +1,5 @@
 // The forecast window inside the main window, opened by its command.
+#include "segnaposti.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "frmpronostico.h"
@@ -26,7 +27,8 @@ protected:
         m1().Opzioni[2] = QStringLiteral("0.5");
         m1().Opzioni[3] = QStringLiteral("1");
         azzera();
-        registraComandiPronostico(*finestra);
+        registraComandiCostruzione(*finestra);
+        registraSegnaposti(*finestra);
         // A named system with its matches confirmed.
         Modulo1 &m = m1();
         m.NomeSistema = QStringLiteral("Prova");

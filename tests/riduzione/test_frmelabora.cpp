@@ -1,5 +1,6 @@
 // The reduction window inside the main window: its buttons, the deactivation
 // rule, the commit and the reset.
+#include "segnaposti.h"
 #include "cablaggio.h"
 #include "dialoghi_scriptati.h"
 #include "frmabilita.h"
@@ -30,7 +31,8 @@ protected:
         finestra = std::make_unique<frmMIRALBENTO>(d);
         finestra->setEsecutoreModale([](QDialog &) { return int(QDialog::Rejected); });
         finestra->setUscita([] {});
-        registraComandiRiduzione(*finestra);
+        registraComandiCostruzione(*finestra);
+        registraSegnaposti(*finestra);
         finestra->show();
         finestra->mostraAbilita();
         riempiIntegrale({"1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "X"}); // 27

@@ -271,7 +271,7 @@ TEST_F(ComandoSequele, TheCommandOpensTheEditorAndItsOkReachesTheMainWindow)
     azzera();
     m1().NomeSistema = QStringLiteral("Prova");
     aggiornaDidascalia();
-    registraComandiSequele(*finestra);
+    registraComandiCostruzione(*finestra);
     finestra->setEsecutoreModale([this](QDialog &d) {
         modali.push_back(d.objectName());
         auto &f = static_cast<frmSEQUELE &>(d);
