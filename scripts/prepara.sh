@@ -8,7 +8,7 @@ set -euo pipefail
 radice="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MB13_BUILD_DIR:-$radice/build}"
 
-pacchetti=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libsqlite3-dev
+pacchetti=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev libsqlite3-dev
            googletest libgtest-dev libbenchmark-dev fonts-liberation2)
 
 mancanti=()

@@ -109,9 +109,9 @@ public:
     // its part as it is. The merge caption and the buttons are set apart, as
     // the stage events and the status-bar refresh set them at different times.
     struct Seguito {
-        std::optional<bool> testoAccorpato;    // the merge item reads "Dis&accorpa"
-        std::optional<bool> pulsanteAccorpato; // tmDisaccorpa shown in place of tmAccorpa
-        std::optional<int> quote;              // "&Quote (n)"
+        std::optional<bool> testoAccorpato{};    // the merge item reads "Dis&accorpa"
+        std::optional<bool> pulsanteAccorpato{}; // tmDisaccorpa shown in place of tmAccorpa
+        std::optional<int> quote{};              // "&Quote (n)"
     };
     void segui(const Seguito &s);
 

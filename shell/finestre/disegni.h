@@ -1,6 +1,7 @@
 #pragma once
-// The program's own pictures, drawn in code: toolbar buttons, the pictures of
-// the wait window, the splash and about pictures, the window icon.
+// The program's own pictures, SVG files in disegni/ (resource disegni.qrc):
+// toolbar buttons, the pictures of the wait window, the splash and about
+// pictures, the window icon.
 
 #include "comandi.h"
 

@@ -219,8 +219,9 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     }
     // Every command offered runs something.
     for (const DefinizioneVoce &d : tabellaVoci()) {
-        if (d.tipo != TipoVoce::Sottomenu && finestra->azione(d.id)->isEnabled())
+        if (d.tipo != TipoVoce::Sottomenu && finestra->azione(d.id)->isEnabled()) {
             EXPECT_TRUE(finestra->comandoRegistrato(comandoDi(d.id))) << d.nome;
+        }
     }
     // Once a handler is registered, the command is offered.
     finestra->registraComando(Voce::mnuStatistiche, [] {});
