@@ -235,9 +235,9 @@ void frmMIRALBENTO::creaBarreStato()
     barraStatoRid_ = creaBarraStato("BarraStatoRid", {2350, 1650, 1750, 1800, 900, 850, 1150, 1440}, 300,
                                     QStringLiteral("Sistema CONDIZIONATO"), pannelliRid_.data());
     colonna->addWidget(barraStatoRid_);
-    barraStato_ = creaBarraStato("BarraStato", {2350, 1650, 1750, 1800, 1750, 1900}, 285,
+    QWidget *barraStato = creaBarraStato("BarraStato", {2350, 1650, 1750, 1800, 1750, 1900}, 285,
                                  QStringLiteral("Sistema INTEGRALE"), pannelli_.data());
-    colonna->addWidget(barraStato_);
+    colonna->addWidget(barraStato);
 
     pannelli_[6]->setToolTip(QStringLiteral("Imposta Stampante Predefinita"));
     pannelli_[6]->installEventFilter(this);

@@ -79,9 +79,6 @@ public:
     // Brings the open non-modal window with that object name forward; false
     // when there is none.
     bool portaAvanti(const QString &nome);
-    // Top and Left (twips) that apriFinestra gives a window of that size.
-    double topCentrato(double altezzaTwips) const;
-    double leftCentrato(double larghezzaTwips) const;
     // How modal windows are run; exec() unless a test replaces it.
     void setEsecutoreModale(std::function<int(QDialog &)> esegui);
     // How the program ends; QCoreApplication::exit(0) unless a test replaces it.
@@ -98,10 +95,6 @@ public:
     // and refreshes it when it is open.
     void mostraProCond();
 
-    // The questions of "&Esci" (and of closing the window); true when the
-    // program may end.
-    bool chiediUscita();
-
     // The window list of "Fi&nestra", rebuilt each time the menu opens.
     void ricostruisciMenuFinestra();
 
@@ -114,7 +107,6 @@ public:
     QAction *azione(Voce v) const { return azioni_[std::size_t(v)]; }
     QMenu *menu(Voce v) const { return menu_[std::size_t(v)]; }
     QToolBar *barraStrumenti() const { return barraStrumenti_; }
-    QWidget *barraStato() const { return barraStato_; }
     QWidget *barraStatoRid() const { return barraStatoRid_; }
     QLabel *pannelloStato(int i) const { return pannelli_[std::size_t(i)]; }     // 1..6
     QLabel *pannelloStatoRid(int i) const { return pannelliRid_[std::size_t(i)]; } // 1..8
@@ -143,6 +135,13 @@ private:
     void chiudiProCond();
     void termina();
 
+    // Top and Left (twips) that apriFinestra gives a window of that size.
+    double topCentrato(double altezzaTwips) const;
+    double leftCentrato(double larghezzaTwips) const;
+    // The questions of "&Esci" (and of closing the window); true when the
+    // program may end.
+    bool chiediUscita();
+
     void impostaStampante();
     void barraDegliStrumenti();
     void eseguiModale(QWidget *w);
@@ -151,7 +150,6 @@ private:
     QMdiArea *area_ = nullptr;
     QToolBar *barraStrumenti_ = nullptr;
     BarraAttesa *barraAttesa_ = nullptr;
-    QWidget *barraStato_ = nullptr;
     QWidget *barraStatoRid_ = nullptr;
     std::array<QLabel *, 7> pannelli_{};
     std::array<QLabel *, 9> pannelliRid_{};
