@@ -69,9 +69,11 @@ frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<v
     for (int r = 1; r <= kRigheRiduzione; ++r) {
         const double top = 210 + 315 * (r - 1);
         const double h = r == kRigheRiduzione ? 288 : 285;
-        QLabel *t = etichetta(this, QStringLiteral("Label%1").arg(r), 180, top, 3210, h);
+        // The longest title (" ... Paralleli Passo 3") needs 3300 twips; the
+        // count, aligned right, keeps its right edge.
+        QLabel *t = etichetta(this, QStringLiteral("Label%1").arg(r), 180, top, 3300, h);
         t->setText(titoloRigaRiduzione(r));
-        QLabel *c = etichetta(this, QString::fromLatin1(conteggi[r - 1]), 3420, top - 30, 1815, h);
+        QLabel *c = etichetta(this, QString::fromLatin1(conteggi[r - 1]), 3480, top - 30, 1755, h);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QLabel *k = etichetta(this, QString::fromLatin1(costi[r - 1]), 5310, top, 1590, h);
         k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

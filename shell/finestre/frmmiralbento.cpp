@@ -1,5 +1,6 @@
 #include "frmmiralbento.h"
 
+#include "barrapannelli.h"
 #include "barrastato.h"
 #include "disegni.h"
 #include "filesistema.h"
@@ -87,7 +88,12 @@ frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent)
     registraComando(Voce::mnuImposta, [this] { impostaStampante(); });
     registraComando(Voce::mnuToolBar, [this] { barraDegliStrumenti(); });
 
-    resize(twipsInPixel(10920), twipsInPixel(8310) + menuBar()->sizeHint().height());
+    // Wide enough for every toolbar button and for the status panels at
+    // their designed widths.
+    const QMargins m = statusBar()->contentsMargins();
+    resize(std::max({twipsInPixel(10920), barraStrumenti_->sizeHint().width(),
+                     barraStato_->sizeHint().width() + m.left() + m.right() + 2}),
+           twipsInPixel(8310) + menuBar()->sizeHint().height());
     sincronizza();
 }
 
@@ -175,47 +181,6 @@ void frmMIRALBENTO::creaBarraStrumenti()
     }
 }
 
-QWidget *frmMIRALBENTO::creaBarraStato(const char *nome, std::initializer_list<int> larghezze, int altezza,
-                                       const QString &primoPannello, QLabel **pannelli)
-{
-    auto *barra = new QWidget;
-    barra->setObjectName(QString::fromLatin1(nome));
-    barra->setFixedHeight(twipsInPixel(altezza));
-    auto *righe = new QHBoxLayout(barra);
-    righe->setContentsMargins(0, 0, 0, 0);
-    righe->setSpacing(2);
-    int n = 1;
-    for (int larghezza : larghezze) {
-        auto *p = new QLabel(barra);
-        p->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(nome)).arg(n));
-        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        p->setFixedWidth(twipsInPixel(larghezza));
-        p->setProperty("larghezzaProgetto", p->width());
-        p->setContentsMargins(3, 0, 3, 0);
-        righe->addWidget(p);
-        pannelli[n++] = p;
-    }
-    righe->addStretch(1);
-    pannelli[1]->setText(primoPannello);
-    return barra;
-}
-
-namespace {
-
-// A panel keeps its designed width, widened rather than cutting a long count
-// or cost.
-void mostraPannello(QLabel *p, const QString &testo)
-{
-    if (p->text() == testo)
-        return;
-    p->setText(testo);
-    const QMargins m = p->contentsMargins();
-    const int serve = p->fontMetrics().horizontalAdvance(testo) + m.left() + m.right() + 2 * p->frameWidth() + 2;
-    p->setFixedWidth(std::max(p->property("larghezzaProgetto").toInt(), serve));
-}
-
-} // namespace
-
 void frmMIRALBENTO::creaBarreStato()
 {
     auto *fondo = new QWidget;
@@ -232,12 +197,18 @@ void frmMIRALBENTO::creaBarreStato()
     barraAttesa_->setFixedHeight(twipsInPixel(312));
     colonna->addWidget(barraAttesa_);
 
-    barraStatoRid_ = creaBarraStato("BarraStatoRid", {2350, 1650, 1750, 1800, 900, 850, 1150, 1440}, 300,
-                                    QStringLiteral("Sistema CONDIZIONATO"), pannelliRid_.data());
+    barraStatoRid_ = new BarraPannelli(QStringLiteral("BarraStatoRid"), {2350, 1650, 1750, 1800, 900, 850, 1150, 1440},
+                                       300, fondo);
     colonna->addWidget(barraStatoRid_);
-    QWidget *barraStato = creaBarraStato("BarraStato", {2350, 1650, 1750, 1800, 1750, 1900}, 285,
-                                 QStringLiteral("Sistema INTEGRALE"), pannelli_.data());
-    colonna->addWidget(barraStato);
+    barraStato_ = new BarraPannelli(QStringLiteral("BarraStato"), {2350, 1650, 1750, 1800, 1750, 1900}, 285, fondo);
+    colonna->addWidget(barraStato_);
+    for (int i = 1; i <= barraStatoRid_->numeroPannelli(); ++i)
+        pannelliRid_[std::size_t(i)] = barraStatoRid_->pannello(i);
+    for (int i = 1; i <= barraStato_->numeroPannelli(); ++i)
+        pannelli_[std::size_t(i)] = barraStato_->pannello(i);
+    barraStatoRid_->mostra(1, QStringLiteral("Sistema CONDIZIONATO"));
+    barraStato_->mostra(1, QStringLiteral("Sistema INTEGRALE"));
+    barraStatoRid_->hide();
 
     pannelli_[6]->setToolTip(QStringLiteral("Imposta Stampante Predefinita"));
     pannelli_[6]->installEventFilter(this);
@@ -362,10 +333,10 @@ void frmMIRALBENTO::sincronizza()
     barraStrumenti_->setVisible(ui.comandi[Voce::mnuToolBar].spuntata);
 
     for (int i = 2; i <= 6; ++i)
-        mostraPannello(pannelli_[std::size_t(i)], ui.barraStato[std::size_t(i)]);
+        barraStato_->mostra(i, ui.barraStato[std::size_t(i)]);
     for (int i = 2; i <= 8; ++i)
-        mostraPannello(pannelliRid_[std::size_t(i)], ui.barraStatoRid[std::size_t(i)]);
-    barraStatoRid_->setVisible(ui.barraStatoRidVisibile);
+        barraStatoRid_->mostra(i, ui.barraStatoRid[std::size_t(i)]);
+    mostraBarraStatoRid(ui.barraStatoRidVisibile);
 
     abilita_->sincronizza();
     if (ui.riposizionaAbilita != riposizionaAbilita_) {
@@ -393,6 +364,19 @@ void frmMIRALBENTO::sincronizza()
         mostraProCond();
     else if (!ui.proCondVisibile && proCond_)
         chiudiProCond();
+}
+
+void frmMIRALBENTO::mostraBarraStatoRid(bool si)
+{
+    if (barraStatoRid_->isHidden() != si)
+        return;
+    barraStatoRid_->setVisible(si);
+    // The window grows by the bar rather than taking its room from the child
+    // windows' area, where the forecast panel would lose its last row.
+    if (isMaximized() || isFullScreen())
+        return;
+    const int altezza = barraStatoRid_->height() + barraStatoRid_->parentWidget()->layout()->spacing();
+    resize(width(), height() + (si ? altezza : -altezza));
 }
 
 // ---------------------------------------------------------------- panels

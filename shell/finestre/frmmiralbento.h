@@ -22,6 +22,7 @@
 // brings the open one forward instead. They are deleted when closed, so
 // callers keep them only in a QPointer.
 
+#include "barrapannelli.h"
 #include "comandi.h"
 #include "comandisistema.h"
 #include "dialoghi.h"
@@ -44,6 +45,7 @@ class QToolBar;
 namespace mb13 {
 
 class BarraAttesa;
+
 class Progresso;
 class frmABILITA;
 
@@ -127,8 +129,7 @@ private:
     void creaMenu();
     void creaBarraStrumenti();
     void creaBarreStato();
-    QWidget *creaBarraStato(const char *nome, std::initializer_list<int> larghezze, int altezza,
-                            const QString &primoPannello, QLabel **pannelli);
+    void mostraBarraStatoRid(bool si);
     QMdiSubWindow *aggiungiPannello(QWidget *pannello, double leftTwips, double topTwips);
     void registraAperta(QWidget *w);
     void porta(QWidget *w);
@@ -150,7 +151,8 @@ private:
     QMdiArea *area_ = nullptr;
     QToolBar *barraStrumenti_ = nullptr;
     BarraAttesa *barraAttesa_ = nullptr;
-    QWidget *barraStatoRid_ = nullptr;
+    BarraPannelli *barraStato_ = nullptr;
+    BarraPannelli *barraStatoRid_ = nullptr;
     std::array<QLabel *, 7> pannelli_{};
     std::array<QLabel *, 9> pannelliRid_{};
     std::array<QAction *, kNumeroVoci> azioni_{};

@@ -1,5 +1,6 @@
 #include "avviofinestra.h"
 #include "cablaggio.h"
+#include "carattere.h"
 #include "dialoghi_qt.h"
 #include "disegni.h"
 #include "frmmiralbento.h"
@@ -7,7 +8,6 @@
 #include "stampante_qt.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -27,11 +27,7 @@ int main(int argc, char **argv)
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzioni);
 
-    // The windows are laid out in twips for a small sans-serif font of Arial's
-    // metrics; a wider font would cut their labels.
-    QFont carattere(QStringLiteral("Liberation Sans"), 8);
-    carattere.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QApplication::font().family()});
-    QApplication::setFont(carattere);
+    QApplication::setFont(carattereProgramma());
 
     QApplication::setWindowIcon(iconaApplicazione());
     m1().nomeStampante = nomeStampanteCorrente;

@@ -1,11 +1,13 @@
 #include "ambiente.h"
 #include "barrastato.h"
+#include "carattere.h"
 #include "frmabilita.h"
 #include "frmprocond.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -14,11 +16,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <functional>
 #include <set>
+#include <tuple>
 
 using namespace mb13;
 using namespace mb13::test;
@@ -349,6 +353,105 @@ TEST_F(FinestraPrincipale, StatusBarsAsDesigned)
     finestra->sincronizza();
     QLabel *lire = finestra->pannelloStato(4);
     EXPECT_GE(lire->width(), lire->fontMetrics().horizontalAdvance(lire->text()));
+}
+
+TEST(LarghezzePannelli, DesignedWidthsGiveWayOnlyToLongerTexts)
+{
+    struct Caso {
+        std::vector<int> progetto, bisogno;
+        int disponibile;
+        std::vector<int> attese;
+    };
+    const Caso casi[] = {
+        {{100, 50}, {80, 40}, 200, {100, 50}},            // all fit: as designed
+        {{100, 50}, {120, 40}, 200, {120, 50}},           // a long text takes what it needs
+        {{100, 50}, {120, 40}, 160, {120, 40}},           // the room comes from the other's spare width
+        {{100, 100}, {0, 60}, 150, {64, 86}},             // spare widths give up in proportion
+        {{100, 50}, {120, 60}, 150, {120, 60}},           // the needs alone are too many: nothing is cut
+        {{100, 100, 100}, {0, 0, 0}, 200, {66, 67, 67}},  // rounding: exactly what is there
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(larghezzePannelli(c.progetto, c.bisogno, c.disponibile), c.attese) << c.disponibile;
+}
+
+class BarreDiStato : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        prima = QApplication::font();
+        QApplication::setFont(carattereProgramma());
+        finestra = std::make_unique<frmMIRALBENTO>(dialoghi);
+        azzera();
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    }
+    void TearDown() override
+    {
+        FinestraPrincipale::TearDown();
+        QApplication::setFont(prima);
+    }
+    void conta(std::int64_t integrale, std::int64_t ridotto, std::int64_t accorpate, int quote)
+    {
+        m1().NumColInt = integrale;
+        m1().NumColRid = ridotto;
+        m1().NumColAccorpate = accorpate;
+        m1().Quote = std::uint8_t(quote);
+        AggiornaBarraStato();
+        finestra->sincronizza();
+        QCoreApplication::processEvents();
+    }
+    void ogniTestoIntero()
+    {
+        for (const auto &[barra, pannello, n] : {std::tuple{finestra->barraStatoRid(), &frmMIRALBENTO::pannelloStatoRid, 8},
+                                                 std::tuple{static_cast<QWidget *>(finestra->pannelloStato(1)->parentWidget()),
+                                                            &frmMIRALBENTO::pannelloStato, 6}}) {
+            if (barra->isHidden())
+                continue;
+            for (int i = 1; i <= n; ++i) {
+                const QLabel *p = (finestra.get()->*pannello)(i);
+                EXPECT_LE(p->fontMetrics().horizontalAdvance(p->text()), p->contentsRect().width())
+                    << p->objectName().toStdString() << " " << p->text().toStdString();
+                EXPECT_LE(p->geometry().right(), barra->width()) << p->objectName().toStdString();
+            }
+        }
+    }
+    QFont prima;
+};
+
+TEST_F(BarreDiStato, LongCountsShowWholeWithoutWideningTheWindow)
+{
+    const int larghezza = finestra->width();
+    m1().Opzioni[2] = QStringLiteral("5");
+    // The largest system there is, merged, at the most shares.
+    conta(1594323, 1594323, 1594323, 255);
+    EXPECT_EQ(finestra->width(), larghezza);
+    ogniTestoIntero();
+    conta(81, 9, 0, 2);
+    EXPECT_EQ(finestra->width(), larghezza);
+    ogniTestoIntero();
+    // Short texts keep the designed widths.
+    EXPECT_EQ(finestra->pannelloStato(2)->width(), twipsInPixel(1650));
+}
+
+TEST_F(BarreDiStato, TheSecondBarGrowsTheWindowAndLeavesTheForecastPanelWhole)
+{
+    m1().ui.proCondVisibile = true;
+    conta(81, 0, 0, 1);
+    ASSERT_TRUE(finestra->barraStatoRid()->isHidden());
+    const int altezza = finestra->height();
+    const int area = finestra->areaMdi()->viewport()->height();
+    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->proCond()->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+
+    conta(81, 9, 0, 1);
+    ASSERT_FALSE(finestra->barraStatoRid()->isHidden());
+    EXPECT_EQ(finestra->areaMdi()->viewport()->height(), area);
+    EXPECT_LE(cornice->geometry().bottom(), finestra->areaMdi()->viewport()->height());
+    EXPECT_FALSE(finestra->areaMdi()->verticalScrollBar()->isVisible());
+
+    conta(81, 0, 0, 1);
+    EXPECT_EQ(finestra->height(), altezza);
 }
 
 // ---------------------------------------------------------------- shut-down

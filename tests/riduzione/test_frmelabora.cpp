@@ -2,6 +2,7 @@
 // rule, the commit and the reset.
 #include "segnaposti.h"
 #include "cablaggio.h"
+#include "carattere.h"
 #include "dialoghi_scriptati.h"
 #include "frmabilita.h"
 #include "frmelabora.h"
@@ -9,6 +10,7 @@
 #include "qt_gtest.h"
 #include "supporto.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -65,6 +67,21 @@ protected:
     std::unique_ptr<frmMIRALBENTO> finestra;
     int beep = 0;
 };
+
+TEST_F(FinestraElabora, EveryRowTitleShowsWholeInTheProgramFont)
+{
+    const QFont prima = QApplication::font();
+    QApplication::setFont(carattereProgramma());
+    frmELABORA w(d, finestra->progresso(), [] {});
+    for (int r = 1; r <= kRigheRiduzione; ++r) {
+        const QLabel *t = w.lblTitolo[std::size_t(r)];
+        EXPECT_LE(t->fontMetrics().horizontalAdvance(t->text()), t->contentsRect().width())
+            << t->text().toStdString();
+        // The title stays clear of its count, which ends at the right of its box.
+        EXPECT_LE(t->geometry().right(), w.lblConteggio[std::size_t(r)]->geometry().left()) << r;
+    }
+    QApplication::setFont(prima);
+}
 
 TEST_F(FinestraElabora, OpensWithTwoButtonsAndNoRows)
 {
