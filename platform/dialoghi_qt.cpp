@@ -322,32 +322,46 @@ std::optional<QString> DialoghiQt::input(const QString &prompt, const QString &t
     return casella->text();
 }
 
-std::optional<QString> DialoghiQt::dialogoFile(const RichiestaFile &r, bool salva)
+std::unique_ptr<QFileDialog> creaDialogoFile(QWidget *parent, const RichiestaFile &r, bool salva)
 {
-    const PuntatoreNormale normale; // a command may be running under the busy pointer
-    QFileDialog dlg(parent_, r.titolo);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    auto dlg = std::make_unique<QFileDialog>(parent, r.titolo);
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Opening requires an existing file; saving asks before overwriting one
     // (Qt's default for a save dialog).
-    dlg.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg->setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filtri = filtriQt(r.filtro);
     if (!filtri.isEmpty()) {
-        dlg.setNameFilters(filtri);
-        dlg.selectNameFilter(filtri.value(qBound(1, r.filtroScelto, int(filtri.size())) - 1));
+        dlg->setNameFilters(filtri);
+        dlg->selectNameFilter(filtri.value(qBound(1, r.filtroScelto, int(filtri.size())) - 1));
     }
     QString estensione = r.estensione;
     if (estensione.startsWith(QLatin1Char('.')))
         estensione.remove(0, 1);
     if (!estensione.isEmpty())
-        dlg.setDefaultSuffix(estensione);
+        dlg->setDefaultSuffix(estensione);
     if (!r.cartellaIniziale.isEmpty())
-        dlg.setDirectory(cartellaDiPartenza(r.cartellaIniziale));
+        dlg->setDirectory(cartellaDiPartenza(r.cartellaIniziale));
     if (!r.nomeIniziale.isEmpty() && !haCaratteriJolly(r.nomeIniziale))
-        dlg.selectFile(r.nomeIniziale);
-    if (dlg.exec() != QDialog::Accepted)
+        dlg->selectFile(r.nomeIniziale);
+    // Size, kind and date take the width their texts need; the name has the rest.
+    if (auto *vista = dlg->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *intestazione = vista->header();
+        intestazione->setStretchLastSection(false);
+        intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < intestazione->count(); ++c)
+            intestazione->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    return dlg;
+}
+
+std::optional<QString> DialoghiQt::dialogoFile(const RichiestaFile &r, bool salva)
+{
+    const PuntatoreNormale normale; // a command may be running under the busy pointer
+    const auto dlg = creaDialogoFile(parent_, r, salva);
+    if (dlg->exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString scelto = dlg.selectedFiles().value(0);
+    const QString scelto = dlg->selectedFiles().value(0);
     if (scelto.isEmpty())
         return std::nullopt;
     return scelto;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -43,6 +44,9 @@ std::unique_ptr<QMessageBox> creaMessaggio(QWidget *parent, const QString &testo
                                            Pulsanti pulsanti, Risposta predefinito);
 // The answer of a closed message box made by creaMessaggio.
 Risposta rispostaMessaggio(const QMessageBox &box, Pulsanti pulsanti);
+
+// The open (or, with `salva`, save) dialog as shown, not yet executed.
+std::unique_ptr<QFileDialog> creaDialogoFile(QWidget *parent, const RichiestaFile &r, bool salva);
 
 // The program's filter text, pairs of description and patterns joined by "|"
 // ("Tutti i file (*.*)|*.*|Pronostico (*.pro)|*.pro|"), as Qt's name filters

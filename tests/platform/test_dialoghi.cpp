@@ -1,10 +1,17 @@
 #include "dialoghi_qt.h"
 #include "qt_gtest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace mb13;
@@ -116,6 +123,46 @@ TEST(MessaggioQt, ClickedButtonGivesItsAnswerAndTextStaysPlain)
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
     box->button(QMessageBox::No)->click();
     EXPECT_EQ(rispostaMessaggio(*box, Pulsanti::SiNoAnnulla), Risposta::No);
+}
+
+TEST(DialogoFile, EveryColumnShowsItsTextsWhole)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    for (const char *nome : {"Campionato 2026 giornata 12.pro", "Prova.pro", "Tredici.pro"}) {
+        QFile f(QDir(cartella.path()).filePath(QString::fromUtf8(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    // Without the column widths an earlier dialog saved for the user, in the
+    // program's small font, at the dialog's own size.
+    QTemporaryDir impostazioni;
+    ASSERT_TRUE(impostazioni.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
+    const QFont prima = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    for (bool salva : {false, true}) {
+        RichiestaFile r;
+        r.titolo = QStringLiteral("Apri Pronostico");
+        r.cartellaIniziale = cartella.path();
+        r.filtro = QStringLiteral("Tutti i file (*.*)|*.*|Pronostico (*.pro)|*.pro|");
+        r.filtroScelto = 2;
+        const auto dlg = creaDialogoFile(nullptr, r, salva);
+        auto *vista = dlg->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(vista, nullptr);
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 3; }));
+        QTest::qWait(50);
+        const QHeaderView *h = vista->header();
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            const QAbstractItemView *elenco = vista; // the width its texts need
+            EXPECT_GE(h->sectionSize(c), elenco->sizeHintForColumn(c)) << "column " << c << (salva ? " save" : " open");
+        }
+        dlg->reject();
+    }
+    QApplication::setFont(prima);
 }
 
 } // namespace
