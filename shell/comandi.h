@@ -1,7 +1,8 @@
 #pragma once
-// The main window's menu items and toolbar buttons as data: what each one is,
-// and which of them every change of stage enables and disables. The window
-// builds its actions from the table and mirrors the state held here.
+// The main window's menu items and toolbar buttons as data: what each one is
+// (one row each, in voci.inc), and which of them every change of stage
+// enables and disables. The window builds its actions from the table and
+// mirrors the state held here.
 
 #include <QString>
 #include <array>
@@ -10,22 +11,21 @@
 
 namespace mb13 {
 
+// The identity of every menu item and toolbar button: the first field of its row.
 enum class Voce : int {
-    // menu items, in the order of the menu tree
-    mnuFile, mnuNuovo, mnuApri, mnuSalva, mnuSalvaCome, mnuImposta, mnuStampa, mnuStampaPro,
-    mnuStampaProCol, mnuRidotto, mnuIntegrale, mnuSchedine, mnuEsci,
-    mnuModifica, mnuConcData, mnuIncontri, mnuPronostico, mnuCond, mnuSegni, mnuInt, mnuSim,
-    mnuPar, mnuSequele, mnuParP3, mnuQuote, mnuElabora, mnuRisultati,
-    mnuOpzioni, mnuSquadre, mnuApplicazione, mnuAccorpa, mnuDetta, mnuColVincente, mnuConColRid,
-    mnuConColInt,
-    mnuVisualizza, mnuProprieta, mnuVediColRid, mnuVediColInt, mnuToolBar,
-    mnuArchivio, mnuAggiungiCol, mnuStatistiche,
-    mnuFinestra, mnuAbout,
-    // toolbar buttons, left to right
-    tmNuovo, tmApri, tmSalva, tmStampaPro, tmRidotto, tmStCompl, tmSchedine, tmConcData, tmIncontri,
-    tmPronostico, tmSegni, tmInt, tmSim, tmPar, tmParP3, tmSequele, tmElabora, tmAccorpa,
-    tmDisaccorpa, tmProprieta, tmDetta, tmVediColInt, tmVediColRid, tmConColRid, tmAggiungiCol,
-    tmStatistiche, tmAbout,
+#define SUB(id, ...) id,
+#define MENU(id, ...) id,
+#define FINESTRA(id, ...) id,
+#define STAMPA(id, ...) id,
+#define TM(id, ...) id,
+#define TMSTAMPA(id, ...) id,
+#include "voci.inc"
+#undef SUB
+#undef MENU
+#undef FINESTRA
+#undef STAMPA
+#undef TM
+#undef TMSTAMPA
     Numero
 };
 inline constexpr int kNumeroVoci = int(Voce::Numero);
