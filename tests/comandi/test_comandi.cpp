@@ -343,15 +343,23 @@ TEST_F(Comandi, PrintCommandsPickTheirRoutine)
         bool accorpato;
         bool accorpate;
         const char *argomento;
+        const char *codiceStampa; // what CodiceStampa holds afterwards
     };
-    for (const Caso &c : {Caso{Voce::mnuStampaPro, false, false, "StPr"}, Caso{Voce::mnuIntegrale, true, false, "SPCI"},
-                          Caso{Voce::mnuRidotto, false, false, "SPCR"}, Caso{Voce::mnuRidotto, true, true, "Si"},
-                          Caso{Voce::tmStCompl, true, true, "Si"}, Caso{Voce::tmRidotto, false, false, "VCCR"},
-                          Caso{Voce::tmRidotto, true, true, "No"}}) {
+    for (const Caso &c : {Caso{Voce::mnuStampaPro, false, false, "StPr", "StPr"},
+                          Caso{Voce::tmStampaPro, true, false, "StPr", "StPr"},
+                          Caso{Voce::mnuIntegrale, true, false, "SPCI", "SPCI"},
+                          Caso{Voce::mnuRidotto, false, false, "SPCR", "SPCR"},
+                          Caso{Voce::mnuRidotto, true, true, "Si", "----"},
+                          Caso{Voce::tmStCompl, false, false, "SPCR", "SPCR"},
+                          Caso{Voce::tmStCompl, true, true, "Si", "----"},
+                          Caso{Voce::tmRidotto, false, false, "VCCR", "----"},
+                          Caso{Voce::tmRidotto, true, true, "No", "----"}}) {
         m1().NumColAccorpate = c.accorpato ? 3 : 0;
+        m1().CodiceStampa = QStringLiteral("----");
         const auto r = richiestaStampa(c.v);
         EXPECT_EQ(r.accorpate, c.accorpate) << definizione(c.v).nome;
         EXPECT_EQ(r.argomento, QString::fromLatin1(c.argomento)) << definizione(c.v).nome;
+        EXPECT_EQ(m1().CodiceStampa.testo(), QString::fromLatin1(c.codiceStampa)) << definizione(c.v).nome;
     }
 }
 
