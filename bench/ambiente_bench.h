@@ -32,7 +32,6 @@ public:
     {
         return chiamato = true, std::nullopt;
     }
-    bool impostaStampante() override { return !(chiamato = true); }
 };
 
 inline const QTemporaryDir &cartella()

@@ -102,14 +102,13 @@ struct Cifra {
 
 } // namespace
 
-void GeneraIntegrale(Progresso &barra, AttesaIntegrale *attesa)
+void GeneraIntegrale(Progresso &barra, Attesa *attesa)
 {
-    AttesaIntegrale nessuna;
-    AttesaIntegrale &a = attesa ? *attesa : nessuna;
+    Attesa nessuna;
+    Attesa &a = attesa ? *attesa : nessuna;
     Modulo1 &m = m1();
 
-    m.TipoOperazione = QStringLiteral("TEMP");
-    a.apri(QStringLiteral("Inizializzazione del Sistema Integrale. Attendere..."));
+    a.apri(QStringLiteral("TEMP"), QStringLiteral("Inizializzazione del Sistema Integrale. Attendere..."));
     barra.setMinimo(0);
     barra.setMassimo(13);
 
@@ -177,7 +176,7 @@ void GeneraIntegrale(Progresso &barra, AttesaIntegrale *attesa)
     barra.setValore(0);
 }
 
-void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, AttesaIntegrale *attesa)
+void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, Attesa *attesa)
 {
     Modulo1 &m = m1();
     m.NumColRid = 0;

@@ -4,6 +4,7 @@
 // generation of the integral columns and everything "&OK" does to the shared
 // state. The forecast window only shows what these return.
 
+#include "attesa.h"
 #include "esito.h"
 #include "progresso.h"
 
@@ -61,33 +62,16 @@ struct TestiConteggi {
 };
 TestiConteggi testiConteggi(int fisse, int doppie, int triple, std::int32_t colonne, double prezzo);
 
-// What the generation shows while it runs (the wait window); the default does nothing.
-class AttesaIntegrale {
-public:
-    virtual ~AttesaIntegrale() = default;
-    // The window opens with its first message.
-    virtual void apri(const QString &messaggio) { (void)messaggio; }
-    // The progress of the first phase: " 3 di 13". `ultimo` for the last one.
-    virtual void progressivo(const QString &testo, bool ultimo)
-    {
-        (void)testo;
-        (void)ultimo;
-    }
-    // The second phase: its message in the second label, the first two emptied.
-    virtual void secondaFase(const QString &messaggio) { (void)messaggio; }
-    virtual void chiudi() {}
-};
-
 // Expands the stored forecast into the integral columns, replacing ColInt.
 // Column k (from 0) takes, at the j-th double in match order, the typed sign
 // number (k div 2^j) mod 2 and, at the j-th triple, the typed sign number
-// (k div 3^j) mod 3: two counters on the same k, not one odometer. Sets
-// TipoOperazione to "TEMP" for the wait window.
-void GeneraIntegrale(Progresso &barra, AttesaIntegrale *attesa = nullptr);
+// (k div 3^j) mod 3: two counters on the same k, not one odometer. Opens the
+// wait window with "TEMP".
+void GeneraIntegrale(Progresso &barra, Attesa *attesa = nullptr);
 
 // "&OK" with a valid, changed forecast: stores it, drops the reduced and the
 // merged columns, sets the counts, generates, marks the system as modified
 // and moves the commands and the status bars to the forecast stage.
-void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, AttesaIntegrale *attesa = nullptr);
+void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, Attesa *attesa = nullptr);
 
 } // namespace mb13

@@ -1,6 +1,7 @@
 #pragma once
 // The common dialogs and message boxes, behind an interface so that windows
-// and commands can be driven by scripted answers in tests.
+// and commands can be driven by scripted answers in tests. The printer
+// dialogs belong to the printer layer (stampante.h).
 
 #include <QPoint>
 #include <QString>
@@ -40,8 +41,6 @@ public:
     // its nearest existing parent.
     virtual std::optional<QString> scegliCartella(const QString &titolo, const QString &etichetta,
                                                   const QString &iniziale) = 0;
-    // Printer set-up; false when cancelled or failed.
-    virtual bool impostaStampante() = 0;
 };
 
 } // namespace mb13

@@ -14,9 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
@@ -162,12 +159,6 @@ private:
     QTreeView *albero_;
     QString partenza_;
 };
-
-QString &stampante()
-{
-    static QString nome;
-    return nome;
-}
 
 } // namespace
 
@@ -385,25 +376,6 @@ std::optional<QString> DialoghiQt::scegliCartella(const QString &titolo, const Q
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.scelta();
-}
-
-bool DialoghiQt::impostaStampante()
-{
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        return false;
-    QPrinter printer;
-    if (!stampante().isEmpty())
-        printer.setPrinterName(stampante());
-    QPrintDialog dlg(&printer, parent_);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    stampante() = printer.printerName();
-    return true;
-}
-
-QString DialoghiQt::stampanteScelta()
-{
-    return stampante();
 }
 
 } // namespace mb13

@@ -26,12 +26,6 @@ public:
     std::optional<QString> salvaFile(const RichiestaFile &r) override;
     std::optional<QString> scegliCartella(const QString &titolo, const QString &etichetta,
                                           const QString &iniziale) override;
-    // Without any printer there is nothing to set up: false, and no window.
-    bool impostaStampante() override;
-
-    // The printer chosen in the last printer set-up; empty until then (the
-    // system's default printer is meant).
-    static QString stampanteScelta();
 
 private:
     std::optional<QString> dialogoFile(const RichiestaFile &r, bool salva);

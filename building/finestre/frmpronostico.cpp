@@ -2,7 +2,7 @@
 
 #include "barrastato.h"
 #include "casella.h"
-#include "frmattesa.h"
+#include "attesafinestra.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
 #include "puntatore_qt.h"
@@ -37,61 +37,6 @@ QLabel *etichetta(QWidget *padre, const QString &nome, const QString &testo, dou
     collocaTwips(l, x, y, w, h);
     return l;
 }
-
-// The wait window of the generation. The generation never serves the event
-// loop, so every change is painted here by hand: the progress of the first
-// phase at most about 30 times a second, its last value and every change of
-// phase always.
-class AttesaFinestra : public AttesaIntegrale {
-public:
-    explicit AttesaFinestra(frmMIRALBENTO &f) : f_(f) {}
-    ~AttesaFinestra() override { chiudi(); }
-
-    void apri(const QString &messaggio) override
-    {
-        auto *nuova = new frmATTESA(&f_);
-        w_ = qobject_cast<frmATTESA *>(f_.apriFinestra(nuova, ModoApertura::Principale));
-        if (!w_)
-            return;
-        w_->lblMessaggio->setText(messaggio);
-        dipingi();
-    }
-    void progressivo(const QString &testo, bool ultimo) override
-    {
-        if (!w_)
-            return;
-        w_->lblProgressivo->setText(testo);
-        if (ultimo || t_.elapsed() >= kIntervalloMs)
-            dipingi();
-    }
-    void secondaFase(const QString &messaggio) override
-    {
-        if (!w_)
-            return;
-        w_->lblHide->setText(messaggio);
-        w_->lblHide->show();
-        w_->lblProgressivo->clear();
-        w_->lblMessaggio->clear();
-        dipingi();
-    }
-    void chiudi() override
-    {
-        if (w_)
-            w_->close();
-        w_ = nullptr;
-    }
-
-private:
-    static constexpr qint64 kIntervalloMs = 33;
-    void dipingi()
-    {
-        w_->aggiorna();
-        t_.start();
-    }
-    frmMIRALBENTO &f_;
-    QPointer<frmATTESA> w_;
-    QElapsedTimer t_;
-};
 
 } // namespace
 

@@ -9,11 +9,13 @@
 #include "modulo1.h"
 #include "progresso_qt.h"
 #include "puntatore_qt.h"
+#include "stampante.h"
 #include "twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLabel>
@@ -271,10 +273,16 @@ void frmMIRALBENTO::closeEvent(QCloseEvent *e)
 void frmMIRALBENTO::impostaStampante()
 {
     PuntatoreOccupato occupato;
-    {
+    if (impianto_ && !impianto_->haStampante()) {
+        // Nothing to set up: tell where the prints go instead.
+        dialoghi_.messaggio(QStringLiteral("Nessuna stampante installata.\nLe stampe vengono salvate come file PDF "
+                                           "nella cartella:\n")
+                                + QDir::toNativeSeparators(impianto_->cartellaStampe()),
+                            kTitoloApp, Icona::Informazione);
+    } else if (impianto_) {
         // The user works in the set-up dialog: the normal pointer over it.
         PuntatoreNormale normale;
-        dialoghi_.impostaStampante();
+        impianto_->impostaStampante();
     }
     // Also after a cancel: the default printer may have changed meanwhile.
     m1().ui.barraStato[6] = m1().nomeStampante ? m1().nomeStampante() : QString();

@@ -45,7 +45,7 @@ class QToolBar;
 namespace mb13 {
 
 class BarraAttesa;
-
+class ImpiantoStampa;
 class Progresso;
 class frmABILITA;
 
@@ -102,6 +102,9 @@ public:
 
     // ---- Members that other windows use
     Dialoghi &dialoghi() const { return dialoghi_; }
+    // The printers; nullptr until set (then the print commands do nothing).
+    ImpiantoStampa *impiantoStampa() const { return impianto_; }
+    void setImpiantoStampa(ImpiantoStampa &i) { impianto_ = &i; }
     Progresso &progresso();
     BarraAttesa *barraAttesa() const { return barraAttesa_; }
     QMdiArea *areaMdi() const { return area_; }
@@ -148,6 +151,7 @@ private:
     void eseguiModale(QWidget *w);
 
     Dialoghi &dialoghi_;
+    ImpiantoStampa *impianto_ = nullptr;
     QMdiArea *area_ = nullptr;
     QToolBar *barraStrumenti_ = nullptr;
     BarraAttesa *barraAttesa_ = nullptr;

@@ -7,6 +7,8 @@
 #include "modulo1.h"
 #include "stampante_qt.h"
 
+#include <QDir>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -30,12 +32,16 @@ int main(int argc, char **argv)
     QApplication::setFont(carattereProgramma());
 
     QApplication::setWindowIcon(iconaApplicazione());
-    m1().nomeStampante = nomeStampanteCorrente;
+    // Without a printer the documents become PDF files beside the executable.
+    ImpiantoStampaQt stampa(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Stampe")));
+    m1().nomeStampante = [&stampa] { return stampa.testoPannello(); };
 
     // The main window needs the dialogs when it is built, so they cannot have
     // it as their parent: they are application-modal windows of their own.
     DialoghiQt dialoghi(nullptr);
     frmMIRALBENTO finestra(dialoghi);
+    stampa.setFinestra(&finestra);
+    finestra.setImpiantoStampa(stampa);
     registraComandiSistema(finestra);
 
     PassiAvvioFinestra passi(finestra);

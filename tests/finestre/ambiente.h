@@ -7,6 +7,7 @@
 #include "frmmiralbento.h"
 #include "modulo1.h"
 #include "sistema.h"
+#include "stampante_registrata.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ protected:
     {
         statoDiProva(QDate(2026, 12, 12), [this] { return stampante; });
         finestra = std::make_unique<frmMIRALBENTO>(dialoghi);
+        finestra->setImpiantoStampa(impianto);
         finestra->setUscita([this] { ++uscite; });
         finestra->setEsecutoreModale([this](QDialog &d) {
             modali.push_back(d.objectName());
@@ -42,6 +44,7 @@ protected:
 
     QString stampante = QStringLiteral("Stampante di prova");
     DialoghiScriptati dialoghi;
+    ImpiantoRegistrato impianto;
     std::unique_ptr<frmMIRALBENTO> finestra;
     int uscite = 0;
     std::vector<QString> modali;

@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -576,20 +577,40 @@ TEST_F(FinestraPrincipale, PrinterSetUpRefreshesThePanelAlsoWhenCancelled)
 {
     azzera();
     stampante = QStringLiteral("Altra stampante");
-    dialoghi.stampante(false);
+    impianto.sceltaImposta(false);
     finestra->eseguiComando(Voce::mnuImposta);
+    EXPECT_EQ(impianto.dialoghiImposta, 1);
     EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Altra stampante"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     // A click on the printer panel opens the same set-up.
     finestra->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
-    stampante = QString(); // a machine without printers
-    dialoghi.stampante(true);
+    stampante = QStringLiteral("Scelta");
+    impianto.sceltaImposta(true);
     QTest::mouseClick(finestra->pannelloStato(6), Qt::LeftButton);
-    EXPECT_TRUE(dialoghi.scriptEsaurito());
-    EXPECT_EQ(finestra->pannelloStato(6)->text(), QString());
+    EXPECT_EQ(impianto.dialoghiImposta, 2);
+    EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Scelta"));
     QTest::mouseClick(finestra->pannelloStato(5), Qt::LeftButton); // nothing
+    EXPECT_EQ(impianto.dialoghiImposta, 2);
+}
+
+TEST_F(FinestraPrincipale, WithoutAPrinterTheSetUpTellsWhereThePrintsGo)
+{
+    azzera();
+    impianto.stampantePresente = false;
+    impianto.cartella = QStringLiteral("/programma/Stampe");
+    stampante = impianto.testoPannello();
+    dialoghi.risposta(Risposta::OK);
+    finestra->eseguiComando(Voce::mnuImposta);
+    EXPECT_EQ(impianto.dialoghiImposta, 0);
+    ASSERT_EQ(dialoghi.chiamate().size(), 1u);
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Informazione);
+    EXPECT_EQ(dialoghi.ultima().titolo, kTitoloApp);
+    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Nessuna stampante installata.")));
+    EXPECT_TRUE(dialoghi.ultima().testo.endsWith(QDir::toNativeSeparators(QStringLiteral("/programma/Stampe"))));
+    EXPECT_EQ(finestra->pannelloStato(6)->text(), QDir::toNativeSeparators(QStringLiteral("/programma/Stampe")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FinestraPrincipale, InfoShowsTheAboutBoxModally)

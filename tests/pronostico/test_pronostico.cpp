@@ -1,4 +1,5 @@
 // The forecast rules and the integral system, without a screen.
+#include "attesa_registrata.h"
 #include "barrastato.h"
 #include "modulo1.h"
 #include "pronostico.h"
@@ -293,18 +294,6 @@ public:
     std::vector<std::pair<char, int>> eventi;
 };
 
-class AttesaRegistrata : public AttesaIntegrale {
-public:
-    void apri(const QString &m) override { voci << QStringLiteral("apri:") + m; }
-    void progressivo(const QString &t, bool ultimo) override
-    {
-        voci << (ultimo ? QStringLiteral("ultimo:") : QStringLiteral("prog:")) + t;
-    }
-    void secondaFase(const QString &m) override { voci << QStringLiteral("fase:") + m; }
-    void chiudi() override { voci << QStringLiteral("chiudi"); }
-    QStringList voci;
-};
-
 TEST_F(Integrale, WaitWindowAndProgressBarFollowBothPhases)
 {
     memorizza({"1X", "X21", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
@@ -314,7 +303,8 @@ TEST_F(Integrale, WaitWindowAndProgressBarFollowBothPhases)
     GeneraIntegrale(b, &a);
     EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("TEMP"));
 
-    QStringList attese = {QStringLiteral("apri:Inizializzazione del Sistema Integrale. Attendere...")};
+    // The code is stored before the window opens: it takes its picture from it.
+    QStringList attese = {QStringLiteral("apri TEMP 1:Inizializzazione del Sistema Integrale. Attendere...")};
     for (int i = 1; i <= 12; ++i)
         attese << QStringLiteral("prog: %1 di 13").arg(i);
     attese << QStringLiteral("ultimo: 13 di 13")

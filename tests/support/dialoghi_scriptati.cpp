@@ -13,7 +13,6 @@ const char *nomeTipo(TipoChiamata t)
     case TipoChiamata::ApriFile: return "open dialog";
     case TipoChiamata::SalvaFile: return "save-as dialog";
     case TipoChiamata::Cartella: return "folder chooser";
-    case TipoChiamata::Stampante: return "printer set-up";
     }
     return "?";
 }
@@ -46,12 +45,6 @@ DialoghiScriptati &DialoghiScriptati::file(std::optional<QString> percorso, Tipo
 DialoghiScriptati &DialoghiScriptati::cartella(std::optional<QString> percorso)
 {
     script_.push_back({TipoChiamata::Cartella, Risposta::OK, std::move(percorso)});
-    return *this;
-}
-
-DialoghiScriptati &DialoghiScriptati::stampante(bool ok)
-{
-    script_.push_back({TipoChiamata::Stampante, ok ? Risposta::OK : Risposta::Annulla, std::nullopt});
     return *this;
 }
 
@@ -131,11 +124,5 @@ std::optional<QString> DialoghiScriptati::scegliCartella(const QString &titolo, 
     return v ? v->testo : std::nullopt;
 }
 
-bool DialoghiScriptati::impostaStampante()
-{
-    chiamate_.push_back({TipoChiamata::Stampante, {}, {}, Icona::Nessuna, Pulsanti::OK, Risposta::OK, {}, {}, {}});
-    auto v = prendi(TipoChiamata::Stampante, QStringLiteral("printer set-up"));
-    return v && v->risposta == Risposta::OK;
-}
 
 } // namespace mb13::test

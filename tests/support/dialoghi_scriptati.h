@@ -11,7 +11,7 @@
 
 namespace mb13::test {
 
-enum class TipoChiamata { Messaggio, Input, ApriFile, SalvaFile, Cartella, Stampante };
+enum class TipoChiamata { Messaggio, Input, ApriFile, SalvaFile, Cartella };
 
 struct Chiamata {
     TipoChiamata tipo;
@@ -34,7 +34,6 @@ public:
     DialoghiScriptati &testo(std::optional<QString> t); // input box; nullopt = cancel
     DialoghiScriptati &file(std::optional<QString> percorso, TipoChiamata tipo = TipoChiamata::ApriFile);
     DialoghiScriptati &cartella(std::optional<QString> percorso);
-    DialoghiScriptati &stampante(bool ok);
 
     const std::vector<Chiamata> &chiamate() const { return chiamate_; }
     const Chiamata &ultima() const { return chiamate_.back(); }
@@ -50,7 +49,6 @@ public:
     std::optional<QString> salvaFile(const RichiestaFile &r) override;
     std::optional<QString> scegliCartella(const QString &titolo, const QString &etichetta,
                                           const QString &iniziale) override;
-    bool impostaStampante() override;
 
 private:
     struct Voce {

@@ -1,0 +1,15 @@
+#pragma once
+// The system report page, printed at the head of a column listing ("SPCI",
+// "SPCR") or alone ("StPr"), in the listing's document: the listing job owns
+// the dialog, the wait window and the end of the document.
+
+#include "stampante.h"
+
+namespace mb13 {
+
+// Prints the report page for `modo`; for "SPCI" and "SPCR" it ends with a new
+// page, so that the listing starts on the next one. It prints nothing yet:
+// until it does, the listings start on page 1.
+void StampaProspetto(Stampante &p, const QString &modo);
+
+} // namespace mb13

@@ -1,0 +1,31 @@
+#pragma once
+// The column listings: the grid of the integral or the reduced columns in
+// bands of 40 columns, three bands a page, each page under the listings'
+// header, after the report page where the print code asks for it.
+//
+// Print codes (compared exactly): "SPCI" report page and integral columns,
+// "SPCR" report page and reduced columns, "StPr" report page only, "VCCI"
+// integral columns only, "VCCR" reduced columns only.
+
+#include "lavorostampa.h"
+
+#include <QString>
+
+namespace mb13 {
+
+class Colonne;
+
+// One print job of the listing of `modo`; its failure, if any, for mostra().
+Esito StampaColonne(const QString &modo, AmbienteStampa &a);
+
+// The page header of the listings at the printer's position, leaving Courier
+// New 12, upright, not bold set for the listing. "NoIntesta" prints six
+// lines of one blank instead.
+void StampaIntestazione(Stampante &p, const QString &titolo);
+
+// The grid of columns 1..n of `colonne` under the header titled `titolo`;
+// `resto` = 1 ends the last-but-one group after three columns, so that the
+// last two stand together (the coupons' 3 + 2 rule). The bar follows the bands.
+void StampaGriglia(LavoroStampa &l, const Colonne &colonne, int n, int resto, const QString &titolo);
+
+} // namespace mb13

@@ -1,0 +1,244 @@
+#include "stampante.h"
+
+#include "filetesto.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+#include <utility>
+
+namespace mb13 {
+
+Esito erroreStampa(int numero, const QString &descrizione)
+{
+    return Esito::fallito(QStringLiteral("Errore") + testoNumero(numero) + QStringLiteral(" (") + descrizione
+                          + QLatin1Char(')'));
+}
+
+Esito erroreStampante()
+{
+    return erroreStampa(kErroreStampante, QStringLiteral("Errore della stampante"));
+}
+
+double larghezzaMediaPesata(const std::function<double(QChar)> &larghezza)
+{
+    // Occurrences in a thousand characters of text, a to z, then the blank.
+    static constexpr std::array<int, 26> kPesi = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                                  56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+    static constexpr int kPesoSpazio = 166;
+    double somma = kPesoSpazio * larghezza(QLatin1Char(' '));
+    int pesi = kPesoSpazio;
+    for (int i = 0; i < 26; ++i) {
+        somma += kPesi[std::size_t(i)] * larghezza(QChar(u'a' + i));
+        pesi += kPesi[std::size_t(i)];
+    }
+    return somma / pesi;
+}
+
+// ---------------------------------------------------------------- Stampante
+
+Stampante::Stampante(std::unique_ptr<DispositivoStampa> dispositivo) : d_(std::move(dispositivo)) {}
+
+Stampante::~Stampante()
+{
+    // A document still open here belongs to a job that never finished it.
+    annulla();
+}
+
+void Stampante::inizia(const QString &documento)
+{
+    documento_ = documento;
+}
+
+bool Stampante::pronta()
+{
+    if (!esito_.ok())
+        return false;
+    if (!aperto_) {
+        if (!d_->inizia(documento_, imp_)) {
+            esito_ = erroreStampante();
+            return false;
+        }
+        aperto_ = true;
+    }
+    return true;
+}
+
+void Stampante::esegui(bool riuscito)
+{
+    if (!riuscito && esito_.ok())
+        esito_ = erroreStampante();
+}
+
+Esito Stampante::fine()
+{
+    if (aperto_ && esito_.ok()) {
+        esegui(d_->fine());
+        if (esito_.ok())
+            aperto_ = false;
+    }
+    if (!esito_.ok())
+        annulla();
+    return esito_;
+}
+
+void Stampante::annulla()
+{
+    if (aperto_)
+        d_->annulla();
+    aperto_ = false;
+}
+
+void Stampante::nuovaPagina()
+{
+    if (!pronta())
+        return;
+    esegui(d_->nuovaPagina(imp_));
+    ++pagina_;
+    x_ = y_ = 0;
+}
+
+double Stampante::larghezzaStampabile() const
+{
+    return daTwips(d_->areaStampabile(imp_).width());
+}
+
+double Stampante::altezzaStampabile() const
+{
+    return daTwips(d_->areaStampabile(imp_).height());
+}
+
+void Stampante::setCarattere(const QString &nome)
+{
+    car_.nome = nome;
+    misureValide_ = false;
+}
+
+void Stampante::setDimensione(double punti)
+{
+    car_.dimensione = punti;
+    misureValide_ = false;
+}
+
+void Stampante::setGrassetto(bool b)
+{
+    car_.grassetto = b;
+    misureValide_ = false;
+}
+
+void Stampante::setCorsivo(bool b)
+{
+    car_.corsivo = b;
+    misureValide_ = false;
+}
+
+const MisureCarattere &Stampante::misure()
+{
+    if (!misureValide_) {
+        misure_ = d_->misure(car_);
+        misureValide_ = true;
+    }
+    return misure_;
+}
+
+void Stampante::stampa(const QString &testo)
+{
+    if (!pronta())
+        return;
+    if (!testo.isEmpty())
+        esegui(d_->testo(QPointF(x_, y_), car_, coloreTesto_, testo));
+    x_ += d_->larghezza(car_, testo);
+}
+
+void Stampante::aCapo()
+{
+    if (!pronta())
+        return;
+    x_ = 0;
+    y_ += misure().altezza;
+}
+
+void Stampante::tab(int colonna)
+{
+    if (!pronta())
+        return;
+    const double dove = std::max(0, colonna - 1) * misure().unitaTab;
+    // A small tolerance: a text that ends on the column itself is not past it.
+    if (x_ > dove + 0.5)
+        aCapo();
+    x_ = dove;
+}
+
+double Stampante::larghezzaTesto(const QString &testo)
+{
+    return daTwips(d_->larghezza(car_, testo));
+}
+
+double Stampante::altezzaTesto()
+{
+    return daTwips(misure().altezza);
+}
+
+Tratto Stampante::trattoInTwips() const
+{
+    Tratto t = tratto_;
+    t.spessore = inTwips(t.spessore);
+    return t;
+}
+
+void Stampante::linea(QPointF da, QPointF a)
+{
+    if (pronta())
+        esegui(d_->linea(inTwips(da), inTwips(a), trattoInTwips()));
+}
+
+void Stampante::rettangolo(QPointF da, QPointF a)
+{
+    if (pronta())
+        esegui(d_->rettangolo(QRectF(inTwips(da), inTwips(a)).normalized(), trattoInTwips()));
+}
+
+void Stampante::cerchio(QPointF centro, double raggio)
+{
+    if (pronta())
+        esegui(d_->cerchio(inTwips(centro), inTwips(raggio), trattoInTwips()));
+}
+
+void Stampante::immagine(QPointF in, const QString &percorso)
+{
+    if (pronta())
+        esegui(d_->immagine(inTwips(in), percorso));
+}
+
+// ---------------------------------------------------------------- file names
+
+QString percorsoPdf(const QString &cartella, const QString &sistema, const QString &documento,
+                    const QDateTime &quando)
+{
+    // The names come from the user: only a plain file name may come out.
+    auto pulito = [](QString t) {
+        static const QString kVietati = QStringLiteral("\\/:*?\"<>|");
+        for (QChar &c : t) {
+            if (kVietati.contains(c) || c.unicode() < 32)
+                c = QLatin1Char('_');
+        }
+        t = t.trimmed();
+        while (t.startsWith(QLatin1Char('.')))
+            t.remove(0, 1);
+        return t;
+    };
+    QStringList parti;
+    for (const QString &p : {pulito(sistema), pulito(documento)}) {
+        if (!p.isEmpty())
+            parti << p;
+    }
+    parti << quando.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QString base = parti.join(QStringLiteral(" - "));
+    const QDir dir(cartella);
+    QString nome = base + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(dir.filePath(nome)); ++n)
+        nome = base + QStringLiteral(" (%1).pdf").arg(n);
+    return dir.filePath(nome);
+}
+
+} // namespace mb13

@@ -1,0 +1,81 @@
+#include "attesafinestra.h"
+
+#include "frmattesa.h"
+#include "frmmiralbento.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace mb13 {
+
+void AttesaFinestra::mostra(const QString &messaggio, Riga riga)
+{
+    auto *nuova = new frmATTESA(&principale_);
+    w_ = qobject_cast<frmATTESA *>(principale_.apriFinestra(nuova, ModoApertura::Principale));
+    if (!w_)
+        return;
+    if (riga == Riga::Prima) {
+        w_->lblMessaggio->setText(messaggio);
+    } else {
+        w_->lblMessaggio->hide();
+        w_->lblHide->setText(messaggio);
+        w_->lblHide->show();
+    }
+    dipingi();
+}
+
+void AttesaFinestra::progressivo(const QString &testo, bool ultimo)
+{
+    if (!w_)
+        return;
+    w_->lblProgressivo->setText(testo);
+    if (ultimo || t_.elapsed() >= kIntervalloMs)
+        dipingi();
+}
+
+void AttesaFinestra::secondaFase(const QString &messaggio)
+{
+    if (!w_)
+        return;
+    w_->lblHide->setText(messaggio);
+    w_->lblHide->show();
+    w_->lblProgressivo->clear();
+    w_->lblMessaggio->clear();
+    dipingi();
+}
+
+void AttesaFinestra::chiudi()
+{
+    if (w_)
+        w_->close();
+    w_ = nullptr;
+}
+
+void AttesaFinestra::dipingi()
+{
+    w_->aggiorna();
+    t_.start();
+}
+
+void ContornoFinestra::occupa()
+{
+    if (occupato_)
+        return;
+    occupato_ = true;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (chiamante_)
+        chiamante_->setEnabled(false);
+}
+
+void ContornoFinestra::libera()
+{
+    if (!occupato_)
+        return;
+    occupato_ = false;
+    QGuiApplication::restoreOverrideCursor();
+    if (chiamante_)
+        chiamante_->setEnabled(true);
+}
+
+} // namespace mb13

@@ -1,0 +1,60 @@
+#pragma once
+// The wait window and the busy state of a long job on the screen. A job never
+// serves the event loop, so every change is painted here by hand: the
+// progress text at most about 30 times a second, its last value and every
+// change of phase always.
+
+#include "attesa.h"
+#include "frmattesa.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QWidget;
+
+namespace mb13 {
+
+class frmMIRALBENTO;
+
+class AttesaFinestra : public Attesa {
+public:
+    explicit AttesaFinestra(frmMIRALBENTO &principale) : principale_(principale) {}
+    ~AttesaFinestra() override { chiudi(); }
+    AttesaFinestra(const AttesaFinestra &) = delete;
+    AttesaFinestra &operator=(const AttesaFinestra &) = delete;
+
+    void progressivo(const QString &testo, bool ultimo) override;
+    void secondaFase(const QString &messaggio) override;
+    void chiudi() override;
+
+    frmATTESA *finestra() const { return w_; }
+
+protected:
+    void mostra(const QString &messaggio, Riga riga) override;
+
+private:
+    static constexpr qint64 kIntervalloMs = 33;
+    void dipingi();
+    frmMIRALBENTO &principale_;
+    QPointer<frmATTESA> w_;
+    QElapsedTimer t_;
+};
+
+// The busy pointer over the application and, when a window started the job,
+// that window disabled until the job ends.
+class ContornoFinestra : public Contorno {
+public:
+    explicit ContornoFinestra(QWidget *chiamante = nullptr) : chiamante_(chiamante) {}
+    ~ContornoFinestra() override { libera(); }
+    ContornoFinestra(const ContornoFinestra &) = delete;
+    ContornoFinestra &operator=(const ContornoFinestra &) = delete;
+
+    void occupa() override;
+    void libera() override;
+
+private:
+    QPointer<QWidget> chiamante_;
+    bool occupato_ = false;
+};
+
+} // namespace mb13
