@@ -102,7 +102,7 @@ void StampaIntestazione(Stampante &p, const QString &titolo)
         p.stampa(QStringLiteral("      Concorso ") + m.NumConcorso.testo() + QStringLiteral(" del ")
                  + m.DataConcorso.testo());
     p.stampa(QStringLiteral("     ") + titolo);
-    const QString pagina = QStringLiteral("Pagina") + testoNumero(p.pagina());
+    const QString pagina = QStringLiteral("Pagina ") + testoNumero(p.pagina());
     p.tab(145 - int(pagina.size()));
     p.riga(pagina);
     p.setCarattere(QStringLiteral("Courier New"));

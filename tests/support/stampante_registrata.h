@@ -33,9 +33,9 @@ struct RigaStampata {
 class ImpiantoRegistrato : public ImpiantoStampa {
 public:
     // Fixed measures, in twips, for a font of n points: every character n * 10
-    // wide, so a tab column too; lines n * 24 high.
+    // wide, so a tab column too; lines n * 23 high.
     static double larghezzaCarattere(double punti) { return punti * 10; }
-    static double altezzaRiga(double punti) { return punti * 24; }
+    static double altezzaRiga(double punti) { return punti * 23; }
     static constexpr double kLarghezzaArea = 11500, kAltezzaArea = 16000;
 
     ~ImpiantoRegistrato() override;

@@ -1,0 +1,78 @@
+#pragma once
+// A system with n integral or reduced columns and a recorded printer, for
+// the print jobs.
+
+#include "attesa_registrata.h"
+#include "lavorostampa.h"
+#include "modulo1.h"
+#include "stampante_registrata.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace mb13::test {
+
+class BarraRegistrata : public Progresso {
+public:
+    void setMinimo(int v) override { eventi.push_back({'m', v}); }
+    void setMassimo(int v) override { eventi.push_back({'M', v}); }
+    void setValore(int v) override
+    {
+        eventi.push_back({'v', v});
+        valore = v;
+    }
+    std::vector<std::pair<char, int>> eventi;
+    int valore = 0;
+};
+
+// Column c (from 1) has at match r (from 0) the sign "1X2"[(c / 3^(r mod 7)) mod 3]:
+// neighbouring columns differ, so a misplaced column shows.
+inline char segnoDi(int c, int r)
+{
+    int p = 1;
+    for (int k = 0; k < r % 7; ++k)
+        p *= 3;
+    return "1X2"[(c / p) % 3];
+}
+
+inline void riempi(Colonne &col, int n)
+{
+    col.ridimensiona(n);
+    for (int c = 1; c <= n; ++c)
+        for (int r = 0; r < kSegniColonna; ++r)
+            col.colonna(c)[r] = segnoDi(c, r);
+}
+
+class Stampa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reimpostaModulo1();
+        Modulo1 &m = m1();
+        m.oggi = [] { return QDate(2026, 12, 12); };
+        m.NomeSistema = QStringLiteral("Prova");
+        m.NumConcorso = QStringLiteral("0 ");
+        m.DataConcorso = QStringLiteral("12/12/2026");
+    }
+
+    void ridotto(int n)
+    {
+        riempi(m1().ColRid, n);
+        m1().NumColRid = n;
+        m1().RestoSchedine = std::uint8_t(n % 4);
+    }
+    void integrale(int n)
+    {
+        riempi(m1().ColInt, n);
+        m1().NumColInt = n;
+    }
+
+    ImpiantoRegistrato impianto;
+    BarraRegistrata barra;
+    AttesaRegistrata attesa;
+    ContornoRegistrato contorno;
+    AmbienteStampa ambiente{impianto, barra, attesa, contorno};
+};
+
+} // namespace mb13::test

@@ -1,0 +1,147 @@
+// The listing through the Qt printer layer into real PDF files.
+#include "qt_gtest.h"
+#include "stampacolonne.h"
+#include "stampante_qt.h"
+#include "supporto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace mb13::test {
+namespace {
+
+// A PDF device that also notes how far its texts reach and can fail at the
+// k-th drawing.
+class DispositivoMisurato : public DispositivoStampa {
+public:
+    DispositivoMisurato(std::unique_ptr<DispositivoQt> d, int falliscoAl, QRectF &estensione)
+        : d_(std::move(d)), falliscoAl_(falliscoAl), estensione_(estensione)
+    {
+    }
+    bool inizia(const QString &doc, const Impaginazione &imp) override { return conta() && d_->inizia(doc, imp); }
+    bool nuovaPagina(const Impaginazione &imp) override { return conta() && d_->nuovaPagina(imp); }
+    bool fine() override { return conta() && d_->fine(); }
+    void annulla() override { d_->annulla(); }
+    QSizeF areaStampabile(const Impaginazione &imp) const override { return d_->areaStampabile(imp); }
+    MisureCarattere misure(const Carattere &c) override { return d_->misure(c); }
+    double larghezza(const Carattere &c, const QString &t) override { return d_->larghezza(c, t); }
+    bool testo(QPointF in, const Carattere &c, Colore col, const QString &t) override
+    {
+        // Trailing blanks take no ink.
+        const QString visibile = QString(t).remove(QRegularExpression(QStringLiteral("\\s+$")));
+        estensione_ |= QRectF(in, QSizeF(d_->larghezza(c, visibile), d_->misure(c).altezza));
+        return conta() && d_->testo(in, c, col, t);
+    }
+    bool linea(QPointF a, QPointF b, const Tratto &t) override { return conta() && d_->linea(a, b, t); }
+    bool rettangolo(const QRectF &r, const Tratto &t) override { return conta() && d_->rettangolo(r, t); }
+    bool cerchio(QPointF c, double r, const Tratto &t) override { return conta() && d_->cerchio(c, r, t); }
+    bool immagine(QPointF in, const QString &p) override { return conta() && d_->immagine(in, p); }
+
+private:
+    bool conta() { return falliscoAl_ <= 0 || ++contate_ < falliscoAl_; }
+    std::unique_ptr<DispositivoQt> d_;
+    int falliscoAl_;
+    int contate_ = 0;
+    QRectF &estensione_;
+};
+
+// A machine without printers whose "Stampe" folder is a temporary one.
+class ImpiantoPdf : public ImpiantoStampa {
+public:
+    bool haStampante() const override { return false; }
+    QString cartellaStampe() const override { return cartella.path(); }
+    QString testoPannello() const override { return cartella.path(); }
+    bool dialogoStampa() override { return true; }
+    bool impostaStampante() override { return false; }
+    std::unique_ptr<DispositivoStampa> dispositivo(const QString &sistema, const QString &documento) override
+    {
+        auto d = std::make_unique<DispositivoQt>(
+            percorsoPdf(cartella.path(), sistema, documento, QDateTime(QDate(2026, 12, 12), QTime(21, 0))));
+        area = d->areaStampabile({});
+        return std::make_unique<DispositivoMisurato>(std::move(d), falliscoAl, estensione);
+    }
+
+    QStringList file() const { return QDir(cartella.path()).entryList(QDir::Files); }
+    QTemporaryDir cartella;
+    int falliscoAl = 0;
+    QRectF estensione;
+    QSizeF area;
+};
+
+int pagineDelPdf(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray dati = f.readAll();
+    // Each page is one object of type /Page (the tree above them is /Pages).
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(dati).count(pagina));
+}
+
+class StampaPdf : public Stampa {
+protected:
+    ImpiantoPdf pdf;
+    AmbienteStampa ambientePdf{pdf, barra, attesa, contorno};
+};
+
+TEST_F(StampaPdf, AListingOf121ColumnsIsAPdfOfTwoPagesThatFitsA4)
+{
+    ASSERT_TRUE(pdf.cartella.isValid());
+    ridotto(121);
+    m1().NumConcorso = QStringLiteral("12");
+    m1().NomeSistema = QStringLiteral("Sistema di prova lungo");
+    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambientePdf).ok());
+    const QStringList file = pdf.file();
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_EQ(file[0], QStringLiteral("Sistema di prova lungo - Ridotto - 2026-12-12 21.00.00.pdf"));
+    EXPECT_EQ(pagineDelPdf(QDir(pdf.cartella.path()).filePath(file[0])), 2);
+
+    // Every text on the printable area of an A4 page, "Pagina" included.
+    EXPECT_GE(pdf.estensione.left(), 0);
+    EXPECT_GE(pdf.estensione.top(), 0);
+    EXPECT_LE(pdf.estensione.right(), pdf.area.width());
+    EXPECT_LE(pdf.estensione.bottom(), pdf.area.height());
+    EXPECT_LT(pdf.area.width(), 210 * kTwipsMm);
+}
+
+TEST_F(StampaPdf, TheTabColumnsOfTheHeaderFont)
+{
+    // Arial 8 is laid out in columns of its average character width: the page
+    // text ending at column 144 stays well inside an A4 page.
+    DispositivoQt d(QDir(pdf.cartella.path()).filePath(QStringLiteral("x.pdf")));
+    const Carattere arial{QStringLiteral("Arial"), 8, false, true};
+    const double unita = d.misure(arial).unitaTab;
+    const double fine = 135 * unita + d.larghezza(arial, QStringLiteral("Pagina  1"));
+    EXPECT_LT(fine, d.areaStampabile({}).width());
+    EXPECT_GT(fine, d.areaStampabile({}).width() * 0.8);
+    // Courier New is fixed pitch: its unit is its character.
+    const Carattere courier{QStringLiteral("Courier New"), 12, false, false};
+    EXPECT_NEAR(d.misure(courier).unitaTab, d.larghezza(courier, QStringLiteral("X")), 0.5);
+    EXPECT_NEAR(d.larghezza(courier, QStringLiteral("X")), 0.6 * 12 * kTwipsPunto, 2);
+}
+
+class GuastoPdf : public StampaPdf, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GuastoPdf, AFailedJobLeavesNoFileBehind)
+{
+    ASSERT_TRUE(pdf.cartella.isValid());
+    ridotto(121);
+    pdf.falliscoAl = GetParam();
+    const Esito e = StampaColonne(QStringLiteral("VCCR"), ambientePdf);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.messaggio(), QStringLiteral("Errore 482 (Errore della stampante)"));
+    EXPECT_TRUE(pdf.file().isEmpty()) << pdf.file().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(attesa.aperta);
+    EXPECT_FALSE(contorno.occupato);
+    EXPECT_EQ(barra.valore, 0);
+}
+
+// The start, a line of the first page, the new page, the end of the document.
+INSTANTIATE_TEST_SUITE_P(Operazioni, GuastoPdf, ::testing::Values(1, 20, 52, 73));
+
+} // namespace
+} // namespace mb13::test
