@@ -2,29 +2,20 @@
 
 #include "comandisistema.h"
 #include "frmmiralbento.h"
+#include "stampafinestra.h"
 
 namespace mb13 {
 
-namespace {
-
-// The print jobs come with the printer layer. Until they exist the print
-// commands get no handler, so that they show disabled rather than do nothing.
-constexpr bool kStampeDisponibili = false;
-
-} // namespace
-
 void eseguiStampa(frmMIRALBENTO &f, const RichiestaStampa &richiesta)
 {
-    // Here goes the print job: StampaAccorpate(richiesta.argomento) when
-    // richiesta.accorpate, else StampaColonne(richiesta.argomento).
-    Q_UNUSED(f);
-    Q_UNUSED(richiesta);
+    // The merged columns' print (StampaAccorpate with "Si"/"No") comes with
+    // its own issue; until then a merged system prints nothing here.
+    if (!richiesta.accorpate)
+        StampaColonneDa(f, richiesta.argomento);
 }
 
 void registraComandiUscita(frmMIRALBENTO &f)
 {
-    if constexpr (!kStampeDisponibili)
-        return;
     for (const DefinizioneVoce &d : tabellaVoci()) {
         if (*d.codiceStampa)
             f.registraComando(d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); });

@@ -1,0 +1,18 @@
+#pragma once
+// The print jobs started from the windows: the wait window over the main
+// window, its progress bar, the busy pointer, the calling window disabled
+// while the job runs, and the job's one message, if it failed.
+
+#include <QString>
+
+class QWidget;
+
+namespace mb13 {
+
+class frmMIRALBENTO;
+
+// StampaColonne(modo); `chiamante` is the window that started it and stays
+// disabled meanwhile (nullptr for the main window's own commands).
+void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante = nullptr);
+
+} // namespace mb13

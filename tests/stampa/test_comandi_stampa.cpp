@@ -1,0 +1,110 @@
+// The main window's print commands reach the listing jobs.
+#include "../finestre/ambiente.h"
+#include "qt_gtest.h"
+#include "supporto.h"
+
+#include "progresso_qt.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace mb13::test {
+namespace {
+
+// The labels of the wait window as they were painted.
+class PitturaAttesa : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            auto *l = qobject_cast<QLabel *>(o);
+            if (l && l->window()->objectName() == QLatin1String("frmATTESA") && l->isVisible())
+                dipinte << l->objectName() + QLatin1Char('=') + l->text();
+        }
+        return false;
+    }
+    QStringList dipinte;
+};
+
+class ComandiStampa : public FinestraConComandi {
+protected:
+    void SetUp() override
+    {
+        FinestraConComandi::SetUp();
+        m1().NomeSistema = QStringLiteral("Prova");
+        riempi(m1().ColInt, 9);
+        m1().NumColInt = 9;
+        riempi(m1().ColRid, 5);
+        m1().NumColRid = 5;
+        m1().RestoSchedine = 1;
+    }
+};
+
+struct CasoComando {
+    Voce voce;
+    const char *documento;
+    const char *titolo;
+};
+
+class ComandoStampa : public ComandiStampa, public ::testing::WithParamInterface<CasoComando> {};
+
+TEST_P(ComandoStampa, PrintsItsListingUnderTheWaitWindow)
+{
+    const CasoComando c = GetParam();
+    impianto.sceltaStampa(true);
+    PitturaAttesa pittura;
+    qApp->installEventFilter(&pittura);
+    finestra->eseguiComando(c.voce);
+    qApp->removeEventFilter(&pittura);
+
+    EXPECT_EQ(impianto.finiti, QStringList{QString::fromLatin1(c.documento)});
+    EXPECT_TRUE(impianto.testi(1).value(0).contains(QString::fromLatin1(c.titolo)));
+    EXPECT_TRUE(pittura.dipinte.contains(QStringLiteral("lblHide=Stampa in corso... Attendere !")));
+    EXPECT_FALSE(pittura.dipinte.join(QLatin1Char('|')).contains(QStringLiteral("lblMessaggio")));
+    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("STAM"));
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandi, ComandoStampa,
+                         ::testing::Values(CasoComando{Voce::mnuIntegrale, "Prova - Prospetto e Integrale",
+                                                       "Integrale 9 colonne"},
+                                           CasoComando{Voce::mnuRidotto, "Prova - Prospetto e Ridotto",
+                                                       "Ridotto 5 colonne"},
+                                           CasoComando{Voce::tmRidotto, "Prova - Ridotto", "Ridotto 5 colonne"}));
+
+TEST_F(ComandiStampa, AFailedPrintShowsOneMessageAndLeavesNothingOpen)
+{
+    impianto.sceltaStampa(true);
+    impianto.falliscoAl(5);
+    dialoghi.risposta(Risposta::OK);
+    finestra->eseguiComando(Voce::mnuIntegrale);
+    ASSERT_EQ(dialoghi.chiamate().size(), 1u);
+    EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Errore 482 (Errore della stampante)"));
+    EXPECT_EQ(dialoghi.ultima().titolo, kTitoloApp);
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+    EXPECT_EQ(impianto.annullati.size(), 1);
+    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(finestra->barraAttesa()->valore(), 0);
+}
+
+TEST_F(ComandiStampa, ACancelledPrintDialogDoesNothing)
+{
+    impianto.sceltaStampa(false);
+    finestra->eseguiComando(Voce::mnuRidotto);
+    EXPECT_TRUE(impianto.operazioni.empty());
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ComandiStampa, MergedColumnsAreNotPrintedAsReducedOnes)
+{
+    m1().NumColAccorpate = 2;
+    finestra->eseguiComando(Voce::mnuRidotto);
+    EXPECT_TRUE(impianto.operazioni.empty());
+}
+
+} // namespace
+} // namespace mb13::test
