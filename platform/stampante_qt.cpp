@@ -64,6 +64,11 @@ DispositivoQt::DispositivoQt(QString file, QString stampante)
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     sostituzioniFont();
+    if (!stampante_.isEmpty()) {
+        // The printer's own unprintable edges, as its driver states them.
+        const QPrinter p(QPrinterInfo::printerInfo(stampante_), QPrinter::HighResolution);
+        margini_ = p.pageLayout().margins(QPageLayout::Millimeter);
+    }
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(file_);
     printer_->setFullPage(false);
@@ -78,16 +83,10 @@ DispositivoQt::~DispositivoQt()
 
 QPageLayout DispositivoQt::impaginazione(const Impaginazione &imp) const
 {
-    QMarginsF margini = kMarginiPdf;
-    if (!stampante_.isEmpty()) {
-        // The printer's own unprintable edges, as its driver states them.
-        QPrinter p(QPrinterInfo::printerInfo(stampante_), QPrinter::HighResolution);
-        margini = p.pageLayout().margins(QPageLayout::Millimeter);
-    }
     return QPageLayout(QPageSize(formatoQt(imp.formato)),
                        imp.orientamento == Orientamento::Orizzontale ? QPageLayout::Landscape
                                                                      : QPageLayout::Portrait,
-                       margini, QPageLayout::Millimeter);
+                       stampante_.isEmpty() ? kMarginiPdf : margini_, QPageLayout::Millimeter);
 }
 
 bool DispositivoQt::inizia(const QString &documento, const Impaginazione &imp)
@@ -162,8 +161,8 @@ const DispositivoQt::Font &DispositivoQt::font(const Carattere &c)
     // The same widths at every resolution: the layouts count characters.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    const QFontMetricsF fm(f, printer_.get());
-    Font v{f, {}};
+    Font v{f, QFontMetricsF(f, printer_.get()), {}};
+    const QFontMetricsF &fm = v.metriche;
     v.misure.ascesa = fm.ascent() / scala_;
     v.misure.altezza = fm.height() / scala_;
     v.misure.unitaTab = larghezzaMediaPesata([&fm](QChar ch) { return fm.horizontalAdvance(ch); }) / scala_;
@@ -179,7 +178,7 @@ double DispositivoQt::larghezza(const Carattere &c, const QString &testo)
 {
     if (testo.isEmpty())
         return 0;
-    return QFontMetricsF(font(c).font, printer_.get()).horizontalAdvance(testo) / scala_;
+    return font(c).metriche.horizontalAdvance(testo) / scala_;
 }
 
 bool DispositivoQt::testo(QPointF in, const Carattere &c, Colore colore, const QString &testo)

@@ -9,6 +9,7 @@
 #include "stampante.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
@@ -47,6 +48,7 @@ public:
 private:
     struct Font {
         QFont font;
+        QFontMetricsF metriche;
         MisureCarattere misure; // twips
     };
     const Font &font(const Carattere &c);
@@ -57,6 +59,7 @@ private:
 
     QString file_;
     QString stampante_;
+    QMarginsF margini_; // millimetres
     bool iniziato_ = false; // begun and not yet sent: annulla removes the file
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;

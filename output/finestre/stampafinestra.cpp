@@ -19,6 +19,8 @@ void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante)
         AmbienteStampa a{*impianto, f.progresso(), attesa, contorno};
         esito = StampaColonne(modo, a);
     }
+    // The print dialog may have chosen another printer.
+    f.aggiornaPannelloStampante();
     // After the clean-up: no wait window over the message, the normal pointer.
     mostra(f.dialoghi(), esito, kTitoloApp);
 }

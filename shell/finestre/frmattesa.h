@@ -1,10 +1,11 @@
 #pragma once
-// The wait window of long jobs. The job stores its operation code in
-// m1().TipoOperazione before it creates the window, which picks its picture
-// from it; it opens it with frmMIRALBENTO::apriFinestra(w, Principale), sets
-// its labels, and closes it with close() at the end and on every error path
-// (it is deleted then). The job never serves the event loop, so after showing
-// the window or changing a label it calls aggiorna() to put it on the screen.
+// The wait window of long jobs, driven through the Attesa interface
+// (attesafinestra.h): the operation code is stored in m1().TipoOperazione
+// before the window is created, and the window picks its picture from it; it
+// is opened with frmMIRALBENTO::apriFinestra(w, Principale) and closed with
+// close() at the end and on every error path (it is deleted then). The job
+// never serves the event loop, so after showing the window or changing a
+// label it calls aggiorna() to put it on the screen.
 
 #include <QWidget>
 

@@ -285,6 +285,11 @@ void frmMIRALBENTO::impostaStampante()
         impianto_->impostaStampante();
     }
     // Also after a cancel: the default printer may have changed meanwhile.
+    aggiornaPannelloStampante();
+}
+
+void frmMIRALBENTO::aggiornaPannelloStampante()
+{
     m1().ui.barraStato[6] = m1().nomeStampante ? m1().nomeStampante() : QString();
 }
 

@@ -102,6 +102,8 @@ public:
 
     // ---- Members that other windows use
     Dialoghi &dialoghi() const { return dialoghi_; }
+    // The printer panel shows the printer that printing uses now.
+    void aggiornaPannelloStampante();
     // The printers; nullptr until set (then the print commands do nothing).
     ImpiantoStampa *impiantoStampa() const { return impianto_; }
     void setImpiantoStampa(ImpiantoStampa &i) { impianto_ = &i; }
