@@ -3,6 +3,7 @@
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "frmpronostico.h"
+#include "lavoro_registrato.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
 #include "twips.h"
@@ -189,21 +190,6 @@ TEST_F(FinestraPronostico, ChangedForecastGeneratesAndStaysOpen)
     // The forecast panel is not touched.
     EXPECT_FALSE(finestra->proCond());
 }
-
-// What the wait window put on the screen: the texts of its labels each time one was painted.
-class PitturaAttesa : public QObject {
-public:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            auto *l = qobject_cast<QLabel *>(o);
-            if (l && l->window()->objectName() == QLatin1String("frmATTESA") && l->isVisible())
-                dipinte << l->objectName() + QLatin1Char('=') + l->text();
-        }
-        return false;
-    }
-    QStringList dipinte;
-};
 
 TEST_F(FinestraPronostico, WaitWindowShowsBothPhasesAndTheLastProgress)
 {

@@ -1,5 +1,5 @@
 // The forecast rules and the integral system, without a screen.
-#include "attesa_registrata.h"
+#include "lavoro_registrato.h"
 #include "barrastato.h"
 #include "modulo1.h"
 #include "pronostico.h"
@@ -285,14 +285,6 @@ INSTANTIATE_TEST_SUITE_P(Casi, Testi,
                                            CasoTesti{2, 0, "", " 4", "0 €", "0 £"}));
 
 // ---------------------------------------------------------------- progress
-
-class BarraRegistrata : public Progresso {
-public:
-    void setMinimo(int v) override { eventi.push_back({'m', v}); }
-    void setMassimo(int v) override { eventi.push_back({'M', v}); }
-    void setValore(int v) override { eventi.push_back({'v', v}); }
-    std::vector<std::pair<char, int>> eventi;
-};
 
 TEST_F(Integrale, WaitWindowAndProgressBarFollowBothPhases)
 {

@@ -2,7 +2,7 @@
 // A system with n integral or reduced columns and a recorded printer, for
 // the print jobs.
 
-#include "attesa_registrata.h"
+#include "lavoro_registrato.h"
 #include "lavorostampa.h"
 #include "modulo1.h"
 #include "stampante_registrata.h"
@@ -12,19 +12,6 @@
 #include <vector>
 
 namespace mb13::test {
-
-class BarraRegistrata : public Progresso {
-public:
-    void setMinimo(int v) override { eventi.push_back({'m', v}); }
-    void setMassimo(int v) override { eventi.push_back({'M', v}); }
-    void setValore(int v) override
-    {
-        eventi.push_back({'v', v});
-        valore = v;
-    }
-    std::vector<std::pair<char, int>> eventi;
-    int valore = 0;
-};
 
 // Column c (from 1) has at match r (from 0) the sign "1X2"[(c / 3^(r mod 7)) mod 3]:
 // neighbouring columns differ, so a misplaced column shows.

@@ -11,21 +11,6 @@
 namespace mb13::test {
 namespace {
 
-// The labels of the wait window as they were painted.
-class PitturaAttesa : public QObject {
-public:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            auto *l = qobject_cast<QLabel *>(o);
-            if (l && l->window()->objectName() == QLatin1String("frmATTESA") && l->isVisible())
-                dipinte << l->objectName() + QLatin1Char('=') + l->text();
-        }
-        return false;
-    }
-    QStringList dipinte;
-};
-
 class ComandiStampa : public FinestraConComandi {
 protected:
     void SetUp() override

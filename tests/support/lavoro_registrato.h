@@ -1,10 +1,17 @@
 #pragma once
-// The wait window and the busy state of a job, recorded instead of shown.
+// What a long job shows around itself, recorded instead of shown: the wait
+// window, the busy state, the progress bar; and what a real wait window
+// painted.
 
 #include "attesa.h"
 #include "modulo1.h"
+#include "progresso.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace mb13::test {
 
@@ -52,6 +59,36 @@ public:
     int occupazioni = 0;
     int liberazioni = 0;
     bool occupato = false;
+};
+
+// Every call as ('m', minimum), ('M', maximum), ('v', value).
+class BarraRegistrata : public Progresso {
+public:
+    void setMinimo(int v) override { eventi.push_back({'m', v}); }
+    void setMassimo(int v) override { eventi.push_back({'M', v}); }
+    void setValore(int v) override
+    {
+        eventi.push_back({'v', v});
+        valore = v;
+    }
+    std::vector<std::pair<char, int>> eventi;
+    int valore = 0;
+};
+
+// What the wait window put on the screen: "label=text" each time one of its
+// visible labels was painted. Install it on qApp around the job.
+class PitturaAttesa : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            auto *l = qobject_cast<QLabel *>(o);
+            if (l && l->window()->objectName() == QLatin1String("frmATTESA") && l->isVisible())
+                dipinte << l->objectName() + QLatin1Char('=') + l->text();
+        }
+        return false;
+    }
+    QStringList dipinte;
 };
 
 } // namespace mb13::test
