@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -124,6 +126,42 @@ TEST_F(StampaPdf, TheTabColumnsOfTheHeaderFont)
     EXPECT_NEAR(d.larghezza(courier, QStringLiteral("X")), 0.6 * 12 * kTwipsPunto, 2);
 }
 
+TEST_F(StampaPdf, ShapesPicturesAndATurnedPageReachThePdf)
+{
+    ASSERT_TRUE(pdf.cartella.isValid());
+    QImage logo(40, 12, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    const QString png = QDir(pdf.cartella.path()).filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(png));
+    const QString file = QDir(pdf.cartella.path()).filePath(QStringLiteral("forme.pdf"));
+
+    Stampante p(std::make_unique<DispositivoQt>(file));
+    p.inizia(QStringLiteral("Forme"));
+    p.setScala(ScalaStampa::Millimetri);
+    p.setTratto({0x000000, 0.2, true, 0x000000});
+    p.cerchio(QPointF(31.1, 129.3), 1.25);
+    p.setTratto({0xff0000, 0.5, false, 0});
+    p.rettangolo(QPointF(10, 10), QPointF(60, 30));
+    p.linea(QPointF(10, 40), QPointF(100, 40));
+    p.immagine(QPointF(51, 44), png);
+    EXPECT_NEAR(p.larghezzaStampabile(), 200, 0.5);
+    p.setOrientamento(Orientamento::Orizzontale);
+    p.nuovaPagina();
+    EXPECT_NEAR(p.larghezzaStampabile(), 287, 0.5);
+    p.setColoreTesto(0x0000ff);
+    p.riga(QStringLiteral("Pagina orizzontale"));
+    EXPECT_TRUE(p.fine().ok());
+    EXPECT_EQ(pagineDelPdf(file), 2);
+
+    // A picture that cannot be read is a printer failure, and the document goes.
+    const QString altro = QDir(pdf.cartella.path()).filePath(QStringLiteral("altro.pdf"));
+    Stampante q(std::make_unique<DispositivoQt>(altro));
+    q.riga(QStringLiteral("prima"));
+    q.immagine(QPointF(0, 0), QDir(pdf.cartella.path()).filePath(QStringLiteral("manca.png")));
+    EXPECT_FALSE(q.fine().ok());
+    EXPECT_FALSE(QFileInfo::exists(altro));
+}
+
 class GuastoPdf : public StampaPdf, public ::testing::WithParamInterface<int> {};
 
 TEST_P(GuastoPdf, AFailedJobLeavesNoFileBehind)
@@ -142,6 +180,35 @@ TEST_P(GuastoPdf, AFailedJobLeavesNoFileBehind)
 
 // The start, a line of the first page, the new page, the end of the document.
 INSTANTIATE_TEST_SUITE_P(Operazioni, GuastoPdf, ::testing::Values(1, 20, 52, 73));
+
+} // namespace
+} // namespace mb13::test
+
+namespace mb13::test {
+namespace {
+
+TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
+    ImpiantoStampaQt impianto(cartella);
+    if (impianto.haStampante())
+        GTEST_SKIP() << "this machine has a printer";
+    EXPECT_TRUE(impianto.dialogoStampa()); // nothing to choose, no window
+    EXPECT_FALSE(impianto.impostaStampante());
+    EXPECT_EQ(impianto.testoPannello(), QDir::toNativeSeparators(cartella));
+    EXPECT_TRUE(impianto.nomeStampante().isEmpty());
+
+    Stampante p(impianto.dispositivo(QStringLiteral("Sistema"), QStringLiteral("Ridotto")));
+    p.inizia(QStringLiteral("Sistema - Ridotto"));
+    p.riga(QStringLiteral("una riga"));
+    ASSERT_TRUE(p.fine().ok());
+    const QStringList file = QDir(cartella).entryList(QDir::Files);
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_TRUE(file[0].startsWith(QStringLiteral("Sistema - Ridotto - "))) << file[0].toStdString();
+    EXPECT_TRUE(file[0].endsWith(QStringLiteral(".pdf")));
+}
 
 } // namespace
 } // namespace mb13::test
