@@ -3,7 +3,7 @@
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "frmpronostico.h"
-#include "lavoro_registrato.h"
+#include "pittura_attesa.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
 #include "twips.h"

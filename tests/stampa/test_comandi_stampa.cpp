@@ -1,5 +1,6 @@
 // The main window's print commands reach the listing jobs.
 #include "../finestre/ambiente.h"
+#include "pittura_attesa.h"
 #include "qt_gtest.h"
 #include "supporto.h"
 

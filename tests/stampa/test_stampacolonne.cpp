@@ -206,8 +206,9 @@ TEST_F(Stampa, TheHeaderFitsThePageAndEndsThePageTextAtColumn144)
             EXPECT_EQ(o.testo.size(), 9);
             EXPECT_DOUBLE_EQ(o.posizione.x(), 135 * w);
         }
-        if (o.testo.startsWith(QStringLiteral("Nome File")))
+        if (o.testo.startsWith(QStringLiteral("Nome File"))) {
             EXPECT_DOUBLE_EQ(o.posizione.x(), 10 * w);
+        }
         EXPECT_LE(o.posizione.y() + ImpiantoRegistrato::altezzaRiga(o.carattere.dimensione),
                   ImpiantoRegistrato::kAltezzaArea)
             << o.testo.toStdString();

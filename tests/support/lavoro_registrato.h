@@ -1,14 +1,11 @@
 #pragma once
 // What a long job shows around itself, recorded instead of shown: the wait
-// window, the busy state, the progress bar; and what a real wait window
-// painted.
+// window, the busy state, the progress bar.
 
 #include "attesa.h"
 #include "modulo1.h"
 #include "progresso.h"
 
-#include <QEvent>
-#include <QLabel>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -73,22 +70,6 @@ public:
     }
     std::vector<std::pair<char, int>> eventi;
     int valore = 0;
-};
-
-// What the wait window put on the screen: "label=text" each time one of its
-// visible labels was painted. Install it on qApp around the job.
-class PitturaAttesa : public QObject {
-public:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            auto *l = qobject_cast<QLabel *>(o);
-            if (l && l->window()->objectName() == QLatin1String("frmATTESA") && l->isVisible())
-                dipinte << l->objectName() + QLatin1Char('=') + l->text();
-        }
-        return false;
-    }
-    QStringList dipinte;
 };
 
 } // namespace mb13::test
