@@ -5,6 +5,7 @@
 #include "lavoro_registrato.h"
 #include "lavorostampa.h"
 #include "modulo1.h"
+#include "sistema.h"
 #include "stampante_registrata.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,8 @@ class Stampa : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        statoDiProva(QDate(2026, 12, 12), [] { return QStringLiteral("Stampante di prova"); });
         Modulo1 &m = m1();
-        m.oggi = [] { return QDate(2026, 12, 12); };
         m.NomeSistema = QStringLiteral("Prova");
         m.NumConcorso = QStringLiteral("0 ");
         m.DataConcorso = QStringLiteral("12/12/2026");
