@@ -77,6 +77,38 @@ QString rigaSegni(const Colonne &c, int i, int n, int r, int resto)
     return QString::fromLatin1(buf, k);
 }
 
+// The grid of columns 1..n under the header titled `titolo`; `resto` = 1
+// ends the last-but-one group after three columns, so that the last two
+// stand together. The bar follows the bands.
+void StampaGriglia(LavoroStampa &l, const Colonne &colonne, int n, int resto, const QString &titolo)
+{
+    Stampante &p = l.stampante();
+    int banda = 1;
+    int schedina = 1;
+    for (int i = 0; i < n && p.ok(); i += kColonneBanda) {
+        l.setValore(i);
+        const int primo = schedina;
+        p.setGrassetto(true);
+        p.setCorsivo(true);
+        p.riga(rigaNumeri(i, n, schedina));
+        p.setGrassetto(false);
+        p.setCorsivo(false);
+        p.riga(rigaLineette(schedina - primo));
+        for (int r = 0; r < kSegniColonna; ++r)
+            p.riga(rigaSegni(colonne, i, n, r, resto));
+        if (++banda > kBandePagina && i + kColonneBanda < n) {
+            p.nuovaPagina();
+            banda = 1;
+            StampaIntestazione(p, titolo);
+        } else {
+            p.aCapo();
+            p.aCapo();
+            p.aCapo();
+        }
+    }
+    l.setValore(n);
+}
+
 } // namespace
 
 void StampaIntestazione(Stampante &p, const QString &titolo)
@@ -111,35 +143,6 @@ void StampaIntestazione(Stampante &p, const QString &titolo)
     p.riga(QStringLiteral("     ") + QString(67, kLineetta));
     p.aCapo();
     p.aCapo();
-}
-
-void StampaGriglia(LavoroStampa &l, const Colonne &colonne, int n, int resto, const QString &titolo)
-{
-    Stampante &p = l.stampante();
-    int banda = 1;
-    int schedina = 1;
-    for (int i = 0; i < n && p.ok(); i += kColonneBanda) {
-        l.setValore(i);
-        const int primo = schedina;
-        p.setGrassetto(true);
-        p.setCorsivo(true);
-        p.riga(rigaNumeri(i, n, schedina));
-        p.setGrassetto(false);
-        p.setCorsivo(false);
-        p.riga(rigaLineette(schedina - primo));
-        for (int r = 0; r < kSegniColonna; ++r)
-            p.riga(rigaSegni(colonne, i, n, r, resto));
-        if (++banda > kBandePagina && i + kColonneBanda < n) {
-            p.nuovaPagina();
-            banda = 1;
-            StampaIntestazione(p, titolo);
-        } else {
-            p.aCapo();
-            p.aCapo();
-            p.aCapo();
-        }
-    }
-    l.setValore(n);
 }
 
 Esito StampaColonne(const QString &modo, AmbienteStampa &a)

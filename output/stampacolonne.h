@@ -13,8 +13,6 @@
 
 namespace mb13 {
 
-class Colonne;
-
 // One print job of the listing of `modo`; its failure, if any, for mostra().
 Esito StampaColonne(const QString &modo, AmbienteStampa &a);
 
@@ -22,10 +20,5 @@ Esito StampaColonne(const QString &modo, AmbienteStampa &a);
 // New 12, upright, not bold set for the listing. "NoIntesta" prints six
 // lines of one blank instead.
 void StampaIntestazione(Stampante &p, const QString &titolo);
-
-// The grid of columns 1..n of `colonne` under the header titled `titolo`;
-// `resto` = 1 ends the last-but-one group after three columns, so that the
-// last two stand together (the coupons' 3 + 2 rule). The bar follows the bands.
-void StampaGriglia(LavoroStampa &l, const Colonne &colonne, int n, int resto, const QString &titolo);
 
 } // namespace mb13
