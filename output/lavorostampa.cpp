@@ -61,7 +61,7 @@ void LavoroStampa::setValore(int v)
     a_.barra.setValore(v);
 }
 
-Esito eseguiStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::function<void(LavoroStampa &)> &corpo)
+Esito eseguiLavoroStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::function<void(LavoroStampa &)> &corpo)
 {
     if (dati.dialogo && !a.impianto.dialogoStampa())
         return {}; // cancelled: nothing printed, nothing said

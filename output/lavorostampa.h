@@ -67,6 +67,6 @@ struct DatiLavoro {
 // document. The job's failure comes back as one message: the printer's,
 // or "Errore" with the number and description of what else went wrong.
 // `corpo` stops early where it sees the printer failing (Stampante::ok()).
-Esito eseguiStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::function<void(LavoroStampa &)> &corpo);
+Esito eseguiLavoroStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::function<void(LavoroStampa &)> &corpo);
 
 } // namespace mb13

@@ -148,7 +148,7 @@ void StampaIntestazione(Stampante &p, const QString &titolo)
 Esito StampaColonne(const QString &modo, AmbienteStampa &a)
 {
     const DatiLavoro dati{documento(modo), QStringLiteral("Stampa in corso... Attendere !"), true};
-    return eseguiStampa(a, dati, [&modo](LavoroStampa &l) {
+    return eseguiLavoroStampa(a, dati, [&modo](LavoroStampa &l) {
         const bool soloColonne = modo == QLatin1String("VCCR") || modo == QLatin1String("VCCI");
         if (!soloColonne)
             StampaProspetto(l.stampante(), modo);

@@ -17,7 +17,9 @@ void eseguiStampa(frmMIRALBENTO &f, const RichiestaStampa &richiesta)
 void registraComandiUscita(frmMIRALBENTO &f)
 {
     for (const DefinizioneVoce &d : tabellaVoci()) {
-        if (*d.codiceStampa)
+        // The report page alone ("StPr") would print nothing until the report
+        // page is built: that command stays without a handler, so disabled.
+        if (*d.codiceStampa && qstrcmp(d.codiceStampa, "StPr") != 0)
             f.registraComando(d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); });
     }
 }

@@ -218,10 +218,13 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     finestra->sincronizza();
     // Usable by their stage, but their windows or print jobs are not built.
     for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche, Voce::mnuVediColRid, Voce::tmVediColRid,
-                   Voce::mnuStampaPro, Voce::tmStampaPro, Voce::tmRidotto, Voce::mnuSchedine}) {
+                   Voce::mnuStampaPro, Voce::tmStampaPro, Voce::mnuSchedine}) {
         EXPECT_TRUE(m1().ui.comandi[v].abilitata) << definizione(v).nome;
         EXPECT_FALSE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
     }
+    // The listings are built.
+    for (Voce v : {Voce::mnuIntegrale, Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl})
+        EXPECT_TRUE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
     // Every command offered runs something.
     for (const DefinizioneVoce &d : tabellaVoci()) {
         if (d.tipo != TipoVoce::Sottomenu && finestra->azione(d.id)->isEnabled()) {

@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Operazioni, Guasto, ::testing::Values(1, 10, 52, 72, 73
 TEST_F(Stampa, AnExceptionInAJobIsOneMessageAndTheSameCleanUp)
 {
     impianto.sceltaStampa(true);
-    const Esito e = eseguiStampa(ambiente, {QStringLiteral("Prova"), QStringLiteral("Stampa"), true},
+    const Esito e = eseguiLavoroStampa(ambiente, {QStringLiteral("Prova"), QStringLiteral("Stampa"), true},
                                  [](LavoroStampa &l) {
                                      l.stampante().riga(QStringLiteral("riga"));
                                      throw std::runtime_error("guasto");
