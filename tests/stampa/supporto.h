@@ -6,6 +6,7 @@
 #include "lavorostampa.h"
 #include "modulo1.h"
 #include "sistema.h"
+#include "stampacolonne.h"
 #include "stampante_registrata.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,12 @@ protected:
     {
         riempi(m1().ColInt, n);
         m1().NumColInt = n;
+    }
+    // The listing of `modo`, its print dialog answered with OK.
+    Esito stampa(const char *modo)
+    {
+        impianto.sceltaStampa(true);
+        return StampaColonne(QString::fromLatin1(modo), ambiente);
     }
 
     ImpiantoRegistrato impianto;

@@ -50,8 +50,7 @@ QStringList griglia(const ImpiantoRegistrato &i, int pagina)
 TEST_F(Stampa, FiveReducedColumnsFollowTheThreePlusTwoRule)
 {
     ridotto(5);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambiente).ok());
+    ASSERT_TRUE(stampa("VCCR").ok());
 
     ASSERT_EQ(impianto.pagine(), 1);
     const QStringList testi = impianto.testi(1);
@@ -80,8 +79,7 @@ TEST_F(Stampa, FiveReducedColumnsFollowTheThreePlusTwoRule)
 TEST_F(Stampa, NineColumnsMakeGroupsOfFourThreeAndTwo)
 {
     ridotto(9);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambiente).ok());
+    ASSERT_TRUE(stampa("VCCR").ok());
     const QStringList g = griglia(impianto, 1);
     ASSERT_EQ(g.size(), 15);
     EXPECT_EQ(g[0], QStringLiteral("     1      2      3      "));
@@ -92,8 +90,7 @@ TEST_F(Stampa, NineColumnsMakeGroupsOfFourThreeAndTwo)
 TEST_F(Stampa, FortyOneColumnsLeaveColumnFortyAloneUnderNoNumber)
 {
     ridotto(41);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambiente).ok());
+    ASSERT_TRUE(stampa("VCCR").ok());
     const QStringList g = griglia(impianto, 1);
     ASSERT_EQ(g.size(), 30);
     QString numeri(5, QLatin1Char(' '));
@@ -113,8 +110,7 @@ TEST_F(Stampa, FortyOneColumnsLeaveColumnFortyAloneUnderNoNumber)
 TEST_F(Stampa, WithoutTheRemainderOfOneNoGroupIsShortened)
 {
     integrale(6); // 6 modulo 4 = 2
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCI"), ambiente).ok());
+    ASSERT_TRUE(stampa("VCCI").ok());
     const QStringList g = griglia(impianto, 1);
     EXPECT_EQ(g.mid(2), segniAttesi(0, 6, 2));
     EXPECT_TRUE(g[2].contains(QRegularExpression(QStringLiteral("^     [1X2]{4}   [1X2]{2}$"))));
@@ -137,8 +133,7 @@ TEST_P(Pagine, BandsOfFortyThreeAPageAndNoPageAfterTheLast)
     const CasoPagine c = GetParam();
     const bool intera = QLatin1String(c.modo).endsWith(QLatin1Char('I'));
     intera ? integrale(c.n) : ridotto(c.n);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QString::fromLatin1(c.modo), ambiente).ok());
+    ASSERT_TRUE(stampa(c.modo).ok());
 
     EXPECT_EQ(impianto.pagine(), c.pagine);
     EXPECT_EQ(impianto.di(Azione::NuovaPagina).size(), std::size_t(c.pagine - 1));
@@ -185,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Colonne, Pagine,
 TEST_F(Stampa, NoColumnsPrintTheHeaderAlone)
 {
     integrale(0);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("SPCI"), ambiente).ok());
+    ASSERT_TRUE(stampa("SPCI").ok());
     EXPECT_EQ(impianto.pagine(), 1);
     const QStringList t = impianto.testi(1);
     ASSERT_EQ(t.size(), 2);
@@ -198,8 +192,7 @@ TEST_F(Stampa, NoColumnsPrintTheHeaderAlone)
 TEST_F(Stampa, TheHeaderFitsThePageAndEndsThePageTextAtColumn144)
 {
     ridotto(121);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambiente).ok());
+    ASSERT_TRUE(stampa("VCCR").ok());
     for (const Operazione &o : impianto.di(Azione::Testo)) {
         const double w = ImpiantoRegistrato::larghezzaCarattere(o.carattere.dimensione);
         if (o.testo.startsWith(QStringLiteral("Pagina"))) {
@@ -257,8 +250,7 @@ TEST_F(Stampa, NoIntestaPrintsSixBlankLines)
 TEST_F(Stampa, TheJobShowsTheWaitWindowAndCleansUp)
 {
     ridotto(8);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("SPCR"), ambiente).ok());
+    ASSERT_TRUE(stampa("SPCR").ok());
     EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("STAM"));
     EXPECT_EQ(attesa.voci, (QStringList{QStringLiteral("apri STAM 2:Stampa in corso... Attendere !"),
                                         QStringLiteral("chiudi")}));
@@ -294,8 +286,7 @@ TEST_F(Stampa, WithoutAPrinterThereIsNoDialog)
 TEST_F(Stampa, TheReportAloneLeavesNoDocumentUntilTheReportPrints)
 {
     ridotto(8);
-    impianto.sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("StPr"), ambiente).ok());
+    ASSERT_TRUE(stampa("StPr").ok());
     EXPECT_TRUE(impianto.iniziati.isEmpty());
     EXPECT_EQ(attesa.voci.size(), 2);
     EXPECT_EQ(contorno.liberazioni, 1);
