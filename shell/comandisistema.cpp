@@ -124,13 +124,19 @@ void ComandoDisaccorpa(Dialoghi &d)
     d.messaggio(QStringLiteral("Colonne disaccorpate"), m.NomeSistema, Icona::Informazione);
 }
 
-RichiestaStampa richiestaStampa(Voce comando)
+bool stampaAccorpata(Voce comando)
 {
-    const QString codice = QString::fromLatin1(definizione(comandoDi(comando)).codiceStampa);
+    const QLatin1String codice(definizione(comandoDi(comando)).codiceStampa);
     // The reduced-system codes print the merged columns while merged, with
     // the report page ("SPCR") or without it ("VCCR").
     const bool ridotto = codice == QLatin1String("SPCR") || codice == QLatin1String("VCCR");
-    if (ridotto && m1().NumColAccorpate >= 1)
+    return ridotto && m1().NumColAccorpate >= 1;
+}
+
+RichiestaStampa richiestaStampa(Voce comando)
+{
+    const QString codice = QString::fromLatin1(definizione(comandoDi(comando)).codiceStampa);
+    if (stampaAccorpata(comando))
         return {true, codice.startsWith(QLatin1String("SP")) ? QStringLiteral("Si") : QStringLiteral("No")};
     // The codes of the columns alone ("VC..") go to the routine without being stored.
     if (!codice.startsWith(QLatin1String("VC")))

@@ -8,10 +8,15 @@ namespace mb13 {
 
 void eseguiStampa(frmMIRALBENTO &f, const RichiestaStampa &richiesta)
 {
-    // The merged columns' print (StampaAccorpate with "Si"/"No") comes with
-    // its own issue; until then a merged system prints nothing here.
     if (!richiesta.accorpate)
         StampaColonneDa(f, richiesta.argomento);
+}
+
+// The merged columns' print is not built yet: while the system is merged the
+// commands that would print them are offered disabled rather than doing nothing.
+bool stampaDisponibile(Voce v)
+{
+    return !stampaAccorpata(v);
 }
 
 void registraComandiUscita(frmMIRALBENTO &f)
@@ -20,7 +25,8 @@ void registraComandiUscita(frmMIRALBENTO &f)
         // The report page alone ("StPr") would print nothing until the report
         // page is built: that command stays without a handler, so disabled.
         if (*d.codiceStampa && qstrcmp(d.codiceStampa, "StPr") != 0)
-            f.registraComando(d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); });
+            f.registraComando(
+                d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); }, [v = d.id] { return stampaDisponibile(v); });
     }
 }
 

@@ -224,15 +224,22 @@ void frmMIRALBENTO::creaBarreStato()
 
 // ---------------------------------------------------------------- commands
 
-void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore)
+void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore, std::function<bool()> disponibile)
 {
     gestori_[std::size_t(v)] = std::move(gestore);
+    disponibili_[std::size_t(v)] = std::move(disponibile);
     sincronizza();
 }
 
 bool frmMIRALBENTO::comandoRegistrato(Voce v) const
 {
     return bool(gestori_[std::size_t(v)]);
+}
+
+bool frmMIRALBENTO::comandoPronto(Voce v) const
+{
+    const std::function<bool()> &disponibile = disponibili_[std::size_t(v)];
+    return comandoRegistrato(v) && (!disponibile || disponibile());
 }
 
 void frmMIRALBENTO::eseguiComando(Voce v)
@@ -322,7 +329,7 @@ void frmMIRALBENTO::sincronizza()
         QAction *a = azione(d.id);
         const StatoVoce &s = ui.comandi[d.id];
         // A command that nothing has been built for yet is never offered.
-        const bool pronto = comandoRegistrato(comandoDi(d.id));
+        const bool pronto = comandoPronto(comandoDi(d.id));
         a->setText(s.testo);
         a->setVisible(s.visibile);
         switch (d.tipo) {

@@ -231,6 +231,19 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
             EXPECT_TRUE(finestra->comandoRegistrato(comandoDi(d.id))) << d.nome;
         }
     }
+    // While merged, the reduced listings would print the merged columns, whose
+    // print is not built: offered disabled, and offered again once unmerged.
+    // The integral listing does not depend on the merge.
+    m1().NumColAccorpate = 3;
+    finestra->sincronizza();
+    for (Voce v : {Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl})
+        EXPECT_FALSE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
+    EXPECT_TRUE(finestra->azione(Voce::mnuIntegrale)->isEnabled());
+    EXPECT_EQ(m1().CodiceStampa.testo(), QStringLiteral("    ")) << "refreshing the commands stores no print code";
+    m1().NumColAccorpate = 0;
+    finestra->sincronizza();
+    for (Voce v : {Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl})
+        EXPECT_TRUE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
     // Once a handler is registered, the command is offered.
     finestra->registraComando(Voce::mnuStatistiche, [] {});
     EXPECT_TRUE(finestra->azione(Voce::mnuStatistiche)->isEnabled());

@@ -85,8 +85,9 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     const EsitoAccorpa acc = Accorpa(progresso);
     ASSERT_EQ(acc.stato, EsitoAccorpa::Accorpato) << acc.esito.messaggio().toStdString();
     EXPECT_EQ(m.NumColAccorpate, acc.accorpate);
-    if (caso.accorpabile)
+    if (caso.accorpabile) {
         EXPECT_LT(acc.accorpate, m.NumColRid);
+    }
     const auto records = LeggiAccorpa(percorsoAccorpa());
     ASSERT_TRUE(records.ok());
     ASSERT_EQ(std::int32_t(records->size()), m.NumColAccorpate);
