@@ -1,6 +1,7 @@
 #include "pronostico.h"
 
 #include "barrastato.h"
+#include "espansione.h"
 #include "modulo1.h"
 
 #include <algorithm>
@@ -90,18 +91,6 @@ TestiConteggi testiConteggi(int fisse, int doppie, int triple, std::int32_t colo
     return t;
 }
 
-namespace {
-
-// One match whose sign changes from column to column: where it is, its signs
-// as typed, and the digit of the column number it currently shows.
-struct Cifra {
-    int partita = 0; // 0..12
-    char segni[3] = {};
-    int valore = 0;
-};
-
-} // namespace
-
 void GeneraIntegrale(Progresso &barra, Attesa *attesa)
 {
     Attesa nessuna;
@@ -112,26 +101,14 @@ void GeneraIntegrale(Progresso &barra, Attesa *attesa)
     barra.setMinimo(0);
     barra.setMassimo(13);
 
-    // First column: the first typed sign of every match. The doubles and the
-    // triples, each in match order, are the digits that change after it.
-    char prima[kSegniColonna];
-    Cifra doppie[kSegniColonna];
-    Cifra triple[kSegniColonna];
-    int nd = 0, nt = 0;
+    std::array<QByteArray, kSegniColonna> segni;
     for (int i = 1; i <= 13; ++i) {
         barra.setValore(i);
         a.progressivo(testoNumero(i) + QStringLiteral(" di") + testoNumero(13), i == 13);
-        const QByteArray s = pronosticoMemorizzato(i).toLatin1();
-        prima[i - 1] = s.isEmpty() ? ' ' : s[0];
-        Cifra c;
-        c.partita = i - 1;
-        std::memcpy(c.segni, s.constData(), size_t(std::min<qsizetype>(s.size(), 3)));
-        if (s.size() == 2)
-            doppie[nd++] = c;
-        else if (s.size() >= 3)
-            triple[nt++] = c;
+        segni[std::size_t(i - 1)] = pronosticoMemorizzato(i).toLatin1();
     }
-    const std::int32_t n = colonneIntegrale(nd, nt);
+    EspansionePronostico espansione(segni);
+    const std::int32_t n = espansione.colonne();
     // The caller has set it from the same forecast; the columns must agree with it.
     m.NumColInt = n;
 
@@ -144,27 +121,12 @@ void GeneraIntegrale(Progresso &barra, Attesa *attesa)
 
     if (n > 0) {
         char *col = m.ColInt.colonna(1);
-        std::memcpy(col, prima, kSegniColonna);
-        // Each column is the one before with the two counters advanced by one:
-        // binary over the doubles, ternary over the triples, each with a carry.
+        std::memcpy(col, espansione.prima(), kSegniColonna);
         constexpr std::int32_t kPassoBarra = 1 << 14;
         for (std::int32_t k = 2; k <= n; ++k) {
             char *succ = col + kSegniColonna;
             std::memcpy(succ, col, kSegniColonna);
-            for (int j = 0; j < nd; ++j) {
-                Cifra &c = doppie[j];
-                c.valore ^= 1;
-                succ[c.partita] = c.segni[c.valore];
-                if (c.valore == 1)
-                    break;
-            }
-            for (int j = 0; j < nt; ++j) {
-                Cifra &c = triple[j];
-                c.valore = c.valore == 2 ? 0 : c.valore + 1;
-                succ[c.partita] = c.segni[c.valore];
-                if (c.valore != 0)
-                    break;
-            }
+            espansione.avanza(succ);
             col = succ;
             if ((k & (kPassoBarra - 1)) == 0)
                 barra.setValore(k);

@@ -18,7 +18,7 @@ endif()
 
 if(NOT EXISTS "${CARTELLA_PROGRAMMA}/Opzioni.sys")
   execute_process(
-    COMMAND "${CREADB}" opzioni "${CARTELLA_PROGRAMMA}/Opzioni.sys" "${CARTELLA_PROGRAMMA}/Sistemi"
+    COMMAND "${CREADB}" opzioni "${CARTELLA_PROGRAMMA}/Opzioni.sys"
     RESULT_VARIABLE esito)
   if(NOT esito EQUAL 0)
     message(FATAL_ERROR "Impossibile creare ${CARTELLA_PROGRAMMA}/Opzioni.sys")

@@ -23,8 +23,10 @@ foreach(f Sistemi Squadre.sys Opzioni.sys ColVin13.mdb Export.mdb Ridotto.mdb Ac
 endforeach()
 
 # Compared as hexadecimal: the quotes and the CR LF are part of the format.
+# The systems folder is written relative to the program folder, so that the
+# folder can be moved: it holds no path of the build.
 file(READ "${CARTELLA_PROVA}/Opzioni.sys" opzioni HEX)
-set(attese "\"${CARTELLA_PROVA}/Sistemi\"\r\n\"0.5\"\r\n\"1\"\r\n\" \"\r\n\" \"\r\n\"\"\r\n\"N\"\r\n")
+set(attese "\"Sistemi\"\r\n\"0.5\"\r\n\"1\"\r\n\" \"\r\n\" \"\r\n\"\"\r\n\"N\"\r\n")
 string(HEX "${attese}" attese)
 if(NOT opzioni STREQUAL attese)
   message(FATAL_ERROR "Opzioni.sys holds [${opzioni}]")

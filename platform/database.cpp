@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -127,18 +128,31 @@ void Database::registraErrore()
     errore_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("database non aperto");
 }
 
+void Database::eseguiSenzaErrore(const char *sql)
+{
+    if (db_)
+        sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
+
+bool Database::haTabella(const QString &tabella)
+{
+    Istruzione q(*this, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+    q.lega(1, tabella);
+    return q.passo() && q.intero(0) > 0;
+}
+
 // ---------------------------------------------------------------- Istruzione
 
 Istruzione::Istruzione(Database &db, const QString &sql) : db_(db)
 {
     if (!db.db_) {
-        db.errore_ = QStringLiteral("database non aperto");
+        testoErrore_ = db.errore_ = QStringLiteral("database non aperto");
         errore_ = true;
         return;
     }
     const QByteArray testo = sql.toUtf8();
     if (sqlite3_prepare_v2(db.db_, testo.constData(), int(testo.size()), &st_, nullptr) != SQLITE_OK) {
-        db.registraErrore();
+        registraErrore();
         sqlite3_finalize(st_);
         st_ = nullptr;
         errore_ = true;
@@ -150,13 +164,19 @@ Istruzione::~Istruzione()
     sqlite3_finalize(st_);
 }
 
+void Istruzione::registraErrore()
+{
+    db_.registraErrore();
+    testoErrore_ = db_.errore_;
+}
+
 // A failed bind marks the statement, so that esegui() refuses to run it with
 // a parameter left over from the previous row.
 void Istruzione::esito(int rc)
 {
     if (rc != SQLITE_OK) {
         legaFallita_ = true;
-        db_.registraErrore();
+        registraErrore();
     }
 }
 
@@ -221,7 +241,7 @@ bool Istruzione::passo()
         return true;
     if (rc != SQLITE_DONE) {
         errore_ = true;
-        db_.registraErrore();
+        registraErrore();
     }
     return false;
 }
@@ -238,7 +258,7 @@ bool Istruzione::esegui()
         while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
-            db_.registraErrore();
+            registraErrore();
             ok = false;
         }
     }
@@ -385,12 +405,8 @@ Transazione::Transazione(Database &db) : db_(db)
 
 Transazione::~Transazione()
 {
-    if (attiva_) {
-        // Keep the error that made the caller give up, not the rollback's.
-        const QString e = db_.ultimoErrore();
-        db_.esegui(QStringLiteral("ROLLBACK"));
-        db_.errore_ = e;
-    }
+    if (attiva_)
+        db_.eseguiSenzaErrore("ROLLBACK");
 }
 
 bool Transazione::conferma()
@@ -405,21 +421,60 @@ bool Transazione::conferma()
 
 // ---------------------------------------------------------------- Compaction
 
-EsitoCompattazione compattaDatabase(const QString &percorso, const QString &percorsoTemp)
+QString messaggioDatabase(const QString &azione, const QString &percorso, const QString &motivo,
+                          const QString &seguito)
 {
-    auto fallito = [&](const QString &errore) {
-        QFile::remove(percorsoTemp);
-        return EsitoCompattazione{EsitoCompattazione::Fallito, errore};
+    QString t = QStringLiteral("Impossibile ") + azione + QStringLiteral(" il database ")
+        + QDir::toNativeSeparators(percorso);
+    if (!motivo.isEmpty())
+        t += QStringLiteral(" (") + motivo + QLatin1Char(')');
+    t += QLatin1Char('.');
+    if (!seguito.isEmpty())
+        t += QLatin1Char(' ') + seguito;
+    return t;
+}
+
+namespace {
+
+// Removes a file; on failure the system's reason ("Unknown error" is all
+// that Qt would say of a file it has not opened).
+bool rimuovi(const QString &percorso, QString &motivo)
+{
+    if (::unlink(QFile::encodeName(percorso).constData()) == 0 || errno == ENOENT)
+        return true;
+    motivo = testoErrno(errno);
+    return false;
+}
+
+// What SQLite may leave beside a database file it wrote.
+const char *const kCompagni[] = {"-journal", "-wal", "-shm"};
+
+} // namespace
+
+Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp)
+{
+    const QString lasciato = QStringLiteral("Il database è stato lasciato com'era.");
+    auto fallito = [&](const QString &motivo) {
+        QString ignora;
+        rimuovi(percorsoTemp, ignora);
+        for (const char *c : kCompagni)
+            rimuovi(percorsoTemp + QLatin1String(c), ignora);
+        return Esito::fallito(messaggioDatabase(QStringLiteral("compattare"), percorso, motivo, lasciato),
+                              Icona::Esclamazione);
     };
 
     const QFileInfo info(percorso);
     if (!info.exists())
-        return {EsitoCompattazione::Mancante, QStringLiteral("file non trovato")};
+        return Esito::fallito(messaggioDatabase(QStringLiteral("trovare"), percorso, QString()), Icona::Critica);
 
-    if (QFileInfo::exists(percorsoTemp) && !QFile::remove(percorsoTemp)) {
-        QFile stantio(percorsoTemp);
-        return {EsitoCompattazione::Fallito,
-                QStringLiteral("impossibile eliminare ") + percorsoTemp + QStringLiteral(": ") + stantio.errorString()};
+    QString motivo;
+    if (!rimuovi(percorsoTemp, motivo)) {
+        return Esito::fallito(messaggioDatabase(QStringLiteral("compattare"), percorso,
+                                                QStringLiteral("impossibile eliminare ")
+                                                    + QDir::toNativeSeparators(percorsoTemp) + QStringLiteral(": ")
+                                                    + motivo,
+                                                lasciato),
+                              Icona::Esclamazione);
     }
 
     {
@@ -428,10 +483,10 @@ EsitoCompattazione compattaDatabase(const QString &percorso, const QString &perc
             return fallito(db.ultimoErrore());
         Istruzione vacuum(db, QStringLiteral("VACUUM INTO ?1"));
         if (!vacuum.valida())
-            return fallito(db.ultimoErrore());
+            return fallito(vacuum.ultimoErrore());
         vacuum.lega(1, percorsoTemp);
         if (!vacuum.esegui())
-            return fallito(db.ultimoErrore());
+            return fallito(vacuum.ultimoErrore());
     } // the original is closed before it is replaced
 
     // A write-ahead log still beside the original would be replayed into the
@@ -448,6 +503,24 @@ EsitoCompattazione compattaDatabase(const QString &percorso, const QString &perc
     if (::rename(QFile::encodeName(percorsoTemp).constData(), QFile::encodeName(percorso).constData()) != 0)
         return fallito(testoErrno(errno));
     sincronizza(info.absolutePath(), true);
+    return {};
+}
+
+Esito verificaTabella(const QString &percorso, const QString &tabella)
+{
+    const QString senza = QStringLiteral("Le finestre che lo usano non si apriranno.");
+    if (!QFileInfo::exists(percorso))
+        return Esito::fallito(messaggioDatabase(QStringLiteral("trovare"), percorso, QString(), senza),
+                              Icona::Esclamazione);
+    Database db;
+    if (!db.apri(percorso))
+        return Esito::fallito(messaggioDatabase(QStringLiteral("aprire"), percorso, db.ultimoErrore(), senza),
+                              Icona::Esclamazione);
+    if (!db.haTabella(tabella)) {
+        return Esito::fallito(messaggioDatabase(QStringLiteral("usare"), percorso,
+                                                QStringLiteral("manca la tabella ") + tabella, senza),
+                              Icona::Esclamazione);
+    }
     return {};
 }
 

@@ -2,6 +2,8 @@
 // Thin RAII layer over the SQLite C API, the engine behind the program's
 // ".mdb" databases.
 
+#include "esito.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -31,14 +33,20 @@ public:
     bool esegui(const QString &sql); // one or more statements without parameters
     qint64 ultimoRowid() const;      // rowid of the last row inserted
     int righeModificate() const;     // rows changed by the last statement
+    // The last failure of the connection: of opening it, of esegui(), or of
+    // the last statement of it that failed. A statement keeps its own too.
     QString ultimoErrore() const { return errore_; }
-    sqlite3 *handle() const { return db_; }
+    // Whether the database holds the table `tabella`.
+    bool haTabella(const QString &tabella);
 
 private:
     friend class Istruzione;
     friend class Transazione;
     friend class InserimentoMultiplo;
     void registraErrore();
+    // Runs without touching the last failure: a rollback after a failure
+    // must leave the reason the caller gave up for.
+    void eseguiSenzaErrore(const char *sql);
     sqlite3 *db_ = nullptr;
     QString errore_;
 };
@@ -81,10 +89,14 @@ public:
     // True when the last step or run failed, or a parameter could not be
     // bound (esegui() then refuses to run and returns false).
     bool errore() const { return errore_ || legaFallita_; }
+    // What failed last in this statement, in the engine's words.
+    QString ultimoErrore() const { return testoErrore_; }
 
 private:
     void esito(int rc);
+    void registraErrore();
     Database &db_;
+    QString testoErrore_;
     sqlite3_stmt *st_ = nullptr;
     bool errore_ = false;
     bool legaFallita_ = false;
@@ -142,16 +154,20 @@ private:
     bool attiva_ = false;
 };
 
-struct EsitoCompattazione {
-    enum Stato { Compattato, Mancante, Fallito };
-    Stato stato = Compattato;
-    QString errore;
-};
+// The message about a database of the program, built here only:
+// "Impossibile <azione> il database <file> (<motivo>)." and what follows.
+QString messaggioDatabase(const QString &azione, const QString &percorso, const QString &motivo,
+                          const QString &seguito = QString());
 
 // Compacts `percorso` into `percorsoTemp` (a stale file there is removed first)
 // and renames the copy over the original in one step. On failure the original
-// is kept and the temporary file removed. A missing database gives Mancante
-// and is never created.
-EsitoCompattazione compattaDatabase(const QString &percorso, const QString &percorsoTemp);
+// is kept, and neither the temporary file nor a journal of it is left; the
+// message names the database and the reason. A missing database is never
+// created.
+Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp);
+
+// Whether the database file exists and holds `tabella`; the message names the
+// file.
+Esito verificaTabella(const QString &percorso, const QString &tabella);
 
 } // namespace mb13

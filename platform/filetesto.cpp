@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace mb13 {
 
@@ -40,6 +43,15 @@ QByteArray codifica(const QString &s)
     for (qsizetype i = 0; i < s.size(); ++i)
         b[i] = unCarattere(s[i]);
     return b;
+}
+
+bool rappresentabile(const QString &s)
+{
+    for (QChar c : s) {
+        if (c != QLatin1Char('?') && unCarattere(c) == '?')
+            return false;
+    }
+    return true;
 }
 
 QString decodifica(QByteArrayView b)
@@ -204,66 +216,146 @@ std::optional<Valore> LettoreDati::prossimo()
     return Valore(cp1252::decodifica(t));
 }
 
-EsitoFile salvaFileAtomico(const QString &percorso, const QByteArray &dati)
+namespace messaggioFile {
+
+QString nonTrovato(const QString &percorso)
+{
+    return QStringLiteral("Impossibile trovare il File ! (53)  ") + QDir::toNativeSeparators(percorso);
+}
+
+QString nonLeggibile(const QString &percorso, const QString &motivo)
+{
+    return QStringLiteral("Impossibile leggere il file %1 (%2)").arg(QDir::toNativeSeparators(percorso), motivo);
+}
+
+QString nonScrivibile(const QString &percorso, const QString &motivo)
+{
+    return QStringLiteral("Impossibile salvare il file %1 (%2)").arg(QDir::toNativeSeparators(percorso), motivo);
+}
+
+QString nonValido(const QString &percorso, const QString &motivo)
+{
+    return QStringLiteral("Il file ") + QDir::toNativeSeparators(percorso) + QStringLiteral(" non è valido: ") + motivo
+        + QLatin1Char('.');
+}
+
+} // namespace messaggioFile
+
+QString motivoErrno(int numero)
+{
+    return QString::fromLocal8Bit(std::strerror(numero));
+}
+
+namespace {
+
+// Qt leaves some failures without a description ("Unknown error"); the
+// system's own reason is then the one worth showing.
+QString motivoFile(const QFileDevice &f, int numero)
+{
+    if (f.error() == QFileDevice::NoError || f.errorString() == QLatin1String("Unknown error")
+        || f.errorString().isEmpty())
+        return motivoErrno(numero ? numero : EIO);
+    return f.errorString();
+}
+
+} // namespace
+
+Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati)
 {
     QSaveFile f(percorso);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        return {false, f.errorString()};
-    if (f.write(dati) != dati.size()) {
-        const QString e = f.errorString();
+        return Esito::fallito(messaggioFile::nonScrivibile(percorso, motivoFile(f, errno)));
+    if (f.write(dati) != dati.size() || !f.flush()) {
+        const QString e = motivoFile(f, errno);
         f.cancelWriting();
-        return {false, e};
+        return Esito::fallito(messaggioFile::nonScrivibile(percorso, e));
     }
     if (!f.commit())
-        return {false, f.errorString()};
+        return Esito::fallito(messaggioFile::nonScrivibile(percorso, motivoFile(f, errno)));
     return {};
 }
 
-std::optional<QByteArray> leggiFile(const QString &percorso, QString *errore)
+Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
 {
     QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (errore)
-            *errore = f.errorString();
-        return std::nullopt;
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoFile(f, errno)));
+    if (limite >= 0 && f.size() > limite) {
+        return Esito::fallito(messaggioFile::nonValido(
+            percorso, QStringLiteral("è più grande (%1 byte) di quanto il suo contenuto possa richiedere (%2 byte)")
+                          .arg(f.size())
+                          .arg(limite)));
     }
-    return f.readAll();
+    try {
+        QByteArray dati = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoFile(f, errno)));
+        return dati;
+    } catch (const std::bad_alloc &) {
+        return Esito::fallito(
+            messaggioFile::nonLeggibile(percorso, QStringLiteral("memoria insufficiente per leggerlo")));
+    }
 }
 
-std::optional<std::vector<QString>> leggiTesti(const QString &percorso, int n, QString &errore)
+Risultato<std::vector<Valore>> leggiValori(const QString &percorso, const FormatoValori &formato)
 {
-    const QString nome = QDir::toNativeSeparators(percorso);
-    QString motivo;
-    auto dati = leggiFile(percorso, &motivo);
-    if (!dati) {
-        errore = QStringLiteral("Impossibile leggere il file %1: %2").arg(nome, motivo);
-        return std::nullopt;
-    }
-    LettoreDati lettore(std::move(*dati));
-    std::vector<QString> testi;
-    testi.reserve(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const std::optional<QByteArrayView> v = lettore.finito() ? std::nullopt : lettore.prossimoGrezzo();
-        if (!v) {
-            errore = QStringLiteral("Il file %1 è incompleto o danneggiato.").arg(nome);
-            return std::nullopt;
+    auto dati = leggiFile(percorso, formato.limiteByte);
+    if (!dati)
+        return dati.esito();
+    QByteArray b = dati.prendi();
+    const bool utf8 = b.startsWith("\xEF\xBB\xBF");
+    if (utf8)
+        b.remove(0, 3);
+    LettoreDati lettore(std::move(b));
+    std::vector<Valore> valori;
+    valori.reserve(std::size_t(formato.n));
+    const auto incompleto = [&] {
+        return Esito::fallito(
+            messaggioFile::nonValido(percorso, QStringLiteral("contiene meno di %1 valori").arg(formato.n)));
+    };
+    for (int i = 0; i < formato.n; ++i) {
+        if (formato.grezzi) {
+            const std::optional<QByteArrayView> v = lettore.finito() ? std::nullopt : lettore.prossimoGrezzo();
+            if (!v)
+                return incompleto();
+            valori.emplace_back(utf8 ? QString::fromUtf8(*v) : cp1252::decodifica(*v));
+        } else {
+            auto v = lettore.prossimo();
+            if (!v)
+                return incompleto();
+            valori.push_back(std::move(*v));
         }
-        testi.push_back(cp1252::decodifica(*v));
     }
+    if (formato.nienteDopo && !lettore.finito()) {
+        return Esito::fallito(
+            messaggioFile::nonValido(percorso, QStringLiteral("contiene più di %1 valori").arg(formato.n)));
+    }
+    return valori;
+}
+
+Risultato<std::vector<QString>> leggiTesti(const QString &percorso, int n, qint64 limiteByte)
+{
+    FormatoValori formato;
+    formato.n = n;
+    formato.limiteByte = limiteByte;
+    auto valori = leggiValori(percorso, formato);
+    if (!valori)
+        return valori.esito();
+    std::vector<QString> testi;
+    testi.reserve(valori->size());
+    for (const Valore &v : *valori)
+        testi.push_back(v.testo());
     return testi;
 }
 
-EsitoFile scriviTesti(const QString &percorso, const std::vector<QString> &testi)
+Esito scriviTesti(const QString &percorso, const std::vector<QString> &testi)
 {
     ScrittoreDati scrittore;
     for (const QString &t : testi)
         scrittore.testo(t);
-    const EsitoFile scritto = salvaFileAtomico(percorso, scrittore.dati());
-    if (!scritto.ok) {
-        return {false, QStringLiteral("Impossibile scrivere il file %1: %2")
-                           .arg(QDir::toNativeSeparators(percorso), scritto.errore)};
-    }
-    return {};
+    return salvaFileAtomico(percorso, scrittore.dati());
 }
 
 } // namespace mb13

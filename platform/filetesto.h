@@ -3,6 +3,8 @@
 // (nothing escaped), numbers bare with "." as decimal point, CR LF line ends,
 // Windows-1252. Readers also accept LF.
 
+#include "esito.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -33,6 +35,7 @@ private:
 namespace cp1252 {
 QByteArray codifica(const QString &s); // characters outside the code page become '?'
 QString decodifica(QByteArrayView b);
+bool rappresentabile(const QString &s); // every character has its byte in the code page
 }
 
 // Leading numeric part of a text ("12.7abc" -> 12.7, " 3" -> 3, "abc" -> 0),
@@ -74,21 +77,45 @@ private:
     qsizetype pos_ = 0;
 };
 
-struct EsitoFile {
-    bool ok = true;
-    QString errore; // the platform's description of what failed
-};
+// The messages about a file, built here only, each naming the file.
+namespace messaggioFile {
+// The platform's own wording for a missing file, kept as users know it,
+// followed by the file it could not find.
+QString nonTrovato(const QString &percorso);
+QString nonLeggibile(const QString &percorso, const QString &motivo);
+QString nonScrivibile(const QString &percorso, const QString &motivo);
+QString nonValido(const QString &percorso, const QString &motivo);
+} // namespace messaggioFile
+
+// The reason of the last failed system call, in the platform's words.
+QString motivoErrno(int numero);
 
 // Writes the whole content atomically: the old file stays as it was unless the
-// new one has been written completely.
-EsitoFile salvaFileAtomico(const QString &percorso, const QByteArray &dati);
-// Reads a whole file; nullopt with the reason in `errore` when it cannot.
-std::optional<QByteArray> leggiFile(const QString &percorso, QString *errore = nullptr);
+// new one has been written completely. The message names the file.
+Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati);
+// Reads a whole file. A file larger than `limite` bytes (when given) is
+// refused without being read, and a file that cannot be held in memory is
+// refused rather than ending the program. The message names the file.
+Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite = -1);
 
-// A whole file of `n` quoted texts (the options, the table of teams): all of
-// them, or nullopt with a message naming the file in `errore`.
-std::optional<std::vector<QString>> leggiTesti(const QString &percorso, int n, QString &errore);
+// The values of a data file read in order: exactly `n` of them. With
+// `nienteDopo` a file holding more than `n` values is refused (trailing empty
+// lines do not count). Texts are kept as they stand between the quotes
+// (`grezzi`), or read as values (numbers bare, texts quoted). A file that
+// starts with the UTF-8 byte-order mark was saved as UTF-8 by an editor and
+// is decoded as such.
+struct FormatoValori {
+    int n = 0;
+    qint64 limiteByte = -1;
+    bool nienteDopo = false;
+    bool grezzi = true;
+};
+Risultato<std::vector<Valore>> leggiValori(const QString &percorso, const FormatoValori &formato);
+
+// A whole file of `n` quoted texts (the options, the table of teams), read
+// with leggiValori; at most `limiteByte` bytes.
+Risultato<std::vector<QString>> leggiTesti(const QString &percorso, int n, qint64 limiteByte);
 // Writes the texts as quoted lines, atomically; the message names the file.
-EsitoFile scriviTesti(const QString &percorso, const std::vector<QString> &testi);
+Esito scriviTesti(const QString &percorso, const std::vector<QString> &testi);
 
 } // namespace mb13

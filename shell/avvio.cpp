@@ -1,5 +1,6 @@
 #include "avvio.h"
 
+#include "filesistema.h"
 #include "modulo1.h"
 #include "opzioni.h"
 #include "squadre.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace mb13 {
 
@@ -15,25 +17,54 @@ QString PassiAvvio::cartellaEseguibile()
     return QCoreApplication::applicationDirPath();
 }
 
-EsitoFile PassiAvvio::leggiOpzioni()
+Risultato<LetturaOpzioni> PassiAvvio::leggiOpzioni()
 {
     return LeggiOpzioni();
 }
 
-EsitoFile PassiAvvio::leggiSquadre()
+Esito PassiAvvio::leggiSquadre()
 {
     return LeggiSquadre();
+}
+
+QString percorsoBlocco(const QString &cartellaApp)
+{
+    return QDir(cartellaApp).filePath(QStringLiteral("Miralbento13.lock"));
+}
+
+Esito bloccaProgramma(QLockFile &blocco)
+{
+    // Only a lock whose owner is gone is stale, however old it is.
+    blocco.setStaleLockTime(0);
+    if (blocco.tryLock(0))
+        return {};
+    if (blocco.error() == QLockFile::LockFailedError)
+        return Esito::fallito(kTitoloApp + QStringLiteral(" è già in esecuzione."), Icona::Esclamazione);
+    return Esito::fallito(QStringLiteral("Impossibile creare il file ")
+                              + QDir::toNativeSeparators(blocco.fileName())
+                              + QStringLiteral(": la cartella del programma deve essere scrivibile."),
+                          Icona::Critica);
 }
 
 namespace {
 
 // A file that cannot be read stops the program with a message naming it,
 // instead of letting a half-filled state run on.
-bool ferma(PassiAvvio &passi, const QString &testo)
+bool ferma(PassiAvvio &passi, const Esito &e)
 {
     passi.puntatoreOccupato(false);
-    passi.dialoghi().messaggio(testo, kTitoloApp, Icona::Critica);
+    passi.dialoghi().messaggio(e.messaggio(), kTitoloApp, Icona::Critica);
     return false;
+}
+
+// A notice on the way: start-up goes on after it.
+void mostraNormale(PassiAvvio &passi, const Esito &e)
+{
+    if (e)
+        return;
+    passi.puntatoreOccupato(false);
+    mostra(passi.dialoghi(), e, kTitoloApp);
+    passi.puntatoreOccupato(true);
 }
 
 } // namespace
@@ -61,21 +92,25 @@ bool Avvio(PassiAvvio &passi)
         // The dialog writes the file, or its defaults when closed; if even
         // that failed there are no options to run with.
         if (!QFileInfo::exists(m.FileOpzioni))
-            return ferma(passi, QStringLiteral("Il file ") + QDir::toNativeSeparators(m.FileOpzioni) +
-                                    QStringLiteral(" non esiste: il programma verrà chiuso."));
+            return ferma(passi, Esito::fallito(QStringLiteral("Il file ") + QDir::toNativeSeparators(m.FileOpzioni)
+                                               + QStringLiteral(" non esiste: il programma verrà chiuso.")));
     } else {
-        const EsitoFile e = passi.leggiOpzioni();
-        if (!e.ok)
-            return ferma(passi, e.errore);
+        const auto letto = passi.leggiOpzioni();
+        if (!letto)
+            return ferma(passi, letto.esito());
+        mostraNormale(passi, letto->avviso);
     }
 
     if (!QFileInfo::exists(m.FileSquadre)) {
         passi.comando(Voce::mnuSquadre);
     } else {
-        const EsitoFile e = passi.leggiSquadre();
-        if (!e.ok)
-            return ferma(passi, e.errore);
+        if (Esito e = passi.leggiSquadre(); !e)
+            return ferma(passi, e);
     }
+
+    // A save of a system that a crash interrupted is completed before anything
+    // else can open the system.
+    mostraNormale(passi, completaSalvataggi(m.Opzioni[1]));
 
     if (!passi.controllaDatabase()) {
         passi.puntatoreOccupato(false);

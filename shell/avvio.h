@@ -6,9 +6,12 @@
 
 #include "comandi.h"
 #include "dialoghi.h"
-#include "filetesto.h"
+#include "esito.h"
+#include "opzioni.h"
 
 #include <QString>
+
+class QLockFile;
 
 namespace mb13 {
 
@@ -25,8 +28,8 @@ public:
     virtual void mostraSplash() = 0;
     // Runs a command of the main window: "App&licazione" or "Sq&uadre".
     virtual void comando(Voce v) = 0;
-    virtual EsitoFile leggiOpzioni();
-    virtual EsitoFile leggiSquadre();
+    virtual Risultato<LetturaOpzioni> leggiOpzioni();
+    virtual Esito leggiSquadre();
     // Compacts the databases of the program folder and shows its own
     // messages; false when the program cannot go on.
     virtual bool controllaDatabase() = 0;
@@ -34,6 +37,13 @@ public:
     // AbilitaTop.
     virtual void mostraAbilita() = 0;
 };
+
+// The lock file of the program folder: one copy of the program at a time
+// works on its databases and files. It is the system's own lock, so a copy
+// that crashed leaves nothing that keeps the next start out.
+QString percorsoBlocco(const QString &cartellaApp);
+// Takes the lock, or says that the program is already running.
+Esito bloccaProgramma(QLockFile &blocco);
 
 // Runs the start-up sequence. False when the program must stop: the reason
 // has already been shown to the user.

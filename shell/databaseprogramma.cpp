@@ -1,65 +1,56 @@
 #include "databaseprogramma.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace mb13 {
 
 namespace {
 
-struct Coppia {
+struct DatabaseProgramma {
     const char *nome;
     const char *temp;
+    const char *tabella;
 };
 
-constexpr Coppia kDatabase[] = {
-    {"ColVin13.mdb", "ColVinTEMP.mdb"},
-    {"Export.mdb", "ExportTEMP.mdb"},
-    {"Ridotto.mdb", "RidottoTEMP.mdb"},
-    {"Accorpa.mdb", "AccorpaTEMP.mdb"},
+constexpr DatabaseProgramma kDatabase[] = {
+    {"ColVin13.mdb", "ColVinTEMP.mdb", "ColonneVincenti"},
+    {"Export.mdb", "ExportTEMP.mdb", "ColonneVincenti"},
+    {"Ridotto.mdb", "RidottoTEMP.mdb", "Colonne"},
+    {"Accorpa.mdb", "AccorpaTEMP.mdb", "Colonne"},
 };
 
 } // namespace
 
-std::vector<EsitoDatabase> ControllaDatabase(const QString &cartellaApp)
+Risultato<std::vector<Esito>> ControllaDatabase(const QString &cartellaApp)
 {
     const QDir cartella(cartellaApp);
-    std::vector<EsitoDatabase> esiti;
-    for (const Coppia &c : kDatabase) {
-        EsitoDatabase e;
-        e.nome = QString::fromLatin1(c.nome);
-        e.percorso = cartella.filePath(e.nome);
-        e.esito = compattaDatabase(e.percorso, cartella.filePath(QString::fromLatin1(c.temp)));
-        const bool mancante = e.esito.stato == EsitoCompattazione::Mancante;
-        esiti.push_back(std::move(e));
-        if (mancante)
-            break;
+    std::vector<Esito> avvisi;
+    for (const DatabaseProgramma &d : kDatabase) {
+        const QString percorso = cartella.filePath(QString::fromLatin1(d.nome));
+        if (!QFileInfo::exists(percorso)) {
+            return Esito::fallito(messaggioDatabase(QStringLiteral("trovare"), percorso, QString(),
+                                                    QStringLiteral("Il programma verrà chiuso.")));
+        }
+        // A file without its table (an empty file, say) is not compacted:
+        // that would only give it the look of a sound database.
+        if (Esito e = verificaTabella(percorso, QString::fromLatin1(d.tabella)); !e) {
+            avvisi.push_back(e);
+            continue;
+        }
+        if (Esito e = compattaDatabase(percorso, cartella.filePath(QString::fromLatin1(d.temp))); !e)
+            avvisi.push_back(e);
     }
-    return esiti;
+    return avvisi;
 }
 
-QString messaggioDatabaseMancante(const QString &percorso)
+Esito databasePronto(const QString &cartellaApp, const QString &nome)
 {
-    return QStringLiteral("Impossibile trovare il database ") + QDir::toNativeSeparators(percorso)
-        + QStringLiteral(". Il programma verrà chiuso.");
-}
-
-QString messaggioCompattazioneFallita(const QString &percorso, const QString &errore)
-{
-    return QStringLiteral("Impossibile compattare il database ") + QDir::toNativeSeparators(percorso)
-        + QStringLiteral(" (") + errore + QStringLiteral("). Il database è stato lasciato com'era.");
-}
-
-std::optional<AvvisoDatabase> avvisoDatabase(const EsitoDatabase &e)
-{
-    switch (e.esito.stato) {
-    case EsitoCompattazione::Compattato:
-        return std::nullopt;
-    case EsitoCompattazione::Mancante:
-        return AvvisoDatabase{messaggioDatabaseMancante(e.percorso), Icona::Critica, true};
-    case EsitoCompattazione::Fallito:
-        break;
+    for (const DatabaseProgramma &d : kDatabase) {
+        if (nome == QLatin1String(d.nome))
+            return verificaTabella(QDir(cartellaApp).filePath(nome), QString::fromLatin1(d.tabella));
     }
-    return AvvisoDatabase{messaggioCompattazioneFallita(e.percorso, e.esito.errore), Icona::Esclamazione, false};
+    return Esito::fallito(messaggioDatabase(QStringLiteral("trovare"), nome, QString()));
 }
 
 } // namespace mb13

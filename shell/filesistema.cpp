@@ -1,16 +1,19 @@
 #include "filesistema.h"
 
 #include "barrastato.h"
+#include "espansione.h"
+#include "insiemefile.h"
 #include "modulo1.h"
 #include "nomi.h"
 #include "opzioni.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -20,11 +23,24 @@ namespace {
 
 const QString kFiltroPronostici = QStringLiteral("Tutti i file (*.*)|*.*|Pronostico (*.pro)|*.pro|");
 const QString kCartellaCambiata = QStringLiteral("La cartella dei Sistemi è stata cambiata");
-// The platform's own wording for a missing file, kept as users know it.
-const QString kFileNonTrovato = QStringLiteral("Impossibile trovare il File ! (53)  ");
+const QString kEstensioneRegistro = QStringLiteral(".salvataggio");
+const char *const kEstensioni[] = {".pro", ".cnd", ".cln", ".ntg"};
 
 constexpr int kRecordPartite = 17;
 constexpr int kValoriCondizioni = 50;
+
+// The largest file of each kind that its counts allow, so that a file far
+// larger (a stray file named like a system's) is refused before it is read.
+// Beyond the lines themselves: room for trailing empty lines.
+constexpr qint64 kMargineFile = 4096;
+constexpr qint64 kLimitePro = kRecordPartite * (33 + 4) + kMargineFile;
+// A sequence text is at most 13 signs, 13 match numbers joined by "-" or 13
+// flags; a number is at most 25 characters.
+constexpr qint64 kLimiteCnd = kValoriCondizioni * 64 + kMargineFile;
+qint64 limiteColonne(std::int32_t n)
+{
+    return qint64(n) * (kSegniColonna + 4) + kMargineFile;
+}
 
 QString nativo(const QString &p)
 {
@@ -69,58 +85,46 @@ bool senzaPronostico(const TestoFisso<33> &partita)
 }
 
 // A system opened from, or saved to, another folder makes that folder the
-// systems folder from then on.
-void adottaCartella(Dialoghi &d, const QString &cartella)
+// systems folder from then on. A folder whose name the options file cannot
+// hold (it is written in Windows-1252) would come back with "?" in it, and
+// every later save would go nowhere: the systems folder then stays as it was.
+Esito adottaCartella(Dialoghi &d, const QString &cartella)
 {
     Modulo1 &m = m1();
     if (stessaCartella(cartella, m.Opzioni[1]))
-        return;
+        return {};
+    if (!cp1252::rappresentabile(nativo(cartella))) {
+        return Esito::fallito(QStringLiteral("Il nome della cartella ") + nativo(cartella)
+                                  + QStringLiteral(" contiene caratteri che il file delle opzioni non può "
+                                                   "registrare: la cartella dei Sistemi resta ")
+                                  + nativo(m.Opzioni[1]) + QLatin1Char('.'),
+                              Icona::Esclamazione);
+    }
     m.Opzioni[1] = nativo(cartella);
     d.messaggio(kCartellaCambiata, kTitoloApp, Icona::Informazione);
-    const EsitoFile e = SalvaOpzioni();
-    if (!e.ok)
-        d.messaggio(e.errore, kTitoloApp, Icona::Critica); // already names the file
+    return SalvaOpzioni();
+}
+
+QString percorsoRegistro(const QString &cartella, const QString &nome)
+{
+    return QDir(cartella).filePath(nome + kEstensioneRegistro);
+}
+
+std::vector<QString> fileDellInsieme(const QString &cartella, const QString &nome)
+{
+    std::vector<QString> p;
+    for (const char *ext : kEstensioni)
+        p.push_back(percorsoFileSistema(cartella, nome, ext));
+    return p;
 }
 
 // ---- Saving ---------------------------------------------------------------
-
-struct FileDaScrivere {
-    QString percorso;
-    QByteArray dati;
-};
 
 void scriviColonne(ScrittoreDati &w, const Colonne &colonne, std::int32_t n)
 {
     w.riservaRighe(n, kSegniColonna + 2);
     for (std::int32_t i = 1; i <= n; ++i)
         w.testoAscii(colonne.colonna(i), kSegniColonna);
-}
-
-// Every file goes to a temporary file of its own first, and the old files are
-// replaced only once all the new ones are complete: a failure half-way (a full
-// disk while writing the columns) must leave the old set whole rather than a
-// new ".pro" beside old columns. On failure: the file and the reason.
-std::optional<std::pair<QString, QString>> scriviInsieme(const std::vector<FileDaScrivere> &files)
-{
-    std::vector<std::unique_ptr<QSaveFile>> aperti;
-    aperti.reserve(files.size());
-    for (const FileDaScrivere &f : files) {
-        auto s = std::make_unique<QSaveFile>(f.percorso);
-        if (!s->open(QIODevice::WriteOnly))
-            return std::make_pair(f.percorso, s->errorString());
-        if (s->write(f.dati) != f.dati.size())
-            return std::make_pair(f.percorso, s->errorString());
-        // QSaveFile buffers: a full disk must show here, before any file of
-        // the set has been replaced.
-        if (!s->flush())
-            return std::make_pair(f.percorso, s->errorString());
-        aperti.push_back(std::move(s));
-    }
-    for (std::size_t i = 0; i < aperti.size(); ++i) {
-        if (!aperti[i]->commit())
-            return std::make_pair(files[i].percorso, aperti[i]->errorString());
-    }
-    return std::nullopt;
 }
 
 // ---- Opening --------------------------------------------------------------
@@ -139,26 +143,30 @@ struct SistemaLetto {
 // Signs allowed at each match by the forecast, as a lookup by byte.
 using SegniAmmessi = std::array<std::array<bool, 256>, kSegniColonna>;
 
-QString nonValido(const QString &percorso, const QString &motivo)
+Esito nonValido(const QString &percorso, const QString &motivo)
 {
-    return QStringLiteral("Il file ") + nativo(percorso) + QStringLiteral(" non è valido: ") + motivo
-        + QLatin1Char('.');
+    return Esito::fallito(messaggioFile::nonValido(percorso, motivo), Icona::Esclamazione);
 }
 
-std::optional<QByteArray> leggiTutto(const QString &percorso, QString &errore)
+// A missing file is told apart, in the words users know.
+Esito mancaOppure(const QString &percorso, const Esito &e)
 {
-    if (!QFileInfo::exists(percorso)) {
-        // The message of old, followed by the file it could not find.
-        errore = kFileNonTrovato + nativo(percorso);
-        return std::nullopt;
-    }
-    QString motivo;
-    auto dati = leggiFile(percorso, &motivo);
-    if (!dati) {
-        errore = QStringLiteral("Impossibile leggere il file ") + nativo(percorso) + QStringLiteral(" (") + motivo
-            + QLatin1Char(')');
-    }
-    return dati;
+    if (!QFileInfo::exists(percorso))
+        return Esito::fallito(messaggioFile::nonTrovato(percorso), Icona::Esclamazione);
+    return Esito::fallito(e.messaggio(), Icona::Esclamazione);
+}
+
+Risultato<std::vector<Valore>> leggiValoriSistema(const QString &percorso, int n, qint64 limite)
+{
+    FormatoValori f;
+    f.n = n;
+    f.limiteByte = limite;
+    f.nienteDopo = true;
+    f.grezzi = false;
+    auto v = leggiValori(percorso, f);
+    if (!v)
+        return mancaOppure(percorso, v.esito());
+    return v;
 }
 
 // A count kept in a match record as a number text; a blank record is 0.
@@ -212,124 +220,118 @@ qint64 colonneDelPronostico(const SistemaLetto &s, SegniAmmessi &ammessi, int &p
     return n == 1 ? 0 : n;
 }
 
-bool leggiColonne(QByteArray dati, const QString &percorso, std::int32_t n, const SegniAmmessi &ammessi,
-                  Colonne &colonne, QString &errore)
+// Reads `n` columns. With `espansione` they must be exactly the integral
+// columns of the forecast, in their order.
+Esito leggiColonne(const QString &percorso, std::int32_t n, const SegniAmmessi &ammessi,
+                   EspansionePronostico *espansione, Colonne &colonne)
 {
-    LettoreDati l(std::move(dati));
+    auto dati = leggiFile(percorso, limiteColonne(n));
+    if (!dati)
+        return mancaOppure(percorso, dati.esito());
+    LettoreDati l(dati.prendi());
     colonne.ridimensiona(n);
+    char attesa[kSegniColonna];
+    if (espansione)
+        std::memcpy(attesa, espansione->prima(), kSegniColonna);
     for (std::int32_t i = 1; i <= n; ++i) {
-        const auto v = l.prossimoGrezzo();
-        if (!v) {
-            errore = nonValido(percorso, QStringLiteral("contiene %1 colonne invece di %2").arg(i - 1).arg(n));
-            return false;
-        }
+        const auto v = l.finito() ? std::nullopt : l.prossimoGrezzo();
+        if (!v)
+            return nonValido(percorso, QStringLiteral("contiene %1 colonne invece di %2").arg(i - 1).arg(n));
         bool buona = v->size() == kSegniColonna;
         for (int k = 0; buona && k < kSegniColonna; ++k)
             buona = ammessi[k][static_cast<unsigned char>((*v)[k])];
-        if (!buona) {
-            errore = nonValido(percorso, QStringLiteral("la colonna %1 non è valida").arg(i));
-            return false;
+        if (!buona)
+            return nonValido(percorso, QStringLiteral("la colonna %1 non è valida").arg(i));
+        if (espansione) {
+            if (i > 1)
+                espansione->avanza(attesa);
+            if (std::memcmp(attesa, v->data(), kSegniColonna) != 0) {
+                return nonValido(percorso,
+                                 QStringLiteral("la colonna %1 non è quella del sistema integrale del pronostico")
+                                     .arg(i));
+            }
         }
         std::memcpy(colonne.colonna(i), v->data(), kSegniColonna);
     }
-    return true;
+    if (!l.finito())
+        return nonValido(percorso, QStringLiteral("contiene più di %1 colonne").arg(n));
+    return {};
 }
 
-// Reads and checks the whole set into `s`; on failure the message to show.
-bool leggiSistema(const QString &cartella, const QString &nome, const QString &percorsoPro, SistemaLetto &s,
-                  QString &errore)
+// Reads and checks the whole set into `s`.
+Esito leggiSistema(const QString &cartella, const QString &nome, const QString &percorsoPro, SistemaLetto &s)
 {
     {
-        auto dati = leggiTutto(percorsoPro, errore);
-        if (!dati)
-            return false;
-        LettoreDati l(std::move(*dati));
+        auto valori = leggiValoriSistema(percorsoPro, kRecordPartite, kLimitePro);
+        if (!valori)
+            return valori.esito();
         for (int k = 0; k < kRecordPartite; ++k) {
-            const auto v = l.prossimo();
-            if (!v) {
-                errore = nonValido(percorsoPro, QStringLiteral("contiene meno di %1 valori").arg(kRecordPartite));
-                return false;
-            }
-            if (!v->isTesto()) {
-                errore = nonValido(percorsoPro, QStringLiteral("la riga %1 non è un testo").arg(k + 1));
-                return false;
-            }
-            s.partite[k] = v->testo();
+            const Valore &v = (*valori)[std::size_t(k)];
+            if (!v.isTesto())
+                return nonValido(percorsoPro, QStringLiteral("la riga %1 non è un testo").arg(k + 1));
+            s.partite[k] = v.testo();
         }
     }
     const auto rid = conteggio(s.partite[0]);
-    if (!rid || *rid < 0 || *rid > kMaxColonne) {
-        errore = nonValido(percorsoPro, QStringLiteral("il numero delle colonne ridotte (riga 1) non è valido"));
-        return false;
-    }
+    if (!rid || *rid < 0 || *rid > kMaxColonne)
+        return nonValido(percorsoPro, QStringLiteral("il numero delle colonne ridotte (riga 1) non è valido"));
     const auto intg = conteggio(s.partite[14]);
-    if (!intg || *intg < 0 || *intg > kMaxColonne) {
-        errore = nonValido(percorsoPro, QStringLiteral("il numero delle colonne integrali (riga 15) non è valido"));
-        return false;
-    }
+    if (!intg || *intg < 0 || *intg > kMaxColonne)
+        return nonValido(percorsoPro, QStringLiteral("il numero delle colonne integrali (riga 15) non è valido"));
     SegniAmmessi ammessi;
     int partitaErrata = 0;
     const qint64 attese = colonneDelPronostico(s, ammessi, partitaErrata);
-    if (attese < 0) {
-        errore = nonValido(percorsoPro, QStringLiteral("il pronostico della partita %1 non è valido").arg(partitaErrata));
-        return false;
-    }
+    if (attese < 0)
+        return nonValido(percorsoPro, QStringLiteral("il pronostico della partita %1 non è valido").arg(partitaErrata));
     if (*intg != attese) {
-        errore = nonValido(percorsoPro, QStringLiteral("le colonne integrali sono %1 ma il pronostico ne dà %2")
-                                            .arg(*intg)
-                                            .arg(attese));
-        return false;
+        return nonValido(percorsoPro,
+                         QStringLiteral("le colonne integrali sono %1 ma il pronostico ne dà %2").arg(*intg).arg(attese));
     }
     if (*rid > *intg) {
-        errore = nonValido(percorsoPro, QStringLiteral("le colonne ridotte (%1) sono più delle colonne integrali (%2)")
-                                            .arg(*rid)
-                                            .arg(*intg));
-        return false;
+        return nonValido(percorsoPro, QStringLiteral("le colonne ridotte (%1) sono più delle colonne integrali (%2)")
+                                          .arg(*rid)
+                                          .arg(*intg));
     }
     s.numColRid = std::int32_t(*rid);
     s.numColInt = std::int32_t(*intg);
 
     const QString percorsoCnd = percorsoFileSistema(cartella, nome, ".cnd");
     {
-        auto dati = leggiTutto(percorsoCnd, errore);
-        if (!dati)
-            return false;
-        LettoreDati l(std::move(*dati));
+        auto valori = leggiValoriSistema(percorsoCnd, kValoriCondizioni, kLimiteCnd);
+        if (!valori)
+            return valori.esito();
         for (int k = 0; k < kValoriCondizioni; ++k) {
-            const auto v = l.prossimo();
-            if (!v) {
-                errore = nonValido(percorsoCnd, QStringLiteral("contiene meno di %1 valori").arg(kValoriCondizioni));
-                return false;
-            }
-            if (v->isNumero() && !std::isfinite(v->numero())) {
-                errore = nonValido(percorsoCnd, QStringLiteral("la riga %1 non contiene un numero").arg(k + 1));
-                return false;
-            }
-            s.condizioni[k] = *v;
+            const Valore &v = (*valori)[std::size_t(k)];
+            if (v.isNumero() && !std::isfinite(v.numero()))
+                return nonValido(percorsoCnd, QStringLiteral("la riga %1 non contiene un numero").arg(k + 1));
+            s.condizioni[k] = v;
         }
     }
+    // Shares from 0 to 255 open: a system of 0 shares is shown with a share
+    // cost of 0.
     const Valore &quote = s.condizioni[0];
-    if (!quote.isNumero() || quote.numero() != std::floor(quote.numero()) || quote.numero() < 1
+    if (!quote.isNumero() || quote.numero() != std::floor(quote.numero()) || quote.numero() < 0
         || quote.numero() > 255) {
-        errore = nonValido(percorsoCnd,
-                           QStringLiteral("il numero delle quote (riga 1) deve essere un numero intero da 1 a 255"));
-        return false;
+        return nonValido(percorsoCnd,
+                         QStringLiteral("il numero delle quote (riga 1) deve essere un numero intero da 0 a 255"));
     }
     s.quote = std::uint8_t(quote.numero());
 
     if (s.numColRid >= 1) {
         const QString p = percorsoFileSistema(cartella, nome, ".cln");
-        auto dati = leggiTutto(p, errore);
-        if (!dati || !leggiColonne(std::move(*dati), p, s.numColRid, ammessi, s.colRid, errore))
-            return false;
+        if (Esito e = leggiColonne(p, s.numColRid, ammessi, nullptr, s.colRid); !e)
+            return e;
     }
     if (s.numColInt > 0) {
+        std::array<QByteArray, kSegniColonna> segni;
+        for (int i = 1; i <= 13; ++i)
+            segni[std::size_t(i - 1)] = s.partite[i].parte(31, 3).trimmed().toLatin1();
+        EspansionePronostico espansione(segni);
         const QString p = percorsoFileSistema(cartella, nome, ".ntg");
-        auto dati = leggiTutto(p, errore);
-        if (!dati || !leggiColonne(std::move(*dati), p, s.numColInt, ammessi, s.colInt, errore))
-            return false;
+        if (Esito e = leggiColonne(p, s.numColInt, ammessi, &espansione, s.colInt); !e)
+            return e;
     }
-    return true;
+    return {};
 }
 
 // The set has been read and checked: it replaces the current system.
@@ -352,7 +354,7 @@ void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QStr
     m.ColInt = std::move(s.colInt);
 
     m.NomeSistema = nome;
-    adottaCartella(d, cartella);
+    mostra(d, adottaCartella(d, cartella), kTitoloApp);
 
     EsitoApertura esito;
     esito.partiteVuote = m.Partite[1].testo().trimmed().isEmpty() && m.Partite[13].testo().trimmed().isEmpty();
@@ -400,13 +402,11 @@ bool stessaCartella(const QString &a, const QString &b)
     return forma(a).compare(forma(b), cs) == 0;
 }
 
-bool SalvaPronostico(Dialoghi &d)
+Esito scriviSistema(OperazioniFile &op)
 {
     Modulo1 &m = m1();
-    if (!nomeSistemaValido(m.NomeSistema)) {
-        d.messaggio(kNomeNonValido, kTitoloApp, Icona::Esclamazione);
-        return false;
-    }
+    if (!nomeSistemaValido(m.NomeSistema))
+        return Esito::fallito(kNomeNonValido, Icona::Esclamazione);
     m.Partite[0] = testoNumero(m.NumColRid);
     m.Partite[14] = testoNumero(m.NumColInt);
     m.Partite[15] = m.Abilitazioni.testo();
@@ -415,44 +415,53 @@ bool SalvaPronostico(Dialoghi &d)
 
     const QString cartella = m.Opzioni[1];
     const QString &nome = m.NomeSistema;
-    std::vector<FileDaScrivere> files;
+    try {
+        std::vector<FileDellInsieme> files;
+        ScrittoreDati cnd;
+        for (const Valore &v : m.Condizioni)
+            cnd.valore(v);
+        files.push_back({percorsoFileSistema(cartella, nome, ".cnd"), cnd.dati()});
 
-    ScrittoreDati cnd;
-    for (const Valore &v : m.Condizioni)
-        cnd.valore(v);
-    files.push_back({percorsoFileSistema(cartella, nome, ".cnd"), cnd.dati()});
+        auto colonne = [&](const char *ext, const Colonne &c, std::int32_t n, const char *quali) {
+            const QString p = percorsoFileSistema(cartella, nome, ext);
+            if (c.numero() < n)
+                return Esito::fallito(messaggioFile::nonScrivibile(p, QStringLiteral("mancano colonne ")
+                                                                          + QLatin1String(quali)));
+            ScrittoreDati w;
+            scriviColonne(w, c, n);
+            files.push_back({p, w.dati()});
+            return Esito();
+        };
+        if (m.NumColRid >= 1) {
+            if (Esito e = colonne(".cln", m.ColRid, m.NumColRid, "ridotte"); !e)
+                return e;
+        }
+        if (!senzaPronostico(m.Partite[1])) {
+            if (Esito e = colonne(".ntg", m.ColInt, m.NumColInt, "integrali"); !e)
+                return e;
+        }
+        ScrittoreDati pro;
+        for (const auto &r : m.Partite)
+            pro.testo(r.testo());
+        files.push_back({percorsoFileSistema(cartella, nome, ".pro"), pro.dati()});
 
-    // What is on screen is not on disk under this name: the user stays warned.
-    auto fallito = [&d](const QString &percorso, const QString &motivo) {
-        d.messaggio(QStringLiteral("Impossibile salvare il file ") + nativo(percorso) + QStringLiteral(" (") + motivo
-                        + QLatin1Char(')'),
-                    kTitoloApp, Icona::Critica);
+        // The four files replace the old ones as one set: an open never
+        // meets a new ".pro" beside old columns.
+        return scriviInsieme(percorsoRegistro(cartella, nome), files, op);
+    } catch (const std::bad_alloc &) {
+        return Esito::fallito(messaggioFile::nonScrivibile(percorsoFileSistema(cartella, nome, ".pro"),
+                                                           QStringLiteral("memoria insufficiente")));
+    }
+}
+
+bool SalvaPronostico(Dialoghi &d)
+{
+    if (!mostra(d, scriviSistema(), kTitoloApp)) {
+        // What is on screen is not on disk under this name: the user stays warned.
         segnaModificato();
         return false;
-    };
-    auto colonne = [&](const char *ext, const Colonne &c, std::int32_t n, const char *quali) {
-        const QString p = percorsoFileSistema(cartella, nome, ext);
-        if (c.numero() < n)
-            return fallito(p, QStringLiteral("mancano colonne ") + QLatin1String(quali));
-        ScrittoreDati w;
-        scriviColonne(w, c, n);
-        files.push_back({p, w.dati()});
-        return true;
-    };
-    if (m.NumColRid >= 1 && !colonne(".cln", m.ColRid, m.NumColRid, "ridotte"))
-        return false;
-    if (!senzaPronostico(m.Partite[1]) && !colonne(".ntg", m.ColInt, m.NumColInt, "integrali"))
-        return false;
-
-    // The ".pro" goes last: its counts decide what an open reads.
-    ScrittoreDati pro;
-    for (const auto &r : m.Partite)
-        pro.testo(r.testo());
-    files.push_back({percorsoFileSistema(cartella, nome, ".pro"), pro.dati()});
-
-    if (const auto errore = scriviInsieme(files))
-        return fallito(errore->first, errore->second);
-    m.Modificato = 0;
+    }
+    m1().Modificato = 0;
     aggiornaDidascalia();
     return true;
 }
@@ -469,8 +478,15 @@ bool SalvaConNome(Dialoghi &d)
         d.messaggio(kNomeNonValido, kTitoloApp, Icona::Esclamazione);
         return false;
     }
+    const QString prima = m.NomeSistema;
     m.NomeSistema = nome;
-    adottaCartella(d, fi.absolutePath());
+    // A folder the options file cannot hold is refused as a whole: the save
+    // would otherwise go to the old systems folder.
+    if (!mostra(d, adottaCartella(d, fi.absolutePath()), kTitoloApp)
+        && !stessaCartella(fi.absolutePath(), m.Opzioni[1])) {
+        m.NomeSistema = prima;
+        return false;
+    }
     return true;
 }
 
@@ -498,14 +514,55 @@ bool apriSistema(Dialoghi &d, const QString &percorsoPro)
         ? fi.absoluteFilePath()
         : percorsoFileSistema(cartella, nome, ".pro");
 
-    auto letto = std::make_unique<SistemaLetto>();
-    QString errore;
-    if (!leggiSistema(cartella, nome, pro, *letto, errore)) {
-        d.messaggio(errore, kTitoloApp, Icona::Esclamazione);
+    // A save that a crash left due is completed first: the set is then
+    // wholly old or wholly new.
+    if (!mostra(d, completaSalvataggio(cartella, nome), kTitoloApp))
+        return false;
+    try {
+        auto letto = std::make_unique<SistemaLetto>();
+        if (!mostra(d, leggiSistema(cartella, nome, pro, *letto), kTitoloApp))
+            return false;
+        adottaSistema(d, *letto, nome, cartella);
+    } catch (const std::bad_alloc &) {
+        // The current system, perhaps unsaved, stays as it was.
+        d.messaggio(messaggioFile::nonLeggibile(pro, QStringLiteral("memoria insufficiente")), kTitoloApp,
+                    Icona::Esclamazione);
         return false;
     }
-    adottaSistema(d, *letto, nome, cartella);
     return true;
+}
+
+Esito completaSalvataggio(const QString &cartella, const QString &nome)
+{
+    return completaInsieme(percorsoRegistro(cartella, nome), fileDellInsieme(cartella, nome));
+}
+
+Esito completaSalvataggi(const QString &cartella)
+{
+    // The systems with a record, or with files a save left beside theirs.
+    QSet<QString> nomi;
+    for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Hidden)) {
+        QString n = f;
+        for (const QString &resto : {percorsoNuovo(QString()), percorsoVecchio(QString())}) {
+            if (n.endsWith(resto))
+                n.chop(resto.size());
+        }
+        if (n.endsWith(kEstensioneRegistro)) {
+            nomi.insert(n.chopped(kEstensioneRegistro.size()));
+            continue;
+        }
+        if (n.size() == f.size())
+            continue;
+        for (const char *ext : kEstensioni) {
+            if (n.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
+                nomi.insert(n.chopped(4));
+        }
+    }
+    for (const QString &nome : nomi) {
+        if (Esito e = completaSalvataggio(cartella, nome); !e)
+            return e;
+    }
+    return {};
 }
 
 } // namespace mb13

@@ -3,14 +3,19 @@
 // ".cln", ".ntg", all named after the system.
 
 #include "dialoghi.h"
+#include "esito.h"
+#include "insiemefile.h"
 
 #include <QString>
 
 namespace mb13 {
 
-// Writes the set of the current system. On failure shows a critical message
-// naming the file, keeps the system marked as modified and returns false, so
-// that the caller stops.
+// Writes the set of the current system into option 1's folder, as one unit:
+// on failure the old set is whole and the message names the file.
+Esito scriviSistema(OperazioniFile &op = operazioniFileReali());
+// The save of the commands: scriviSistema, then the mark and the caption. On
+// failure shows the message, keeps the system marked as modified and returns
+// false, so that the caller stops.
 bool SalvaPronostico(Dialoghi &d);
 // Asks for a new name and folder (save-as dialog); sets NomeSistema and, when
 // the folder differs, option 1. False when cancelled or the name is refused.
@@ -26,6 +31,12 @@ QString percorsoFileSistema(const QString &cartella, const QString &nome, const 
 
 // The open without its dialog: `percorsoPro` is the file the user chose.
 bool apriSistema(Dialoghi &d, const QString &percorsoPro);
+
+// Completes a save of the system `nome` that a crash left due, or removes
+// what a save that never became due left behind.
+Esito completaSalvataggio(const QString &cartella, const QString &nome);
+// The same for every system of the folder (at start-up, in the systems folder).
+Esito completaSalvataggi(const QString &cartella);
 
 // A system's name from the name of its ".pro" file: a trailing ".pro" in any
 // letter case is dropped ("a.b.pro" -> "a.b", "x.p" -> "x.p"); the result is

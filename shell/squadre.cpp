@@ -8,28 +8,28 @@ namespace mb13 {
 
 namespace {
 constexpr int kNumeroSquadre = 74;
+// 74 names of 15 characters, with room for hand-written ones.
+constexpr qint64 kLimiteSquadre = 64 * 1024;
 } // namespace
 
-EsitoFile LeggiSquadre()
+Esito LeggiSquadre()
 {
     // All 74 names or none: a damaged file leaves the table as it was.
-    QString errore;
-    const auto testi = leggiTesti(m1().FileSquadre, kNumeroSquadre, errore);
+    const auto testi = leggiTesti(m1().FileSquadre, kNumeroSquadre, kLimiteSquadre);
     if (!testi)
-        return {false, errore};
+        return testi.esito();
     for (int n = 1; n <= kNumeroSquadre; ++n)
         m1().Squadre[n] = (*testi)[std::size_t(n - 1)];
     return {};
 }
 
-EsitoFile ScriviSquadre(const std::array<QString, 75> &testi)
+Esito ScriviSquadre(const std::array<QString, 75> &testi)
 {
     std::vector<QString> maiuscoli;
     for (int n = 1; n <= kNumeroSquadre; ++n)
         maiuscoli.push_back(testi[n].toUpper());
-    const EsitoFile scritto = scriviTesti(m1().FileSquadre, maiuscoli);
-    if (!scritto.ok)
-        return scritto;
+    if (Esito e = scriviTesti(m1().FileSquadre, maiuscoli); !e)
+        return e;
     return LeggiSquadre();
 }
 

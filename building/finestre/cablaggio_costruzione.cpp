@@ -1,6 +1,7 @@
 #include "cablaggio.h"
 
 #include "comandisistema.h"
+#include "databaseprogramma.h"
 #include "frmaccorpa.h"
 #include "frmcond.h"
 #include "frmcondsp.h"
@@ -22,8 +23,14 @@ void registraComandiCostruzione(frmMIRALBENTO &f)
     for (Voce v : {Voce::mnuSim, Voce::mnuPar, Voce::mnuParP3})
         registraFinestra(f, v, [&f, &d] { return new frmCONDSP(d, &f); });
     registraFinestra(f, Voce::mnuSequele, [&f, &d] { return new frmSEQUELE(d, &f); });
-    registraFinestra(f, Voce::mnuElabora,
-                     [&f, &d] { return new frmELABORA(d, f.progresso(), [&f] { f.sincronizza(); }); });
+    // The run and the merge work on their databases: without its table the
+    // window refuses to open.
+    f.registraComando(Voce::mnuElabora, [&f, &d] {
+        if (!mostra(d, databasePronto(m1().CartellaApp, QStringLiteral("Ridotto.mdb")), kTitoloApp))
+            return;
+        apriComando(f, Voce::mnuElabora,
+                    [&f, &d] { return new frmELABORA(d, f.progresso(), [&f] { f.sincronizza(); }); });
+    });
     // One command for both halves of the toggle: the menu item and the two
     // toolbar buttons that share its place all run it.
     f.registraComando(Voce::mnuAccorpa, [&f, &d] {
@@ -31,6 +38,8 @@ void registraComandiCostruzione(frmMIRALBENTO &f)
             ComandoDisaccorpa(d);
             return;
         }
+        if (!mostra(d, databasePronto(m1().CartellaApp, QStringLiteral("Accorpa.mdb")), kTitoloApp))
+            return;
         apriComando(f, Voce::mnuAccorpa,
                     [&f, &d] { return new frmACCORPA(d, f.progresso(), [&f] { f.sincronizza(); }, &f); });
     });

@@ -1,5 +1,7 @@
 #include "frmaccorpa.h"
 
+#include "database.h"
+
 #include "accorpa.h"
 #include "barrastato.h"
 #include "disegni.h"

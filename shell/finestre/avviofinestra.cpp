@@ -43,17 +43,12 @@ void PassiAvvioFinestra::comando(Voce v)
 
 bool PassiAvvioFinestra::controllaDatabase()
 {
-    for (const EsitoDatabase &e : ControllaDatabase(m1().CartellaApp)) {
-        const std::optional<AvvisoDatabase> avviso = avvisoDatabase(e);
-        if (!avviso)
-            continue;
-        {
-            PuntatoreNormale normale;
-            dialoghi().messaggio(avviso->testo, kTitoloApp, avviso->icona);
-        }
-        if (avviso->chiudiProgramma)
-            return false;
-    }
+    const auto controllo = ControllaDatabase(m1().CartellaApp);
+    PuntatoreNormale normale;
+    if (!controllo)
+        return mostra(dialoghi(), controllo.esito(), kTitoloApp);
+    for (const Esito &avviso : *controllo)
+        mostra(dialoghi(), avviso, kTitoloApp);
     return true;
 }
 

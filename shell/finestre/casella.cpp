@@ -33,7 +33,11 @@ FiltroTasti caratteriAmmessi(const QString &ammessi)
 
 void selezionaTutto(QLineEdit *box)
 {
-    box->setSelection(0, box->maxLength());
+    // A box without a length limit (Qt's default one) gets only the caret at its start.
+    if (box->maxLength() == QLineEdit().maxLength())
+        box->setCursorPosition(0);
+    else
+        box->setSelection(0, box->maxLength());
 }
 
 CasellaTesto::CasellaTesto(QLineEdit *box, FiltroTasti filtro)
@@ -69,8 +73,9 @@ bool CasellaTesto::eventFilter(QObject *o, QEvent *e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut)
-            || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo))
+        if (filtro_
+            && (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut)
+                || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)))
             return true;
         const QString t = k->text();
         if (!filtro_ || t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127)

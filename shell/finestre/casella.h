@@ -2,8 +2,8 @@
 // The behaviour every entry box of the program shares: entering it selects
 // its text from position 0 over its maximum length; keys outside its allowed
 // set are dropped, and some are turned into another character ("3", "x" ->
-// "X" in a sign box); pasting is refused, since it would bring in what the
-// filter keeps out. Leaving it (to another box of the same window, not to
+// "X" in a sign box); in a box with a filter pasting is refused, since it
+// would bring in what the filter keeps out. Leaving it (to another box of the same window, not to
 // another window) is reported after the focus has moved, so a check that
 // shows a modal message never runs inside the focus change itself, and the
 // report is dropped while a previous one is still being handled: a message
@@ -62,7 +62,8 @@ public:
     VerificaInCorso &operator=(const VerificaInCorso &) = delete;
 };
 
-// Selects the text of `box` from position 0 over its maximum length.
+// Selects the text of `box` from position 0 over its maximum length; a box
+// without one gets only the caret at its start.
 void selezionaTutto(QLineEdit *box);
 
 } // namespace mb13

@@ -1,37 +1,16 @@
 #include "frmopzioni.h"
 
+#include "casella.h"
 #include "modulo1.h"
 #include "opzioni.h"
 #include "twips.h"
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 namespace mb13 {
-
-namespace {
-
-const char *const kIndice = "indice";
-
-// The number of shares as it is kept: the whole part, without blanks ("012" -> "12").
-QString testoQuote(double v)
-{
-    return testoNumero(std::floor(v)).trimmed();
-}
-
-bool quoteValide(double v)
-{
-    return v >= 1 && v <= 255;
-}
-
-} // namespace
 
 frmOPZIONI::frmOPZIONI(Dialoghi &dialoghi, bool primaEsecuzione, QWidget *parent)
     : QDialog(parent), dialoghi_(dialoghi), primaEsecuzione_(primaEsecuzione)
@@ -55,12 +34,19 @@ frmOPZIONI::frmOPZIONI(Dialoghi &dialoghi, bool primaEsecuzione, QWidget *parent
         Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
     }
 
-    // Created in tab order.
+    // Created in tab order. Backspace and the space bar always pass; the
+    // price takes digits and the point, the shares digits only.
     auto casella = [this](int i) {
         txtOpt[i] = new QLineEdit(this);
         txtOpt[i]->setObjectName(QStringLiteral("txtOpt(%1)").arg(i));
-        txtOpt[i]->setProperty(kIndice, i);
-        txtOpt[i]->installEventFilter(this);
+        FiltroTasti filtro;
+        if (i == 2)
+            filtro = caratteriAmmessi(QStringLiteral("0123456789. "));
+        else if (i == 3)
+            filtro = caratteriAmmessi(QStringLiteral("0123456789 "));
+        auto *c = new CasellaTesto(txtOpt[i], filtro);
+        connect(c, &CasellaTesto::entrata, this, [this, i] { txtOpt_GotFocus(i); });
+        connect(c, &CasellaTesto::uscita, this, [this, i] { txtOpt_LostFocus(i); });
     };
     casella(1);
     cmdCerca = new QPushButton(QStringLiteral("&Cerca"), this);
@@ -107,7 +93,7 @@ frmOPZIONI::frmOPZIONI(Dialoghi &dialoghi, bool primaEsecuzione, QWidget *parent
 
     // Form load: the options as they are now, or the design values when
     // there is no options file yet.
-    const std::array<QString, 8> valori = primaEsecuzione_ ? opzioniPredefinite() : m1().Opzioni;
+    const ValoriOpzioni valori = primaEsecuzione_ ? opzioniPredefinite() : m1().Opzioni;
     for (int i = 1; i <= 7; ++i)
         txtOpt[i]->setText(valori[i]);
     chkInfo->setChecked(txtOpt[7]->text() == QLatin1String("S"));
@@ -117,86 +103,23 @@ frmOPZIONI::frmOPZIONI(Dialoghi &dialoghi, bool primaEsecuzione, QWidget *parent
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmOPZIONI::cmdAnnulla_Click);
 }
 
-bool frmOPZIONI::tastoAmmesso(int indice, QChar c)
-{
-    if (c == QLatin1Char('\b') || c == QLatin1Char(' '))
-        return true;
-    const bool cifra = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    switch (indice) {
-    case 2: return cifra || c == QLatin1Char('.');
-    case 3: return cifra;
-    default: return true;
-    }
-}
-
-bool frmOPZIONI::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    const QVariant p = oggetto->property(kIndice);
-    if (!p.isValid())
-        return QDialog::eventFilter(oggetto, evento);
-    const int indice = p.toInt();
-
-    switch (evento->type()) {
-    case QEvent::KeyPress: {
-        if (indice != 2 && indice != 3)
-            break;
-        auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->matches(QKeySequence::Paste))
-            return true; // pasting would bring in what the filter keeps out
-        for (QChar c : k->text()) {
-            // Control keys (Enter, Escape, Tab, Backspace, shortcuts) keep their own meaning.
-            if (c.unicode() < 32 || c.unicode() == 127)
-                continue;
-            if (!tastoAmmesso(indice, c))
-                return true;
-        }
-        break;
-    }
-    case QEvent::FocusIn:
-        // After the line edit's own handling, which moves the caret on a click.
-        QMetaObject::invokeMethod(this, [this, indice] { txtOpt_GotFocus(indice); }, Qt::QueuedConnection);
-        break;
-    case QEvent::FocusOut: {
-        const auto motivo = static_cast<QFocusEvent *>(evento)->reason();
-        // Switching to another window is not leaving the box.
-        if (indice == 3 && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (isVisible())
-                        txtOpt_LostFocus(3);
-                },
-                Qt::QueuedConnection);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
-
 void frmOPZIONI::txtOpt_GotFocus(int indice)
 {
-    QLineEdit *t = txtOpt[indice];
-    // The systems folder has no length limit and gets only the caret at its start.
-    if (indice == 1)
-        t->setCursorPosition(0);
-    else
-        t->setSelection(0, t->maxLength());
+    selezionaTutto(txtOpt[indice]);
 }
 
 void frmOPZIONI::txtOpt_LostFocus(int indice)
 {
-    if (indice != 3)
+    if (indice != 3 || inMessaggio_)
         return;
-    const double v = valoreNumerico(txtOpt[3]->text());
-    if (!quoteValide(v)) {
-        // The typed text stays; "&OK" refuses it.
+    const Risultato<QString> quote = opzioneAmmessa(3, txtOpt[3]->text());
+    if (!quote) {
+        // The typed text stays and the focus moves on; "&OK" refuses it.
+        // A blank box is a wrong number of shares here too.
         avviso(QStringLiteral("Valore Quote errato"));
         return;
     }
-    txtOpt[3]->setText(testoQuote(v));
+    txtOpt[3]->setText(*quote);
 }
 
 void frmOPZIONI::cmdCerca_Click()
@@ -218,36 +141,25 @@ void frmOPZIONI::cmdOK_Click()
         return;
     // Box 7 mirrors the check box; it is filled first so that it never counts as blank.
     txtOpt[7]->setText(chkInfo->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
-    // Only the boxes the user can fill are required; box 6 is reserved.
-    for (int i = 1; i <= 5; ++i) {
-        if (txtOpt[i]->text().trimmed().isEmpty()) {
-            avviso(QStringLiteral("Errore nei dati! Riprovare"));
-            return;
-        }
-    }
-    // Every new system takes its number of shares from option 3, and the cost
-    // of a share is divided by it: only 1..255 may be stored.
-    const double quote = valoreNumerico(txtOpt[3]->text());
-    if (!quoteValide(quote)) {
-        avviso(QStringLiteral("Valore Quote errato"));
-        txtOpt[3]->setFocus(Qt::OtherFocusReason);
-        txtOpt_GotFocus(3);
-        return;
-    }
-    txtOpt[3]->setText(testoQuote(quote));
-
-    QString cartella = txtOpt[1]->text().trimmed();
-    if (cartella.size() > 1 && (cartella.endsWith(QLatin1Char('\\')) || cartella.endsWith(QLatin1Char('/'))))
-        cartella.chop(1);
-    txtOpt[1]->setText(cartella);
-
-    std::array<QString, 8> valori;
+    ValoriOpzioni valori;
     for (int i = 1; i <= 7; ++i)
         valori[i] = txtOpt[i]->text();
-    const EsitoFile esito = SalvaOpzioni(valori);
-    if (!esito.ok) {
+    const VerificaOpzioni verifica = verificaOpzioni(valori);
+    if (verifica.errata) {
+        VerificaInCorso inCorso;
+        avviso(verifica.esito.messaggio());
+        if (verifica.errata == 3) {
+            txtOpt[3]->setFocus(Qt::OtherFocusReason);
+            txtOpt_GotFocus(3);
+        }
+        return;
+    }
+    for (int i = 1; i <= 7; ++i)
+        txtOpt[i]->setText(valori[i]);
+    const Esito salvato = SalvaOpzioni(valori);
+    if (!salvato) {
         inMessaggio_ = true;
-        dialoghi_.messaggio(esito.errore, m1().NomeSistema, Icona::Critica, Pulsanti::OK);
+        mostra(dialoghi_, salvato, m1().NomeSistema);
         inMessaggio_ = false;
         return;
     }
@@ -267,12 +179,9 @@ void frmOPZIONI::reject()
     if (primaEsecuzione_) {
         // Without an options file the program cannot go on: the design values
         // are stored, as if confirmed.
-        const EsitoFile esito = SalvaOpzioni(opzioniPredefinite());
-        if (!esito.ok) {
-            inMessaggio_ = true;
-            dialoghi_.messaggio(esito.errore, m1().NomeSistema, Icona::Critica, Pulsanti::OK);
-            inMessaggio_ = false;
-        }
+        inMessaggio_ = true;
+        mostra(dialoghi_, SalvaOpzioni(opzioniPredefinite()), m1().NomeSistema);
+        inMessaggio_ = false;
         primaEsecuzione_ = false;
     }
     QDialog::reject();

@@ -38,13 +38,6 @@ public slots:
     // "&Chiudi", Escape and the close box all end here.
     void reject() override;
 
-public:
-    // True when the key is let through to box `indice`.
-    static bool tastoAmmesso(int indice, QChar carattere);
-
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-
 private:
     void avviso(const QString &testo);
     Dialoghi &dialoghi_;

@@ -136,11 +136,8 @@ void frmSQUADRE::cmdOK_Click()
             t->setText(segnapostoSquadra(n));
         testi[n] = t->text();
     }
-    const EsitoFile esito = ScriviSquadre(testi);
-    if (!esito.ok) {
-        dialoghi_.messaggio(esito.errore, m1().NomeSistema, Icona::Critica, Pulsanti::OK);
+    if (!mostra(dialoghi_, ScriviSquadre(testi), m1().NomeSistema))
         return;
-    }
     accept();
 }
 

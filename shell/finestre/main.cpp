@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <QApplication>
+#include <QLockFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -43,6 +44,11 @@ int main(int argc, char **argv)
     stampa.setFinestra(&finestra);
     finestra.setImpiantoStampa(stampa);
     registraComandiSistema(finestra);
+
+    // A second copy would compact and rename the databases under the first.
+    QLockFile blocco(percorsoBlocco(QCoreApplication::applicationDirPath()));
+    if (!mostra(dialoghi, bloccaProgramma(blocco), kTitoloApp))
+        return 1;
 
     PassiAvvioFinestra passi(finestra);
     if (!Avvio(passi))

@@ -3,6 +3,7 @@
 // directly with their mode code stored first, driven through their handlers.
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
+#include "espansione.h"
 #include "frmcond.h"
 #include "frmcondsp.h"
 #include "qt_gtest.h"
@@ -51,18 +52,19 @@ protected:
     // the saved system opens again.
     static void integrale()
     {
-        std::vector<QByteArray> colonne{QByteArray()};
-        for (int i = 1; i <= 13; ++i) {
-            std::vector<QByteArray> prossime;
-            for (const QByteArray &c : colonne)
-                for (char s : QByteArray(kPronostico[i]))
-                    prossime.push_back(c + s);
-            colonne = std::move(prossime);
-        }
+        std::array<QByteArray, kSegniColonna> segni;
+        for (int i = 1; i <= 13; ++i)
+            segni[std::size_t(i - 1)] = QByteArray(kPronostico[i]);
+        EspansionePronostico espansione(segni);
+        char col[kSegniColonna];
+        std::memcpy(col, espansione.prima(), kSegniColonna);
         m1().ColInt.svuota();
-        for (const QByteArray &c : colonne)
-            m1().ColInt.aggiungi(c.constData());
-        m1().NumColInt = std::int32_t(colonne.size());
+        for (std::int32_t k = 1; k <= espansione.colonne(); ++k) {
+            if (k > 1)
+                espansione.avanza(col);
+            m1().ColInt.aggiungi(col);
+        }
+        m1().NumColInt = espansione.colonne();
         ContaFissiDoppieTriple();
     }
     bool attiva(Voce v) const { return finestra->azione(v)->isEnabled(); }

@@ -1,5 +1,6 @@
 #include "barrastato.h"
 #include "dialoghi_scriptati.h"
+#include "espansione.h"
 #include "filesistema.h"
 #include "modulo1.h"
 #include "nomi.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace mb13;
@@ -71,22 +73,20 @@ QByteArray recordPro(const QByteArray &t)
     return quotato(t.leftJustified(33, ' ', true));
 }
 
-// Every combination of the forecast's signs, the first match varying slowest.
+// The integral columns of the forecast, in the order of its generation.
 Colonne espandi(const Pronostici &p)
 {
-    std::int64_t n = 1;
-    for (const QString &s : p)
-        n *= s.size();
+    std::array<QByteArray, kSegniColonna> segni;
+    for (int i = 0; i < 13; ++i)
+        segni[std::size_t(i)] = p[std::size_t(i)].toLatin1();
+    EspansionePronostico e(segni);
+    const std::int32_t n = std::max<std::int32_t>(e.colonne(), 1);
     Colonne c;
-    c.ridimensiona(std::int32_t(n));
-    for (std::int64_t k = 0; k < n; ++k) {
-        std::int64_t resto = k;
-        char *col = c.colonna(std::int32_t(k + 1));
-        for (int i = 12; i >= 0; --i) {
-            const auto base = p[std::size_t(i)].size();
-            col[i] = p[std::size_t(i)][int(resto % base)].toLatin1();
-            resto /= base;
-        }
+    c.ridimensiona(n);
+    std::memcpy(c.colonna(1), e.prima(), kSegniColonna);
+    for (std::int32_t k = 2; k <= n; ++k) {
+        std::memcpy(c.colonna(k), c.colonna(k - 1), kSegniColonna);
+        e.avanza(c.colonna(k));
     }
     return c;
 }
@@ -152,7 +152,7 @@ protected:
         m.FileOpzioni = QDir(tmp.path()).filePath(QStringLiteral("Opzioni.sys"));
         m.Opzioni = {QString(), sistemi, QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral(" "),
                      QStringLiteral(" "), QString(), QStringLiteral("N")};
-        ASSERT_TRUE(SalvaOpzioni().ok);
+        ASSERT_TRUE(SalvaOpzioni().ok());
         AzzeraPronostico();
     }
 
@@ -288,7 +288,10 @@ TEST_F(FileSistema, ProFileIsByteExact)
     EXPECT_EQ(pro.mid(37, 37), QByteArray("\"Casa 1         Ospite 1       1X2\"\r\n"));
     const QByteArray cln = contenuto(file(sistemi, QStringLiteral("Esatto"), ".cln"));
     EXPECT_EQ(cln.size(), 57 * 17);
-    EXPECT_TRUE(cln.startsWith("\"2222111111111\"\r\n\"222X111111111\"\r\n"));
+    // The reduced columns of `prepara`: the integral ones from the last, backwards.
+    const Colonne tutte = espandi(p);
+    EXPECT_TRUE(cln.startsWith('"' + QByteArray(tutte.colonna(81), 13) + "\"\r\n\"" + QByteArray(tutte.colonna(80), 13)
+                               + "\"\r\n"));
     EXPECT_EQ(contenuto(file(sistemi, QStringLiteral("Esatto"), ".ntg")).size(), 81 * 17);
 }
 
@@ -385,6 +388,13 @@ void togliUltima(const QString &cartella, const char *ext)
     scrivi(percorso(cartella, ext), r);
 }
 
+void aggiungiRiga(const QString &cartella, const char *ext, const QByteArray &testo)
+{
+    auto r = righe(percorso(cartella, ext));
+    r.append(testo);
+    scrivi(percorso(cartella, ext), r);
+}
+
 std::function<QString(const QString &)> introvabile(const char *ext)
 {
     return [ext](const QString &c) { return kNonTrovato + QDir::toNativeSeparators(percorso(c, ext)); };
@@ -405,14 +415,12 @@ const CasoRifiuto kRifiuti[] = {
      errato(".pro", "la riga 2 non è un testo")},
     {"CndDiQuarantanoveRighe", [](const QString &c) { togliUltima(c, ".cnd"); },
      errato(".cnd", "contiene meno di 50 valori")},
-    {"ZeroQuote", [](const QString &c) { cambiaRiga(c, ".cnd", 1, "0"); },
-     errato(".cnd", "il numero delle quote (riga 1) deve essere un numero intero da 1 a 255")},
     {"QuoteOltre255", [](const QString &c) { cambiaRiga(c, ".cnd", 1, "256"); },
-     errato(".cnd", "il numero delle quote (riga 1) deve essere un numero intero da 1 a 255")},
+     errato(".cnd", "il numero delle quote (riga 1) deve essere un numero intero da 0 a 255")},
     {"QuoteDecimali", [](const QString &c) { cambiaRiga(c, ".cnd", 1, "2.5"); },
-     errato(".cnd", "il numero delle quote (riga 1) deve essere un numero intero da 1 a 255")},
+     errato(".cnd", "il numero delle quote (riga 1) deve essere un numero intero da 0 a 255")},
     {"QuoteTesto", [](const QString &c) { cambiaRiga(c, ".cnd", 1, "\"3\""); },
-     errato(".cnd", "il numero delle quote (riga 1) deve essere un numero intero da 1 a 255")},
+     errato(".cnd", "il numero delle quote (riga 1) deve essere un numero intero da 0 a 255")},
     {"RidottePiuDelleIntegrali", [](const QString &c) { cambiaRiga(c, ".pro", 1, recordPro(" 13")); },
      errato(".pro", "le colonne ridotte (13) sono più delle colonne integrali (12)")},
     {"RidotteNegative", [](const QString &c) { cambiaRiga(c, ".pro", 1, recordPro("-1")); },
@@ -437,6 +445,30 @@ const CasoRifiuto kRifiuti[] = {
      errato(".ntg", "la colonna 3 non è valida")},
     {"NtgConUnaRigaInMeno", [](const QString &c) { togliUltima(c, ".ntg"); },
      errato(".ntg", "contiene 11 colonne invece di 12")},
+    // Lines beyond what the counts say: how a set mixed from two saves passed.
+    {"ProConUnaRigaInPiu", [](const QString &c) { aggiungiRiga(c, ".pro", recordPro("")); },
+     errato(".pro", "contiene più di 17 valori")},
+    {"CndConUnaRigaInPiu", [](const QString &c) { aggiungiRiga(c, ".cnd", "0"); },
+     errato(".cnd", "contiene più di 50 valori")},
+    {"ClnConUnaRigaInPiu", [](const QString &c) { aggiungiRiga(c, ".cln", "\"1X2X1X2X1X2X1\""); },
+     errato(".cln", "contiene più di 5 colonne")},
+    {"NtgConUnaRigaInPiu", [](const QString &c) { aggiungiRiga(c, ".ntg", righe(percorso(c, ".ntg")).front()); },
+     errato(".ntg", "contiene più di 12 colonne")},
+    // Valid columns of the forecast, but not in the order of its integral system.
+    {"NtgInAltroOrdine",
+     [](const QString &c) {
+         auto r = righe(percorso(c, ".ntg"));
+         r.swapItemsAt(3, 7);
+         scrivi(percorso(c, ".ntg"), r);
+     },
+     errato(".ntg", "la colonna 4 non è quella del sistema integrale del pronostico")},
+    {"NtgDiUnAltroSistema",
+     [](const QString &c) {
+         auto r = righe(percorso(c, ".ntg"));
+         r[0] = r[11];
+         scrivi(percorso(c, ".ntg"), r);
+     },
+     errato(".ntg", "la colonna 1 non è quella del sistema integrale del pronostico")},
 };
 
 class Rifiuto : public FileSistema, public ::testing::WithParamInterface<CasoRifiuto> {};
@@ -560,7 +592,7 @@ TEST_F(FileSistema, OpenFromAnotherFolderMovesTheSystemsFolder)
     EXPECT_TRUE(stessaCartella(m1().Opzioni[1], altra));
     // "Opzioni.sys" holds the new folder.
     m1().Opzioni[1].clear();
-    ASSERT_TRUE(LeggiOpzioni().ok);
+    ASSERT_TRUE(LeggiOpzioni().ok());
     EXPECT_TRUE(stessaCartella(m1().Opzioni[1], altra));
 
     // The same folder spelt another way is the same folder: no message.
@@ -697,6 +729,245 @@ TEST_F(FileSistema, AFailureHalfWayLeavesTheOldSetWhole)
         EXPECT_EQ(contenuto(nomi[i]), prima[i]) << nomi[i].toStdString();
     EXPECT_EQ(QDir(sistemi).entryList(QDir::Files).size(), 3); // no temporary files left behind
     EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Intero *"));
+}
+
+// ---- The set as one unit ----------------------------------------------------
+
+// A file layer that fails its k-th operation (a file that may not be
+// replaced, a full disk) or stops the program there (a crash), counting every
+// write, rename and removal.
+struct Interruzione {};
+
+class OperazioniGuaste : public OperazioniFile {
+public:
+    enum Modo { Conta, Fallisce, Ferma };
+    OperazioniGuaste(Modo modo, int k) : modo_(modo), k_(k) {}
+
+    Esito scrivi(const QString &p, const QByteArray &d) override
+    {
+        if (Esito e = passo(); !e)
+            return e;
+        return OperazioniFile::scrivi(p, d);
+    }
+    Esito rinomina(const QString &da, const QString &a) override
+    {
+        if (Esito e = passo(); !e)
+            return e;
+        return OperazioniFile::rinomina(da, a);
+    }
+    Esito elimina(const QString &p) override
+    {
+        // Removing what is not there is no step of the save.
+        if (!QFileInfo::exists(p))
+            return {};
+        if (Esito e = passo(); !e)
+            return e;
+        return OperazioniFile::elimina(p);
+    }
+    int operazioni = 0;
+
+private:
+    Esito passo()
+    {
+        if (++operazioni != k_ || modo_ == Conta)
+            return {};
+        if (modo_ == Ferma)
+            throw Interruzione{};
+        return Esito::fallito(QStringLiteral("guasto provocato"));
+    }
+    Modo modo_;
+    int k_;
+};
+
+class Insieme : public FileSistema {
+protected:
+    using Istantanea = std::map<QString, QByteArray>;
+
+    // Every file of the folder, by name.
+    Istantanea cartellaOra() const
+    {
+        Istantanea i;
+        for (const QString &f : QDir(sistemi).entryList(QDir::Files | QDir::Hidden))
+            i[f] = contenuto(QDir(sistemi).filePath(f));
+        return i;
+    }
+    void ripristina(const Istantanea &i) const
+    {
+        QDir dir(sistemi);
+        for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(dir.remove(f));
+        for (const auto &[nome, dati] : i) {
+            QFile f(dir.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(dati);
+        }
+    }
+
+    // The old set has no reduced columns, the new one has: a save that
+    // creates a file as well as replacing others.
+    void SetUp() override
+    {
+        FileSistema::SetUp();
+        prepara(QStringLiteral("Uno"), kDodici, 0);
+        m1().Quote = 3;
+        ASSERT_TRUE(scriviSistema().ok());
+        vecchio = cartellaOra();
+        ASSERT_EQ(vecchio.size(), 3u);
+
+        prepara(QStringLiteral("Uno"), kDodici, 5);
+        m1().Quote = 9;
+        ASSERT_TRUE(scriviSistema().ok());
+        nuovo = cartellaOra();
+        ASSERT_EQ(nuovo.size(), 4u);
+        ripristina(vecchio);
+
+        OperazioniGuaste conta(OperazioniGuaste::Conta, 0);
+        ASSERT_TRUE(scriviSistema(conta).ok());
+        operazioni = conta.operazioni;
+        ASSERT_GE(operazioni, 10);
+        ASSERT_EQ(cartellaOra(), nuovo);
+    }
+
+    // What an open finds: the old or the new set whole, and nothing else.
+    void controllaApertura(int k, const char *modo)
+    {
+        DialoghiScriptati d;
+        const QString pro = file(sistemi, QStringLiteral("Uno"), ".pro");
+        ASSERT_TRUE(apriSistema(d, pro)) << modo << " " << k;
+        const Istantanea dopo = cartellaOra();
+        EXPECT_TRUE(dopo == vecchio || dopo == nuovo) << modo << " at operation " << k << ": "
+                                                     << dopo.size() << " files";
+        EXPECT_EQ(m1().NumColRid, dopo == nuovo ? 5 : 0) << modo << " " << k;
+        EXPECT_EQ(m1().Quote, dopo == nuovo ? 9 : 3) << modo << " " << k;
+    }
+
+    Istantanea vecchio, nuovo;
+    int operazioni = 0;
+};
+
+TEST_F(Insieme, AStopAtAnyOperationOpensAsTheOldOrTheNewSet)
+{
+    for (int k = 1; k <= operazioni; ++k) {
+        ripristina(vecchio);
+        prepara(QStringLiteral("Uno"), kDodici, 5);
+        m1().Quote = 9;
+        OperazioniGuaste ferma(OperazioniGuaste::Ferma, k);
+        EXPECT_THROW((void)scriviSistema(ferma), Interruzione) << k;
+        controllaApertura(k, "stop");
+    }
+}
+
+TEST_F(Insieme, AFailureAtAnyOperationLeavesTheOldSetOrCompletesTheNewOne)
+{
+    for (int k = 1; k <= operazioni; ++k) {
+        ripristina(vecchio);
+        prepara(QStringLiteral("Uno"), kDodici, 5);
+        m1().Quote = 9;
+        OperazioniGuaste guasto(OperazioniGuaste::Fallisce, k);
+        const Esito e = scriviSistema(guasto);
+        if (!e.ok()) {
+            // Refused: the old set is whole at once, nothing of the save is left.
+            EXPECT_EQ(cartellaOra(), vecchio) << "failure at operation " << k;
+            EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Impossibile salvare il file ")))
+                << e.messaggio().toStdString();
+            EXPECT_TRUE(e.messaggio().contains(QStringLiteral("guasto provocato")));
+        }
+        controllaApertura(k, "failure");
+    }
+}
+
+// A crash of a save left due is completed at the next start as well.
+TEST_F(Insieme, AStartCompletesASaveLeftDue)
+{
+    prepara(QStringLiteral("Uno"), kDodici, 5);
+    m1().Quote = 9;
+    for (int k = 1; k <= operazioni; ++k) {
+        ripristina(vecchio);
+        OperazioniGuaste ferma(OperazioniGuaste::Ferma, k);
+        EXPECT_THROW((void)scriviSistema(ferma), Interruzione);
+        ASSERT_TRUE(completaSalvataggi(sistemi).ok());
+        const Istantanea dopo = cartellaOra();
+        EXPECT_TRUE(dopo == vecchio || dopo == nuovo) << k;
+    }
+}
+
+TEST_F(FileSistema, ZeroSharesOpen)
+{
+    prepara(QStringLiteral("Zero"), kDodici, 2);
+    m1().Quote = 0;
+    DialoghiScriptati d;
+    ASSERT_TRUE(SalvaPronostico(d));
+    AzzeraPronostico();
+    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Zero"), ".pro")));
+    EXPECT_EQ(m1().Quote, 0);
+    EXPECT_EQ(m1().NumColRid, 2);
+    EXPECT_TRUE(d.chiamate().empty());
+}
+
+// A file far larger than its counts allow is refused before it is read: a
+// 2 GB file (sparse, so the test is cheap) is not loaded into memory.
+TEST_F(FileSistema, AFileLargerThanItsCountsAllowIsRefusedUnread)
+{
+    prepara(QStringLiteral("Grande"), kDodici, 5);
+    DialoghiScriptati d;
+    ASSERT_TRUE(SalvaPronostico(d));
+    for (const char *ext : {".pro", ".cnd", ".ntg", ".cln"}) {
+        const QString p = file(sistemi, QStringLiteral("Grande"), ext);
+        const QByteArray prima = contenuto(p);
+        {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(qint64(2) << 30));
+        }
+        d.azzera();
+        d.risposta(Risposta::OK);
+        EXPECT_FALSE(apriSistema(d, file(sistemi, QStringLiteral("Grande"), ".pro")));
+        ASSERT_EQ(d.chiamate().size(), 1u);
+        EXPECT_TRUE(d.ultima().testo.startsWith(QStringLiteral("Il file ") + QDir::toNativeSeparators(p)
+                                                + QStringLiteral(" non è valido: è più grande (2147483648 byte)")))
+            << d.ultima().testo.toStdString();
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(prima);
+    }
+}
+
+// A folder whose name the options file cannot hold keeps the systems folder
+// as it was, and the user is told why.
+TEST_F(FileSistema, AFolderTheOptionsFileCannotHoldKeepsTheSystemsFolder)
+{
+    const QString greca = QDir(tmp.path()).filePath(QStringLiteral("Σύστημα"));
+    ASSERT_TRUE(QDir().mkpath(greca));
+    prepara(QStringLiteral("Via"), kDodici, 5);
+    m1().Opzioni[1] = greca;
+    DialoghiScriptati d;
+    ASSERT_TRUE(SalvaPronostico(d));
+    m1().Opzioni[1] = sistemi;
+    const QByteArray opzioni = contenuto(m1().FileOpzioni);
+
+    d.risposta(Risposta::OK);
+    ASSERT_TRUE(apriSistema(d, file(greca, QStringLiteral("Via"), ".pro")));
+    ASSERT_EQ(d.chiamate().size(), 1u);
+    EXPECT_TRUE(d.ultima().testo.contains(QDir::toNativeSeparators(greca))) << d.ultima().testo.toStdString();
+    EXPECT_TRUE(d.ultima().testo.endsWith(QStringLiteral("la cartella dei Sistemi resta ")
+                                          + QDir::toNativeSeparators(sistemi) + QLatin1Char('.')));
+    EXPECT_EQ(d.ultima().icona, Icona::Esclamazione);
+    EXPECT_EQ(m1().Opzioni[1], sistemi);
+    EXPECT_EQ(contenuto(m1().FileOpzioni), opzioni);
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("Via"));
+
+    // The next save goes to the systems folder, where it can be written and found again.
+    d.azzera();
+    ASSERT_TRUE(SalvaPronostico(d));
+    EXPECT_TRUE(QFileInfo::exists(file(sistemi, QStringLiteral("Via"), ".pro")));
+
+    // Saving as into such a folder is refused as a whole.
+    d.azzera();
+    d.file(file(greca, QStringLiteral("Altro"), ".pro"), TipoChiamata::SalvaFile);
+    d.risposta(Risposta::OK);
+    EXPECT_FALSE(SalvaConNome(d));
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("Via"));
+    EXPECT_EQ(m1().Opzioni[1], sistemi);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QFile>
+#include <QLockFile>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <set>
@@ -25,7 +26,7 @@ void scrivi(const QString &percorso, const QStringList &valori)
     ScrittoreDati s;
     for (const QString &v : valori)
         s.testo(v);
-    ASSERT_TRUE(salvaFileAtomico(percorso, s.dati()).ok);
+    ASSERT_TRUE(salvaFileAtomico(percorso, s.dati()).ok());
 }
 
 QStringList squadre()
@@ -58,12 +59,12 @@ public:
         if (v == Voce::mnuApplicazione && scriviOpzioni)
             scrivi(m1().FileOpzioni, kOpzioni);
     }
-    EsitoFile leggiOpzioni() override
+    Risultato<LetturaOpzioni> leggiOpzioni() override
     {
         passi << "LeggiOpzioni";
         return PassiAvvio::leggiOpzioni();
     }
-    EsitoFile leggiSquadre() override
+    Esito leggiSquadre() override
     {
         passi << "LeggiSquadre";
         return PassiAvvio::leggiSquadre();
@@ -195,6 +196,46 @@ TEST_F(SequenzaAvvio, OptionsDialogThatWroteNothingStopsTheProgram)
     EXPECT_FALSE(passi.passi.contains(QStringLiteral("ControllaDatabase")));
 }
 
+// A second copy started in the same program folder is told apart; the lock
+// goes with the copy that held it.
+TEST(Blocco, ASecondStartIsRefusedUntilTheFirstEnds)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    {
+        QLockFile prima(percorsoBlocco(cartella.path()));
+        ASSERT_TRUE(bloccaProgramma(prima).ok());
+        QLockFile seconda(percorsoBlocco(cartella.path()));
+        const Esito e = bloccaProgramma(seconda);
+        EXPECT_FALSE(e.ok());
+        EXPECT_EQ(e.messaggio(), QStringLiteral("MIRALBENTO 13 è già in esecuzione."));
+        EXPECT_EQ(e.icona(), Icona::Esclamazione);
+    }
+    QLockFile dopo(percorsoBlocco(cartella.path()));
+    EXPECT_TRUE(bloccaProgramma(dopo).ok());
+}
+
+// Options the dialog would refuse take their design value at start-up, with
+// one notice, and start-up goes on.
+TEST_F(SequenzaAvvio, WrongOptionsGetTheirDesignValueWithOneNotice)
+{
+    QStringList opzioni = kOpzioni;
+    opzioni[1] = QStringLiteral("99999999999999");
+    opzioni[2] = QStringLiteral("300");
+    scrivi(file("Opzioni.sys"), opzioni);
+    scrivi(file("Squadre.sys"), squadre());
+    dialoghi.risposta(Risposta::OK);
+    PassiFinti passi(dialoghi, cartella.path());
+    EXPECT_TRUE(Avvio(passi));
+    ASSERT_EQ(dialoghi.chiamate().size(), 1u);
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Opzioni.sys"))) << dialoghi.ultima().testo.toStdString();
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("2, 3")));
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Esclamazione);
+    EXPECT_EQ(m1().Opzioni[2], QStringLiteral("0.5"));
+    EXPECT_EQ(m1().Opzioni[3], QStringLiteral("1"));
+    EXPECT_TRUE(passi.passi.contains(QStringLiteral("ControllaDatabase")));
+}
+
 TEST_F(SequenzaAvvio, AMissingDatabaseStopsBeforeThePanel)
 {
     PassiFinti passi(dialoghi, cartella.path());
@@ -220,7 +261,10 @@ void creaDatabase(const QString &percorso)
 {
     Database db;
     ASSERT_TRUE(db.apri(percorso, true));
-    ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Colonne (C1 TEXT)")));
+    // The table each database must hold for start-up to take it as sound.
+    const bool archivio = percorso.endsWith(QLatin1String("ColVin13.mdb")) || percorso.endsWith(QLatin1String("Export.mdb"));
+    ASSERT_TRUE(db.esegui(archivio ? QStringLiteral("CREATE TABLE ColonneVincenti (Anno TEXT)")
+                                   : QStringLiteral("CREATE TABLE Colonne (C1 TEXT)")));
 }
 
 } // namespace

@@ -40,14 +40,15 @@ TEST_F(FileOpzioni, ReadsSevenValuesAndWritesThemBackByteForByte)
     scrivi(m1().FileOpzioni, originale);
     ASSERT_TRUE(originale.contains("Schedine \xE0 \x80\"\r\n")); // Windows-1252 on disk
 
-    const EsitoFile letto = LeggiOpzioni();
-    ASSERT_TRUE(letto.ok) << letto.errore.toStdString();
+    const auto letto = LeggiOpzioni();
+    ASSERT_TRUE(letto.ok()) << letto.esito().messaggio().toStdString();
+    EXPECT_TRUE(letto->corrette.empty());
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(m1().Opzioni[i], kOpzioni[i - 1]) << "option " << i;
 
     QFile::remove(m1().FileOpzioni);
-    const EsitoFile salvato = SalvaOpzioni();
-    ASSERT_TRUE(salvato.ok) << salvato.errore.toStdString();
+    const Esito salvato = SalvaOpzioni();
+    ASSERT_TRUE(salvato.ok()) << salvato.messaggio().toStdString();
     EXPECT_EQ(contenuto(m1().FileOpzioni), originale);
 }
 
@@ -57,7 +58,7 @@ TEST_F(FileOpzioni, SaveReadsTheFileBack)
     for (int i = 1; i <= 7; ++i)
         valori[i] = kOpzioni[i - 1];
     valori[4] = QStringLiteral("Ω"); // outside the code page: the file holds "?"
-    ASSERT_TRUE(SalvaOpzioni(valori).ok);
+    ASSERT_TRUE(SalvaOpzioni(valori).ok());
     EXPECT_EQ(m1().Opzioni[4], QStringLiteral("?"));
     EXPECT_EQ(m1().Opzioni[1], kOpzioni[0]);
 }
@@ -67,7 +68,7 @@ TEST_F(FileOpzioni, AcceptsLineFeedsAndTrailingEmptyLines)
     QByteArray dati = righe(kOpzioni);
     dati.replace("\r\n", "\n");
     scrivi(m1().FileOpzioni, dati + "\n\n");
-    ASSERT_TRUE(LeggiOpzioni().ok);
+    ASSERT_TRUE(LeggiOpzioni().ok());
     EXPECT_EQ(m1().Opzioni[5], QStringLiteral("2003-2004"));
     EXPECT_EQ(m1().Opzioni[7], QStringLiteral("S"));
 }
@@ -77,17 +78,18 @@ TEST_F(FileOpzioni, MissingOrShortFileIsRefusedNamingItAndLeavesOptionsAlone)
     m1().Opzioni[1] = QStringLiteral("prima");
     const QString nome = QDir::toNativeSeparators(m1().FileOpzioni);
 
-    EsitoFile e = LeggiOpzioni();
-    EXPECT_FALSE(e.ok);
-    EXPECT_TRUE(e.errore.startsWith(QStringLiteral("Impossibile leggere il file ") + nome)) << e.errore.toStdString();
+    auto e = LeggiOpzioni();
+    EXPECT_FALSE(e.ok());
+    EXPECT_TRUE(e.esito().messaggio().startsWith(QStringLiteral("Impossibile leggere il file ") + nome))
+        << e.esito().messaggio().toStdString();
 
     scrivi(m1().FileOpzioni, righe(kOpzioni.mid(0, 6)) + "\r\n\r\n");
     e = LeggiOpzioni();
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.errore, QStringLiteral("Il file %1 è incompleto o danneggiato.").arg(nome));
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(e.esito().messaggio(), QStringLiteral("Il file %1 non è valido: contiene meno di 7 valori.").arg(nome));
 
     scrivi(m1().FileOpzioni, QByteArray());
-    EXPECT_FALSE(LeggiOpzioni().ok);
+    EXPECT_FALSE(LeggiOpzioni().ok());
     EXPECT_EQ(m1().Opzioni[1], QStringLiteral("prima"));
 }
 
@@ -95,18 +97,18 @@ TEST_F(FileOpzioni, FailedWriteIsReportedAndChangesNothing)
 {
     m1().Opzioni[1] = QStringLiteral("prima");
     m1().FileOpzioni = percorsoImpossibile(QStringLiteral("Opzioni.sys"));
-    const EsitoFile e = SalvaOpzioni(opzioniPredefinite());
-    EXPECT_FALSE(e.ok);
-    EXPECT_TRUE(e.errore.startsWith(
-        QStringLiteral("Impossibile scrivere il file %1: ").arg(QDir::toNativeSeparators(m1().FileOpzioni))))
-        << e.errore.toStdString();
+    const Esito e = SalvaOpzioni(opzioniPredefinite());
+    EXPECT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(
+        QStringLiteral("Impossibile salvare il file %1 (").arg(QDir::toNativeSeparators(m1().FileOpzioni))))
+        << e.messaggio().toStdString();
     EXPECT_EQ(m1().Opzioni[1], QStringLiteral("prima"));
 }
 
 TEST_F(FileOpzioni, DesignValues)
 {
     const auto v = opzioniPredefinite();
-    EXPECT_EQ(v[1], QDir(cartella.path()).filePath(QStringLiteral("Sistemi")));
+    EXPECT_EQ(v[1], QDir::toNativeSeparators(QDir(cartella.path()).filePath(QStringLiteral("Sistemi"))));
     EXPECT_EQ(v[2], QStringLiteral("0.5"));
     EXPECT_EQ(v[3], QStringLiteral("1"));
     EXPECT_EQ(v[4], QStringLiteral(" "));
@@ -121,7 +123,7 @@ TEST_F(FileSquadre, PaddedTableRoundTripsByteForByte)
     scrivi(m1().FileSquadre, originale);
     ASSERT_TRUE(originale.contains("\"FORL\xCC          \"\r\n"));
 
-    ASSERT_TRUE(LeggiSquadre().ok);
+    ASSERT_TRUE(LeggiSquadre().ok());
     EXPECT_EQ(m1().Squadre[7].testo(), QStringLiteral("FORLÌ          "));
     EXPECT_EQ(m1().Squadre[74].testo(), QStringLiteral("SÜDTIROL       "));
 
@@ -129,7 +131,7 @@ TEST_F(FileSquadre, PaddedTableRoundTripsByteForByte)
     for (int n = 1; n <= 74; ++n)
         testi[n] = m1().Squadre[n].testo();
     QFile::remove(m1().FileSquadre);
-    ASSERT_TRUE(ScriviSquadre(testi).ok);
+    ASSERT_TRUE(ScriviSquadre(testi).ok());
     EXPECT_EQ(contenuto(m1().FileSquadre), originale);
 }
 
@@ -140,7 +142,7 @@ TEST_F(FileSquadre, WritesUpperCaseAsTypedAndReadsBackCutOrPadded)
         testi[n] = QStringLiteral("club %1").arg(n);
     testi[7] = QStringLiteral("forlì");
     testi[8] = QStringLiteral("una squadra dal nome lunghissimo");
-    ASSERT_TRUE(ScriviSquadre(testi).ok);
+    ASSERT_TRUE(ScriviSquadre(testi).ok());
 
     const QByteArray dati = contenuto(m1().FileSquadre);
     EXPECT_TRUE(dati.startsWith("\"CLUB 1\"\r\n\"CLUB 2\"\r\n"));
@@ -157,22 +159,23 @@ TEST_F(FileSquadre, MissingOrShortFileIsRefusedNamingItAndLeavesTableAlone)
     m1().Squadre[1] = QStringLiteral("PRIMA");
     const QString nome = QDir::toNativeSeparators(m1().FileSquadre);
 
-    EsitoFile e = LeggiSquadre();
-    EXPECT_FALSE(e.ok);
-    EXPECT_TRUE(e.errore.startsWith(QStringLiteral("Impossibile leggere il file ") + nome)) << e.errore.toStdString();
+    Esito e = LeggiSquadre();
+    EXPECT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Impossibile leggere il file ") + nome))
+        << e.messaggio().toStdString();
 
     scrivi(m1().FileSquadre, righe(nomiSquadre().mid(0, 73)));
     e = LeggiSquadre();
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.errore, QStringLiteral("Il file %1 è incompleto o danneggiato.").arg(nome));
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(e.messaggio(), QStringLiteral("Il file %1 non è valido: contiene meno di 74 valori.").arg(nome));
     EXPECT_EQ(m1().Squadre[1].testo(), QStringLiteral("PRIMA          "));
 
     m1().FileSquadre = percorsoImpossibile(QStringLiteral("Squadre.sys"));
     std::array<QString, 75> testi;
     e = ScriviSquadre(testi);
-    EXPECT_FALSE(e.ok);
-    EXPECT_TRUE(e.errore.startsWith(
-        QStringLiteral("Impossibile scrivere il file %1: ").arg(QDir::toNativeSeparators(m1().FileSquadre))));
+    EXPECT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(
+        QStringLiteral("Impossibile salvare il file %1 (").arg(QDir::toNativeSeparators(m1().FileSquadre))));
     EXPECT_EQ(m1().Squadre[1].testo(), QStringLiteral("PRIMA          "));
 }
 

@@ -34,7 +34,7 @@ protected:
     void fileEsistente()
     {
         scrivi(m1().FileOpzioni, righe(QStringList(valori.begin() + 1, valori.end())));
-        ASSERT_TRUE(LeggiOpzioni().ok);
+        ASSERT_TRUE(LeggiOpzioni().ok());
     }
     QStringList righeFile() const
     {
@@ -209,8 +209,7 @@ TEST_F(Opzioni, FirstRunOkSucceedsOnceTheVisibleBoxesAreFilled)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(dialoghi.chiamate().size(), 1u);
     EXPECT_EQ(righeFile(),
-              (QStringList{QLatin1Char('"') + QDir(cartella.path()).filePath(QStringLiteral("Sistemi")) +
-                               QLatin1Char('"'),
+              (QStringList{QStringLiteral("\"Sistemi\""),
                            QStringLiteral("\"0.5\""), QStringLiteral("\"1\""), QStringLiteral("\"100\""),
                            QStringLiteral("\"2003-2004\""), QStringLiteral("\"\""), QStringLiteral("\"N\"")}));
     EXPECT_EQ(m1().Opzioni[7], QStringLiteral("N"));
@@ -231,7 +230,8 @@ TEST_F(Opzioni, FirstRunClosedWritesTheDesignValues)
         else
             QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible()) << "way " << modo;
-        const auto p = opzioniPredefinite();
+        auto p = opzioniPredefinite();
+        p[1] = QStringLiteral("Sistemi"); // the program folder's own, written relative to it
         EXPECT_EQ(contenuto(m1().FileOpzioni), righe(QStringList(p.begin() + 1, p.end()))) << "way " << modo;
         EXPECT_EQ(m1().Opzioni[2], QStringLiteral("0.5"));
     }
@@ -262,7 +262,7 @@ TEST_F(Opzioni, FailedWriteShowsTheReasonAndStaysOpen)
     f.cmdOK_Click();
     ASSERT_EQ(dialoghi.chiamate().size(), 1u);
     EXPECT_TRUE(dialoghi.ultima().testo.startsWith(
-        QStringLiteral("Impossibile scrivere il file ") + QDir::toNativeSeparators(m1().FileOpzioni)));
+        QStringLiteral("Impossibile salvare il file ") + QDir::toNativeSeparators(m1().FileOpzioni)));
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(m1().Opzioni[2], valori[2]);

@@ -152,7 +152,7 @@ TEST_F(Squadre, FailedWriteShowsTheReasonAndStaysOpen)
     f.cmdOK_Click();
     ASSERT_EQ(dialoghi.chiamate().size(), 1u);
     EXPECT_TRUE(dialoghi.ultima().testo.startsWith(
-        QStringLiteral("Impossibile scrivere il file ") + QDir::toNativeSeparators(m1().FileSquadre)));
+        QStringLiteral("Impossibile salvare il file ") + QDir::toNativeSeparators(m1().FileSquadre)));
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(m1().Squadre[1].testo(), riempito(QStringLiteral("PRIMA")));

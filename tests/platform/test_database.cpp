@@ -220,6 +220,28 @@ TEST_F(DatabaseSuFile, BatchedInsertReportsARefusedRow)
     EXPECT_FALSE(manca.concludi());
 }
 
+// Each statement keeps what failed in it, whatever runs on the connection
+// afterwards, a rollback included.
+TEST_F(DatabaseSuFile, EachStatementKeepsItsOwnFailure)
+{
+    Istruzione ins(db_, QStringLiteral("INSERT INTO Colonne (Col) VALUES (?1)"));
+    {
+        Transazione t(db_);
+        ASSERT_TRUE(ins.lega(1, QStringLiteral("uno")).esegui());
+        EXPECT_FALSE(ins.lega(3, QStringLiteral("fuori")).esegui());
+        const QString motivo = ins.ultimoErrore();
+        EXPECT_FALSE(motivo.isEmpty());
+        Istruzione altra(db_, QStringLiteral("SELECT count(*) FROM Colonne"));
+        ASSERT_TRUE(altra.passo());
+        EXPECT_TRUE(altra.ultimoErrore().isEmpty());
+        EXPECT_EQ(ins.ultimoErrore(), motivo);
+        EXPECT_EQ(db_.ultimoErrore(), motivo);
+    } // rolled back
+    EXPECT_FALSE(ins.ultimoErrore().isEmpty());
+    EXPECT_FALSE(db_.ultimoErrore().isEmpty());
+    EXPECT_EQ(colonne(db_), QStringList{});
+}
+
 TEST(Database, OpensOnlyExistingDatabasesUnlessAskedToCreate)
 {
     QTemporaryDir dir;
@@ -283,8 +305,8 @@ TEST(Compattazione, ShrinksTheFileAndKeepsEveryRowInOrder)
     QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
     const qint64 prima = QFileInfo(p).size();
 
-    const EsitoCompattazione e = compattaDatabase(p, temp);
-    ASSERT_EQ(e.stato, EsitoCompattazione::Compattato) << e.errore.toStdString();
+    const Esito e = compattaDatabase(p, temp);
+    ASSERT_TRUE(e.ok()) << e.messaggio().toStdString();
     EXPECT_LT(QFileInfo(p).size(), prima);
     EXPECT_FALSE(QFileInfo::exists(temp));
     EXPECT_EQ(QFile::permissions(p) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());

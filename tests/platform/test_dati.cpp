@@ -18,7 +18,7 @@ const QString kDati = QStringLiteral(MB13_DATA_DIR);
 TEST(DatiDistribuiti, SquadreSysHolds74QuotedUpperCaseNamesWithCrLf)
 {
     const auto dati = leggiFile(QDir(kDati).filePath(QStringLiteral("Squadre.sys")));
-    ASSERT_TRUE(dati.has_value());
+    ASSERT_TRUE(dati.ok());
     const QList<QByteArray> righe = dati->split('\n');
     ASSERT_EQ(righe.size(), 75); // the last line end leaves an empty tail
     EXPECT_TRUE(righe.back().isEmpty());
@@ -52,7 +52,7 @@ QStringList campi(Database &db, const QString &tabella)
 TEST(DatiDistribuiti, SchemaCreatesTheFourDatabasesWithTheirFieldsInOrder)
 {
     const auto schema = leggiFile(QDir(kDati).filePath(QStringLiteral("schema.sql")));
-    ASSERT_TRUE(schema.has_value());
+    ASSERT_TRUE(schema.ok());
     const QString testo = QString::fromUtf8(*schema);
     EXPECT_EQ(databasesSchema(testo), (QStringList{QStringLiteral("ColVin13.mdb"), QStringLiteral("Export.mdb"),
                                                    QStringLiteral("Ridotto.mdb"), QStringLiteral("Accorpa.mdb")}));

@@ -93,14 +93,23 @@ TEST(FileDati, AtomicSaveReplacesWholeFileAndReadsBack)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString p = dir.filePath(QStringLiteral("Opzioni.sys"));
-    ASSERT_TRUE(salvaFileAtomico(p, QByteArray("\"vecchio contenuto molto lungo\"\r\n")).ok);
-    ASSERT_TRUE(salvaFileAtomico(p, QByteArray("\"N\"\r\n")).ok);
-    EXPECT_EQ(leggiFile(p).value_or(QByteArray()), QByteArray("\"N\"\r\n"));
+    ASSERT_TRUE(salvaFileAtomico(p, QByteArray("\"vecchio contenuto molto lungo\"\r\n")).ok());
+    ASSERT_TRUE(salvaFileAtomico(p, QByteArray("\"N\"\r\n")).ok());
+    const auto letto = leggiFile(p);
+    ASSERT_TRUE(letto.ok());
+    EXPECT_EQ(*letto, QByteArray("\"N\"\r\n"));
 
-    QString errore;
-    EXPECT_FALSE(leggiFile(dir.filePath(QStringLiteral("manca.sys")), &errore).has_value());
-    EXPECT_FALSE(errore.isEmpty());
-    EXPECT_FALSE(salvaFileAtomico(dir.filePath(QStringLiteral("manca/x.sys")), QByteArray("0\r\n")).ok);
+    const QString manca = dir.filePath(QStringLiteral("manca.sys"));
+    const auto mancante = leggiFile(manca);
+    EXPECT_FALSE(mancante.ok());
+    EXPECT_TRUE(mancante.esito().messaggio().startsWith(QStringLiteral("Impossibile leggere il file ")
+                                                          + QDir::toNativeSeparators(manca) + QStringLiteral(" (")));
+    const QString altrove = dir.filePath(QStringLiteral("manca/x.sys"));
+    const Esito scritto = salvaFileAtomico(altrove, QByteArray("0\r\n"));
+    EXPECT_FALSE(scritto.ok());
+    EXPECT_TRUE(scritto.messaggio().startsWith(QStringLiteral("Impossibile salvare il file ")
+                                                 + QDir::toNativeSeparators(altrove) + QStringLiteral(" (")));
+    EXPECT_FALSE(scritto.messaggio().contains(QStringLiteral("Unknown error"))) << scritto.messaggio().toStdString();
 }
 
 } // namespace

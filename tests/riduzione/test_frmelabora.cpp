@@ -245,10 +245,11 @@ TEST_F(FinestraElabora, ElaboraWithoutIntegralColumnsOffersNothing)
 TEST_F(FinestraElabora, UnwritableOrUnreadableStoreIsReported)
 {
     abilita({});
-    ASSERT_TRUE(QFile::remove(percorsoRidotto()));
-    d.risposta(Risposta::OK);
     frmELABORA *w = apri();
     ASSERT_TRUE(w);
+    // Gone once the window is open: without it the window would not open.
+    ASSERT_TRUE(QFile::remove(percorsoRidotto()));
+    d.risposta(Risposta::OK);
     w->cmdAvvia->click();
     ASSERT_EQ(d.chiamate().size(), 1u);
     EXPECT_TRUE(d.ultima().testo.startsWith(QStringLiteral("Impossibile aggiornare il database ")

@@ -22,7 +22,8 @@ const QStringList kTemp{QStringLiteral("ColVinTEMP.mdb"), QStringLiteral("Export
 
 QByteArray contenuto(const QString &percorso)
 {
-    return leggiFile(percorso).value_or(QByteArray());
+    const auto dati = leggiFile(percorso);
+    return dati ? *dati : QByteArray();
 }
 
 void scriviFile(const QString &percorso, const QByteArray &dati)
@@ -84,8 +85,10 @@ protected:
 
     void nessunTemp()
     {
-        for (const QString &t : kTemp)
-            EXPECT_FALSE(QFileInfo::exists(percorso(t))) << t.toStdString();
+        for (const QString &t : kTemp) {
+            for (const char *resto : {"", "-journal", "-wal"})
+                EXPECT_FALSE(QFileInfo::exists(percorso(t + QLatin1String(resto)))) << t.toStdString() << resto;
+        }
     }
 
     QTemporaryDir dir_;
@@ -103,14 +106,9 @@ TEST_F(CartellaProgramma, CompactsTheFourDatabasesInOrderKeepingEveryRow)
                         .lega(4, QStringLiteral("ABC")).esegui());
     }
 
-    const auto esiti = ControllaDatabase(dir_.path());
-    ASSERT_EQ(esiti.size(), 4u);
-    for (size_t i = 0; i < esiti.size(); ++i) {
-        EXPECT_EQ(esiti[i].nome, kNomi[int(i)]);
-        EXPECT_EQ(esiti[i].percorso, percorso(kNomi[int(i)]));
-        EXPECT_EQ(esiti[i].esito.stato, EsitoCompattazione::Compattato) << esiti[i].esito.errore.toStdString();
-        EXPECT_FALSE(avvisoDatabase(esiti[i]).has_value());
-    }
+    const auto controllo = ControllaDatabase(dir_.path());
+    ASSERT_TRUE(controllo.ok()) << controllo.esito().messaggio().toStdString();
+    EXPECT_TRUE(controllo->empty());
     nessunTemp();
     EXPECT_LT(QFileInfo(percorso(QStringLiteral("Ridotto.mdb"))).size(), prima);
     EXPECT_EQ(leggiRidotto(), attese);
@@ -134,11 +132,10 @@ TEST_F(CartellaProgramma, LeftoverTemporaryCopiesAreRemovedFirst)
     // A leftover that is itself a database must not be taken for the result.
     ASSERT_TRUE(QFile::copy(percorso(QStringLiteral("Export.mdb")), percorso(QStringLiteral("ColVinTEMP.mdb"))));
 
-    const auto esiti = ControllaDatabase(dir_.path());
-    ASSERT_EQ(esiti.size(), 4u);
-    for (const auto &e : esiti)
-        EXPECT_EQ(e.esito.stato, EsitoCompattazione::Compattato) << e.nome.toStdString() << ": "
-                                                                 << e.esito.errore.toStdString();
+    const auto controllo = ControllaDatabase(dir_.path());
+    ASSERT_TRUE(controllo.ok());
+    for (const Esito &e : *controllo)
+        ADD_FAILURE() << e.messaggio().toStdString();
     nessunTemp();
     EXPECT_EQ(leggiRidotto(), attese);
     Database db;
@@ -152,23 +149,17 @@ TEST_F(CartellaProgramma, MissingDatabaseStopsTheProgramAndIsNeverCreated)
     ASSERT_TRUE(QFile::remove(percorso(QStringLiteral("Ridotto.mdb"))));
     const QByteArray accorpa = contenuto(percorso(QStringLiteral("Accorpa.mdb")));
 
-    const auto esiti = ControllaDatabase(dir_.path());
-    ASSERT_EQ(esiti.size(), 3u);
-    EXPECT_EQ(esiti[0].esito.stato, EsitoCompattazione::Compattato);
-    EXPECT_EQ(esiti[1].esito.stato, EsitoCompattazione::Compattato);
-    EXPECT_EQ(esiti[2].nome, QStringLiteral("Ridotto.mdb"));
-    EXPECT_EQ(esiti[2].esito.stato, EsitoCompattazione::Mancante);
+    const auto controllo = ControllaDatabase(dir_.path());
+    ASSERT_FALSE(controllo.ok());
     EXPECT_FALSE(QFileInfo::exists(percorso(QStringLiteral("Ridotto.mdb"))));
     nessunTemp();
+    // The work stops at the missing one.
     EXPECT_EQ(contenuto(percorso(QStringLiteral("Accorpa.mdb"))), accorpa);
 
-    const auto avviso = avvisoDatabase(esiti[2]);
-    ASSERT_TRUE(avviso.has_value());
-    EXPECT_EQ(avviso->testo, QStringLiteral("Impossibile trovare il database ")
-                                 + QDir::toNativeSeparators(percorso(QStringLiteral("Ridotto.mdb")))
-                                 + QStringLiteral(". Il programma verrà chiuso."));
-    EXPECT_EQ(avviso->icona, Icona::Critica);
-    EXPECT_TRUE(avviso->chiudiProgramma);
+    EXPECT_EQ(controllo.esito().messaggio(), QStringLiteral("Impossibile trovare il database ")
+                                                 + QDir::toNativeSeparators(percorso(QStringLiteral("Ridotto.mdb")))
+                                                 + QStringLiteral(". Il programma verrà chiuso."));
+    EXPECT_EQ(controllo.esito().icona(), Icona::Critica);
 }
 
 TEST_F(CartellaProgramma, DamagedDatabaseIsKeptByteForByteAndTheOthersGoOn)
@@ -179,23 +170,73 @@ TEST_F(CartellaProgramma, DamagedDatabaseIsKeptByteForByteAndTheOthersGoOn)
     scriviFile(percorso(QStringLiteral("Export.mdb")), spazzatura);
     const QStringList attese = riempiRidotto(50);
 
-    const auto esiti = ControllaDatabase(dir_.path());
-    ASSERT_EQ(esiti.size(), 4u);
-    EXPECT_EQ(esiti[0].esito.stato, EsitoCompattazione::Compattato);
-    EXPECT_EQ(esiti[1].esito.stato, EsitoCompattazione::Fallito);
-    EXPECT_FALSE(esiti[1].esito.errore.isEmpty());
-    EXPECT_EQ(esiti[2].esito.stato, EsitoCompattazione::Compattato);
-    EXPECT_EQ(esiti[3].esito.stato, EsitoCompattazione::Compattato);
+    const auto controllo = ControllaDatabase(dir_.path());
+    ASSERT_TRUE(controllo.ok());
+    ASSERT_EQ(controllo->size(), 1u);
     EXPECT_EQ(contenuto(percorso(QStringLiteral("Export.mdb"))), spazzatura);
     nessunTemp();
     EXPECT_EQ(leggiRidotto(), attese);
 
-    const auto avviso = avvisoDatabase(esiti[1]);
-    ASSERT_TRUE(avviso.has_value());
-    EXPECT_EQ(avviso->icona, Icona::Esclamazione);
-    EXPECT_FALSE(avviso->chiudiProgramma);
-    EXPECT_TRUE(avviso->testo.contains(QDir::toNativeSeparators(percorso(QStringLiteral("Export.mdb")))));
-    EXPECT_TRUE(avviso->testo.contains(esiti[1].esito.errore));
+    const Esito &avviso = controllo->front();
+    EXPECT_EQ(avviso.icona(), Icona::Esclamazione);
+    EXPECT_TRUE(avviso.messaggio().startsWith(QStringLiteral("Impossibile aprire il database ")
+                                              + QDir::toNativeSeparators(percorso(QStringLiteral("Export.mdb")))
+                                              + QStringLiteral(" (")))
+        << avviso.messaggio().toStdString();
+}
+
+// A database of 0 bytes, or one without its table, is not compacted into a
+// look of soundness: its notice names it, start-up goes on, and the window
+// that needs it refuses to open.
+TEST_F(CartellaProgramma, DatabaseWithoutItsTableIsNamedAndLeftAlone)
+{
+    const struct {
+        const char *nome;
+        QByteArray contenuto;
+        const char *motivo;
+    } casi[] = {
+        {"ColVin13.mdb", QByteArray(), "manca la tabella ColonneVincenti"},
+        {"Accorpa.mdb", QByteArray(), "manca la tabella Colonne"},
+    };
+    for (const auto &c : casi) {
+        const QString p = percorso(QString::fromLatin1(c.nome));
+        scriviFile(p, c.contenuto);
+        const auto controllo = ControllaDatabase(dir_.path());
+        ASSERT_TRUE(controllo.ok()) << c.nome;
+        ASSERT_EQ(controllo->size(), 1u) << c.nome;
+        const QString atteso = QStringLiteral("Impossibile usare il database ") + QDir::toNativeSeparators(p)
+            + QStringLiteral(" (") + QLatin1String(c.motivo)
+            + QStringLiteral("). Le finestre che lo usano non si apriranno.");
+        EXPECT_EQ(controllo->front().messaggio(), atteso);
+        EXPECT_EQ(controllo->front().icona(), Icona::Esclamazione);
+        EXPECT_EQ(QFileInfo(p).size(), 0) << c.nome;
+        nessunTemp();
+
+        const Esito pronto = databasePronto(dir_.path(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(pronto.messaggio(), atteso);
+        ASSERT_TRUE(QFile::remove(p));
+        test::creaDatabaseSpedito(dir_.path(), QString::fromLatin1(c.nome));
+        EXPECT_TRUE(databasePronto(dir_.path(), QString::fromLatin1(c.nome)).ok());
+    }
+}
+
+// A temporary copy that cannot be removed stops the compaction of its
+// database with the real reason, and a failed compaction leaves no journal.
+TEST_F(CartellaProgramma, FailedCompactionNamesTheCauseAndLeavesNothingBehind)
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(percorso(QStringLiteral("RidottoTEMP.mdb"))).filePath(QStringLiteral("dentro"))));
+    auto controllo = ControllaDatabase(dir_.path());
+    ASSERT_TRUE(controllo.ok());
+    ASSERT_EQ(controllo->size(), 1u);
+    const QString m = controllo->front().messaggio();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Impossibile compattare il database ")
+                             + QDir::toNativeSeparators(percorso(QStringLiteral("Ridotto.mdb")))))
+        << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Unknown error"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("directory"))) << m.toStdString();
+    QDir(percorso(QStringLiteral("RidottoTEMP.mdb"))).removeRecursively();
+
+    nessunTemp();
 }
 
 } // namespace

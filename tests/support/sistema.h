@@ -19,7 +19,7 @@ namespace mb13::test {
 inline QString schemaSpedito()
 {
     const auto schema = leggiFile(QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("schema.sql")));
-    EXPECT_TRUE(schema.has_value());
+    EXPECT_TRUE(schema.ok());
     return schema ? QString::fromUtf8(*schema) : QString();
 }
 

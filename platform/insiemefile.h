@@ -1,0 +1,65 @@
+#pragma once
+// A set of files that belong together (a system's ".pro", ".cnd", ".cln" and
+// ".ntg") replaced as one unit: whatever stops a save, a crash or a file that
+// may not be replaced, the set is afterwards either wholly old or wholly new.
+//
+// Each new file is written beside its old one first ("X.pro.nuovo"). Once all
+// of them are on disk, a record ("NOME.salvataggio") lists them: from then on
+// the save is due and is completed by whoever finds the record, even after a
+// crash. Each old file is set aside ("X.pro.vecchio") before the new one takes
+// its name, so that a rename refused half way can put every old file back;
+// the record then says so, and a crash during that return is completed the
+// same way. Without a record, new files left lying around are from a save
+// that never became due, and old ones from a save completed but for its last
+// clean-up: both are removed.
+
+#include "esito.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace mb13 {
+
+// The file operations a set save needs, so that tests can make one of them
+// fail or stop the program at any chosen moment. A failure's message is the
+// reason alone; the set save names the file of the set it concerns.
+class OperazioniFile {
+public:
+    virtual ~OperazioniFile() = default;
+    // Creates or truncates the file, writes it whole and forces it to disk.
+    virtual Esito scrivi(const QString &percorso, const QByteArray &dati);
+    // Gives `da` the name `a`, replacing `a` in one step.
+    virtual Esito rinomina(const QString &da, const QString &a);
+    // Removes a file; a file that is not there is no failure.
+    virtual Esito elimina(const QString &percorso);
+    virtual bool esiste(const QString &percorso);
+    // Forces a folder's entries to disk.
+    virtual void sincronizzaCartella(const QString &cartella);
+};
+OperazioniFile &operazioniFileReali();
+
+struct FileDellInsieme {
+    QString percorso;
+    QByteArray dati;
+};
+
+// Replaces the files of `files` as one unit; `registro` is the record's path,
+// in the same folder. Any earlier save left due is completed first. On
+// failure the old files are all in place again and the message names the file
+// and the reason.
+Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> &files,
+                    OperazioniFile &op = operazioniFileReali());
+
+// Completes or takes back a save left by a crash: with a record, the set
+// becomes wholly new (or wholly old, when the save was being taken back);
+// without one, what a save of the files `possibili` (final paths) left
+// beside them is removed.
+Esito completaInsieme(const QString &registro, const std::vector<QString> &possibili,
+                      OperazioniFile &op = operazioniFileReali());
+
+// The names a set save gives to the files it is working on.
+QString percorsoNuovo(const QString &percorso);
+QString percorsoVecchio(const QString &percorso);
+
+} // namespace mb13
