@@ -2,6 +2,7 @@
 // integral columns, all of them kept by the reduction.
 
 #include "ambiente_bench.h"
+#include "espansione.h"
 #include "filesistema.h"
 #include "modulo1.h"
 
@@ -24,9 +25,19 @@ void preparaSistemaMassimo()
         m.Partite[i].setParte(16, 15, QStringLiteral("Ospite %1").arg(i));
         m.Partite[i].setParte(31, 3, QStringLiteral("1X2"));
     }
-    tutteLeColonne(m.ColInt);
+    // The integral columns in the order of their generation, which an open
+    // checks; the reduced ones in another order of their own.
+    std::array<QByteArray, kSegniColonna> segni;
+    segni.fill(QByteArrayLiteral("1X2"));
+    EspansionePronostico espansione(segni);
+    m.ColInt.ridimensiona(kMaxColonne);
+    std::memcpy(m.ColInt.colonna(1), espansione.prima(), kSegniColonna);
+    for (std::int32_t k = 2; k <= kMaxColonne; ++k) {
+        std::memcpy(m.ColInt.colonna(k), m.ColInt.colonna(k - 1), kSegniColonna);
+        espansione.avanza(m.ColInt.colonna(k));
+    }
     m.NumColInt = kMaxColonne;
-    m.ColRid = m.ColInt;
+    tutteLeColonne(m.ColRid);
     m.NumColRid = kMaxColonne;
 }
 

@@ -79,8 +79,8 @@ private:
 
 // The messages about a file, built here only, each naming the file.
 namespace messaggioFile {
-// The platform's own wording for a missing file, kept as users know it,
-// followed by the file it could not find.
+// A missing file of a system: the program's fixed message, the bracketed 53
+// and the two blanks included, followed by the file it could not find.
 QString nonTrovato(const QString &percorso);
 QString nonLeggibile(const QString &percorso, const QString &motivo);
 QString nonScrivibile(const QString &percorso, const QString &motivo);

@@ -233,23 +233,30 @@ Esito leggiColonne(const QString &percorso, std::int32_t n, const SegniAmmessi &
     char attesa[kSegniColonna];
     if (espansione)
         std::memcpy(attesa, espansione->prima(), kSegniColonna);
+    const auto segniAmmessi = [&ammessi](QByteArrayView v) {
+        bool buona = v.size() == kSegniColonna;
+        for (int k = 0; buona && k < kSegniColonna; ++k)
+            buona = ammessi[k][static_cast<unsigned char>(v[k])];
+        return buona;
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
-        const auto v = l.finito() ? std::nullopt : l.prossimoGrezzo();
+        const auto v = l.prossimoGrezzo();
         if (!v)
             return nonValido(percorso, QStringLiteral("contiene %1 colonne invece di %2").arg(i - 1).arg(n));
-        bool buona = v->size() == kSegniColonna;
-        for (int k = 0; buona && k < kSegniColonna; ++k)
-            buona = ammessi[k][static_cast<unsigned char>((*v)[k])];
-        if (!buona)
-            return nonValido(percorso, QStringLiteral("la colonna %1 non è valida").arg(i));
         if (espansione) {
+            // The expansion holds only allowed signs: a column equal to it
+            // needs no other check.
             if (i > 1)
                 espansione->avanza(attesa);
-            if (std::memcmp(attesa, v->data(), kSegniColonna) != 0) {
-                return nonValido(percorso,
-                                 QStringLiteral("la colonna %1 non è quella del sistema integrale del pronostico")
-                                     .arg(i));
+            if (v->size() != kSegniColonna || std::memcmp(attesa, v->data(), kSegniColonna) != 0) {
+                if (!segniAmmessi(*v))
+                    return nonValido(percorso, QStringLiteral("la colonna %1 non è valida").arg(i));
+                return nonValido(
+                    percorso,
+                    QStringLiteral("la colonna %1 non è quella del sistema integrale del pronostico").arg(i));
             }
+        } else if (!segniAmmessi(*v)) {
+            return nonValido(percorso, QStringLiteral("la colonna %1 non è valida").arg(i));
         }
         std::memcpy(colonne.colonna(i), v->data(), kSegniColonna);
     }

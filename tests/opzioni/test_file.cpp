@@ -5,6 +5,8 @@
 #include "squadre.h"
 #include "supporto.h"
 
+#include <QProcess>
+
 using namespace mb13;
 using mb13::test::CartellaProgramma;
 
@@ -115,6 +117,132 @@ TEST_F(FileOpzioni, DesignValues)
     EXPECT_EQ(v[5], QStringLiteral(" "));
     EXPECT_EQ(v[6], QString());
     EXPECT_EQ(v[7], QStringLiteral("N"));
+}
+
+// Each option read is checked as the options dialog checks it; a value it
+// would refuse takes the design value, and one notice names them all.
+struct OpzioneLetta {
+    const char *nome;
+    int opzione;
+    QByteArray scritto; // the bytes between the quotes
+    QString inMemoria;
+    bool corretta;
+};
+
+class OpzioniLette : public CartellaProgramma, public ::testing::WithParamInterface<OpzioneLetta> {};
+
+TEST_P(OpzioniLette, AsTheDialogWouldTakeThem)
+{
+    const OpzioneLetta c = GetParam();
+    QList<QByteArray> valori = {"C:\\Giochi", "0.5", "12", " ", "2003-2004", "", "S"};
+    valori[c.opzione - 1] = c.scritto;
+    QByteArray dati;
+    for (const QByteArray &v : valori)
+        dati += '"' + v + "\"\r\n";
+    scrivi(m1().FileOpzioni, dati);
+
+    const auto letto = LeggiOpzioni();
+    ASSERT_TRUE(letto.ok()) << letto.esito().messaggio().toStdString();
+    EXPECT_EQ(m1().Opzioni[c.opzione], c.inMemoria.contains(QLatin1String("%1")) ? c.inMemoria.arg(cartella.path())
+                                                                                 : c.inMemoria);
+    if (c.corretta) {
+        EXPECT_EQ(letto->corrette, std::vector<int>{c.opzione});
+        EXPECT_EQ(letto->avviso.messaggio(),
+                  QStringLiteral("Il file %1 non è valido: le opzioni %2 non sono valide e prendono il valore "
+                                 "predefinito.")
+                      .arg(QDir::toNativeSeparators(m1().FileOpzioni))
+                      .arg(c.opzione));
+        EXPECT_EQ(letto->avviso.icona(), Icona::Esclamazione);
+    } else {
+        EXPECT_TRUE(letto->corrette.empty());
+        EXPECT_TRUE(letto->avviso.ok());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, OpzioniLette,
+    ::testing::Values(
+        // A price of 14 digits would overflow the cost of a system.
+        OpzioneLetta{"PrezzoDiQuattordiciCifre", 2, "99999999999999", QStringLiteral("0.5"), true},
+        OpzioneLetta{"PrezzoConLettere", 2, "1,5", QStringLiteral("0.5"), true},
+        OpzioneLetta{"PrezzoBuono", 2, ".52", QStringLiteral(".52"), false},
+        // Shares: new systems take them, and a system of 0 shares would open
+        // with a share cost divided by nothing.
+        OpzioneLetta{"ZeroQuote", 3, "0", QStringLiteral("1"), true},
+        OpzioneLetta{"TrecentoQuote", 3, "300", QStringLiteral("1"), true},
+        OpzioneLetta{"QuoteNonNumero", 3, "abc", QStringLiteral("1"), true},
+        OpzioneLetta{"QuoteConZeri", 3, "007", QStringLiteral("7"), false},
+        OpzioneLetta{"UltimeColonneTroppoLunghe", 4, "12345", QStringLiteral(" "), true},
+        OpzioneLetta{"UltimeColonneDiProgetto", 4, " ", QStringLiteral(" "), false},
+        OpzioneLetta{"StagioneTroppoLunga", 5, "2003-20045", QStringLiteral(" "), true},
+        OpzioneLetta{"InfoNonSN", 7, "si", QStringLiteral("N"), true},
+        OpzioneLetta{"CartellaVuota", 1, "  ", QDir::toNativeSeparators(QStringLiteral("%1/Sistemi")), true},
+        OpzioneLetta{"CartellaConSeparatoreFinale", 1, "C:\\Giochi\\", QStringLiteral("C:\\Giochi"), false}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
+// The options as a text editor saves them in UTF-8, with a byte-order mark:
+// option 1 keeps its accented letters, nothing of the mark is left in it.
+TEST_F(FileOpzioni, AByteOrderMarkMeansUtf8)
+{
+    QByteArray dati = "\xEF\xBB\xBF";
+    for (const QString &v : kOpzioni)
+        dati += '"' + v.toUtf8() + "\"\r\n";
+    scrivi(m1().FileOpzioni, dati);
+    const auto letto = LeggiOpzioni();
+    ASSERT_TRUE(letto.ok());
+    EXPECT_TRUE(letto->corrette.empty());
+    EXPECT_EQ(m1().Opzioni[1], kOpzioni[0]);
+    EXPECT_EQ(m1().Opzioni[5], kOpzioni[4]);
+}
+
+// The shipped options name "Sistemi" beside the executable: the same file
+// means the folder's own "Sistemi" wherever the program folder is, and the
+// program writes it back the same way.
+TEST_F(FileOpzioni, TheShippedSystemsFolderFollowsTheProgramFolder)
+{
+    scrivi(m1().FileOpzioni, righe({QStringLiteral("Sistemi"), QStringLiteral("0.5"), QStringLiteral("1"),
+                                    QStringLiteral(" "), QStringLiteral(" "), QString(), QStringLiteral("N")}));
+    const QByteArray spedito = contenuto(m1().FileOpzioni);
+    ASSERT_TRUE(LeggiOpzioni().ok());
+    EXPECT_EQ(m1().Opzioni[1], QDir::toNativeSeparators(QDir(cartella.path()).filePath(QStringLiteral("Sistemi"))));
+    ASSERT_TRUE(SalvaOpzioni().ok());
+    EXPECT_EQ(contenuto(m1().FileOpzioni), spedito);
+
+    // A folder outside the program folder is written as it is.
+    m1().Opzioni[1] = QDir::toNativeSeparators(QDir::cleanPath(cartella.path() + QStringLiteral("/../altrove")));
+    ASSERT_TRUE(SalvaOpzioni().ok());
+    EXPECT_TRUE(contenuto(m1().FileOpzioni).startsWith('"' + QFile::encodeName(m1().Opzioni[1]) + '"'));
+}
+
+// The program folder as the build assembles it, then moved: its options name
+// the moved folder's "Sistemi", not the build tree's.
+TEST_F(FileOpzioni, TheAssembledProgramFolderAfterAMoveUsesItsOwnSystemsFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString prima = QDir(dir.path()).filePath(QStringLiteral("Miralbento13"));
+    QProcess assembla;
+    assembla.start(QStringLiteral(MB13_CMAKE),
+                   {QStringLiteral("-DCARTELLA_PROGRAMMA=") + prima,
+                    QStringLiteral("-DCARTELLA_DATI=") + QStringLiteral(MB13_DATA_DIR),
+                    QStringLiteral("-DCREADB=") + QStringLiteral(MB13_CREADB), QStringLiteral("-P"),
+                    QDir(QStringLiteral(MB13_DATA_DIR)).filePath(QStringLiteral("assembla.cmake"))});
+    ASSERT_TRUE(assembla.waitForFinished(60000));
+    ASSERT_EQ(assembla.exitCode(), 0) << assembla.readAllStandardError().toStdString();
+
+    const QString dopo = QDir(dir.path()).filePath(QStringLiteral("Spostato"));
+    ASSERT_TRUE(QDir().rename(prima, dopo));
+    ASSERT_FALSE(QFileInfo::exists(prima));
+    EXPECT_FALSE(contenuto(QDir(dopo).filePath(QStringLiteral("Opzioni.sys"))).contains(QFile::encodeName(prima)));
+
+    reimpostaModulo1();
+    m1().CartellaApp = dopo;
+    m1().FileOpzioni = QDir(dopo).filePath(QStringLiteral("Opzioni.sys"));
+    const auto letto = LeggiOpzioni();
+    ASSERT_TRUE(letto.ok()) << letto.esito().messaggio().toStdString();
+    EXPECT_TRUE(letto->corrette.empty());
+    EXPECT_EQ(m1().Opzioni[1], QDir::toNativeSeparators(QDir(dopo).filePath(QStringLiteral("Sistemi"))));
+    EXPECT_TRUE(QFileInfo(m1().Opzioni[1]).isDir());
 }
 
 TEST_F(FileSquadre, PaddedTableRoundTripsByteForByte)

@@ -179,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple(5, std::string("  "), std::string("Errore nei dati! Riprovare")),
                       std::make_tuple(3, std::string("0"), std::string("Valore Quote errato")),
                       std::make_tuple(3, std::string("300"), std::string("Valore Quote errato")),
-                      std::make_tuple(3, std::string("256"), std::string("Valore Quote errato"))));
+                      std::make_tuple(3, std::string("256"), std::string("Valore Quote errato")),
+                      // The options file is Windows-1252: this folder would come back as "?".
+                      std::make_tuple(1, std::string("C:\\Σύστημα"),
+                                      std::string("La cartella dei Sistemi contiene caratteri che il file delle "
+                                                  "opzioni non può registrare. Sceglierne un'altra."))));
 
 TEST_F(Opzioni, OkTakesTheWholeNumberOfShares)
 {
