@@ -2,6 +2,7 @@
 // it refuse to open, with a message naming it, instead of failing inside.
 
 #include "ambiente.h"
+#include "frmmiralbento.h"
 #include "qt_gtest.h"
 
 #include <QDir>
