@@ -4,6 +4,7 @@
 //   mb13_salvataggi verifica <folder>  opens the system; exit 0 when it is one
 //                                      of the two versions whole, 1 otherwise
 
+#include "../ambiente_bench.h"
 #include "espansione.h"
 #include "filesistema.h"
 #include "modulo1.h"
@@ -20,28 +21,6 @@ namespace {
 
 const QString kNome = QStringLiteral("Grande");
 
-// Nothing here may ask anything: a message is a failure, and is printed.
-class DialoghiMuti : public Dialoghi {
-public:
-    bool chiamato = false;
-    Risposta messaggio(const QString &testo, const QString &, Icona, Pulsanti, Risposta) override
-    {
-        std::fprintf(stderr, "%s\n", testo.toLocal8Bit().constData());
-        chiamato = true;
-        return Risposta::OK;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &, std::optional<QPoint>) override
-    {
-        return chiamato = true, std::nullopt;
-    }
-    std::optional<QString> apriFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
-    std::optional<QString> salvaFile(const RichiestaFile &) override { return chiamato = true, std::nullopt; }
-    std::optional<QString> scegliCartella(const QString &, const QString &, const QString &) override
-    {
-        return chiamato = true, std::nullopt;
-    }
-    bool impostaStampante() override { return !(chiamato = true); }
-};
 
 // Version 0: 13 triples (1,594,323 integral columns), 1,000,000 reduced, 2
 // shares. Version 1: 12 triples and a double (1,062,882), 531,441 reduced,
@@ -94,7 +73,7 @@ void prepara(const QString &cartella, int v)
 
 int salva(const QString &cartella)
 {
-    DialoghiMuti d;
+    bench::DialoghiMuti d;
     for (unsigned giro = 0;; ++giro) {
         prepara(cartella, int(giro % 2));
         if (!SalvaPronostico(d)) {
@@ -108,7 +87,7 @@ int salva(const QString &cartella)
 
 int verifica(const QString &cartella)
 {
-    DialoghiMuti d;
+    bench::DialoghiMuti d;
     prepara(cartella, 0);
     if (!QFileInfo::exists(QDir(cartella).filePath(kNome + QStringLiteral(".pro"))))
         return 0; // killed before the first save was complete: nothing to open

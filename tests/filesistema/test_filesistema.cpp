@@ -745,36 +745,30 @@ public:
 
     Esito scrivi(const QString &p, const QByteArray &d) override
     {
-        if (Esito e = passo(); !e)
-            return e;
-        return OperazioniFile::scrivi(p, d);
+        return guasto() ? fallimento() : OperazioniFile::scrivi(p, d);
     }
     Esito rinomina(const QString &da, const QString &a) override
     {
-        if (Esito e = passo(); !e)
-            return e;
-        return OperazioniFile::rinomina(da, a);
+        return guasto() ? fallimento() : OperazioniFile::rinomina(da, a);
     }
+    // Removing what is not there is no step of the save.
     Esito elimina(const QString &p) override
     {
-        // Removing what is not there is no step of the save.
-        if (!QFileInfo::exists(p))
-            return {};
-        if (Esito e = passo(); !e)
-            return e;
-        return OperazioniFile::elimina(p);
+        return QFileInfo::exists(p) && guasto() ? fallimento() : OperazioniFile::elimina(p);
     }
     int operazioni = 0;
 
 private:
-    Esito passo()
+    // Counts the operation; true when it is the one that fails.
+    bool guasto()
     {
         if (++operazioni != k_ || modo_ == Conta)
-            return {};
+            return false;
         if (modo_ == Ferma)
             throw Interruzione{};
-        return Esito::fallito(QStringLiteral("guasto provocato"));
+        return true;
     }
+    static Esito fallimento() { return Esito::fallito(QStringLiteral("guasto provocato")); }
     Modo modo_;
     int k_;
 };
@@ -841,6 +835,14 @@ protected:
         EXPECT_EQ(m1().Quote, dopo == nuovo ? 9 : 3) << modo << " " << k;
     }
 
+    // The old set on disk, the new system in memory: a save may start.
+    void daSalvareSulVecchio()
+    {
+        ripristina(vecchio);
+        prepara(QStringLiteral("Uno"), kDodici, 5);
+        m1().Quote = 9;
+    }
+
     Istantanea vecchio, nuovo;
     int operazioni = 0;
 };
@@ -848,9 +850,7 @@ protected:
 TEST_F(Insieme, AStopAtAnyOperationOpensAsTheOldOrTheNewSet)
 {
     for (int k = 1; k <= operazioni; ++k) {
-        ripristina(vecchio);
-        prepara(QStringLiteral("Uno"), kDodici, 5);
-        m1().Quote = 9;
+        daSalvareSulVecchio();
         OperazioniGuaste ferma(OperazioniGuaste::Ferma, k);
         EXPECT_THROW((void)scriviSistema(ferma), Interruzione) << k;
         controllaApertura(k, "stop");
@@ -860,9 +860,7 @@ TEST_F(Insieme, AStopAtAnyOperationOpensAsTheOldOrTheNewSet)
 TEST_F(Insieme, AFailureAtAnyOperationLeavesTheOldSetOrCompletesTheNewOne)
 {
     for (int k = 1; k <= operazioni; ++k) {
-        ripristina(vecchio);
-        prepara(QStringLiteral("Uno"), kDodici, 5);
-        m1().Quote = 9;
+        daSalvareSulVecchio();
         OperazioniGuaste guasto(OperazioniGuaste::Fallisce, k);
         const Esito e = scriviSistema(guasto);
         if (!e.ok()) {
