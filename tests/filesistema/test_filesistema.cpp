@@ -906,9 +906,10 @@ TEST_F(FileSistema, ZeroSharesOpen)
 // 2 GB file (sparse, so the test is cheap) is not loaded into memory.
 TEST_F(FileSistema, AFileLargerThanItsCountsAllowIsRefusedUnread)
 {
-    prepara(QStringLiteral("Grande"), kDodici, 5);
     DialoghiScriptati d;
+    prepara(QStringLiteral("Grande"), kDodici, 5);
     ASSERT_TRUE(SalvaPronostico(d));
+    const QString pro = file(sistemi, QStringLiteral("Grande"), ".pro");
     for (const char *ext : {".pro", ".cnd", ".ntg", ".cln"}) {
         const QString p = file(sistemi, QStringLiteral("Grande"), ext);
         const QByteArray prima = contenuto(p);
@@ -919,7 +920,7 @@ TEST_F(FileSistema, AFileLargerThanItsCountsAllowIsRefusedUnread)
         }
         d.azzera();
         d.risposta(Risposta::OK);
-        EXPECT_FALSE(apriSistema(d, file(sistemi, QStringLiteral("Grande"), ".pro")));
+        EXPECT_FALSE(apriSistema(d, pro));
         ASSERT_EQ(d.chiamate().size(), 1u);
         EXPECT_TRUE(d.ultima().testo.startsWith(QStringLiteral("Il file ") + QDir::toNativeSeparators(p)
                                                 + QStringLiteral(" non è valido: è più grande (2147483648 byte)")))
