@@ -20,8 +20,6 @@ void preparaRidotto()
     Modulo1 &m = m1();
     m.Quote = 1;
     tutteLeColonne(m.ColRid);
-    m.NumColInt = kMaxColonne;
-    m.NumColRid = kMaxColonne;
 }
 
 void BM_Accorpa(benchmark::State &state)

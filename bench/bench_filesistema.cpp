@@ -36,9 +36,7 @@ void preparaSistemaMassimo()
         std::memcpy(m.ColInt.colonna(k), m.ColInt.colonna(k - 1), kSegniColonna);
         espansione.avanza(m.ColInt.colonna(k));
     }
-    m.NumColInt = kMaxColonne;
     tutteLeColonne(m.ColRid);
-    m.NumColRid = kMaxColonne;
 }
 
 void BM_SalvaPronostico(benchmark::State &state)
@@ -64,7 +62,7 @@ void BM_ApriPronostico(benchmark::State &state)
     }
     const QString pro = QDir(cartella().path()).filePath(QStringLiteral("Massimo.pro"));
     for (auto _ : state) {
-        if (!apriSistema(d, pro) || d.chiamato || m1().NumColRid != kMaxColonne) {
+        if (!apriSistema(d, pro) || d.chiamato || m1().NumColRid() != kMaxColonne) {
             state.SkipWithError("the open failed");
             break;
         }

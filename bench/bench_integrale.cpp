@@ -16,11 +16,10 @@ void BM_GeneraIntegrale(benchmark::State &state)
     for (int i = 1; i <= 13; ++i)
         m1().Partite[std::size_t(i)].setParte(31, 3, QString::fromLatin1(segni[i % 3]));
     ContaFissiDoppieTriple();
-    m1().NumColInt = colonneIntegrale(m1().NumDoppie, m1().NumTriple);
     ProgressoNullo barra;
     for (auto _ : state) {
         GeneraIntegrale(barra);
-        benchmark::DoNotOptimize(m1().ColInt.colonna(m1().NumColInt));
+        benchmark::DoNotOptimize(m1().ColInt.colonna(m1().NumColInt()));
         benchmark::ClobberMemory();
     }
     if (m1().ColInt.numero() != kMaxColonne)

@@ -17,7 +17,6 @@ bool preparaSistemaMassimo()
 {
     nuovoSistema(QStringLiteral("Massimo"));
     tutteLeColonne(m1().ColInt);
-    m1().NumColInt = kMaxColonne;
     return databaseDiLavoro(QStringLiteral("Ridotto.mdb"));
 }
 
@@ -36,7 +35,7 @@ void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
             state.SkipWithError("the reduction failed");
             return;
         }
-        colonne = m1().NumColRid;
+        colonne = m1().NumColRid();
     }
     rusage r{};
     getrusage(RUSAGE_SELF, &r);

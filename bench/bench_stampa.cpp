@@ -51,7 +51,6 @@ void BM_StampaColonne(benchmark::State &state)
     Modulo1 &m = m1();
     for (int c = 1; c <= n; ++c)
         m.ColRid.aggiungi(tutte.colonna(c * 131));
-    m.NumColRid = n;
     m.RestoSchedine = n % 4;
 
     ImpiantoPdf impianto;

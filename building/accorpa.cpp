@@ -34,9 +34,9 @@ QByteArrayView ColonnaAccorpata::cella(int k) const
     return QByteArrayView(segni.data() + i, 1);
 }
 
-std::vector<ColonnaAccorpata> AccorpaColonne(const Colonne &col, std::int32_t n)
+std::vector<ColonnaAccorpata> AccorpaColonne(const Colonne &col)
 {
-    n = std::clamp(n, std::int32_t(0), col.numero());
+    const std::int32_t n = col.numero();
     std::vector<ColonnaAccorpata> out;
     out.reserve(std::size_t(n));
     std::int32_t i = 1;
@@ -186,11 +186,11 @@ EsitoAccorpa Accorpa(Progresso &p)
 {
     Modulo1 &m = m1();
     EsitoAccorpa e;
-    e.ridotte = std::min(m.NumColRid, m.ColRid.numero());
+    e.ridotte = m.NumColRid();
     // Without reduced columns there is nothing to merge, and no ratio to show.
     if (e.ridotte < 1)
         return e;
-    const std::vector<ColonnaAccorpata> accorpate = AccorpaColonne(m.ColRid, e.ridotte);
+    const std::vector<ColonnaAccorpata> accorpate = AccorpaColonne(m.ColRid);
     const Esito scritto = ScriviAccorpa(percorsoAccorpa(), accorpate, p);
     if (!scritto) {
         // The printing, the coupons and the dictation would read a table that

@@ -37,8 +37,8 @@ struct ColonnaAccorpata {
 // The double sign of two different signs, always in the order 1, X, 2.
 QByteArrayView segnoDoppio(char a, char b);
 
-// The pass over the first n columns of `col` (never beyond those it holds).
-std::vector<ColonnaAccorpata> AccorpaColonne(const Colonne &col, std::int32_t n);
+// The pass over the columns of `col`, in their order.
+std::vector<ColonnaAccorpata> AccorpaColonne(const Colonne &col);
 
 // "Accorpa.mdb" in the program folder.
 QString percorsoAccorpa();

@@ -109,8 +109,6 @@ void GeneraIntegrale(Progresso &barra, Attesa *attesa)
     }
     EspansionePronostico espansione(segni);
     const std::int32_t n = espansione.colonne();
-    // The caller has set it from the same forecast; the columns must agree with it.
-    m.NumColInt = n;
 
     a.secondaFase(QStringLiteral("Generazione Colonne del Sistema Integrale. Attendere..."));
     barra.setMinimo(0);
@@ -141,13 +139,11 @@ void GeneraIntegrale(Progresso &barra, Attesa *attesa)
 void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, Attesa *attesa)
 {
     Modulo1 &m = m1();
-    m.NumColRid = 0;
     m.ColRid.svuota();
     m.ColInt.svuota();
     for (int i = 1; i <= 13; ++i)
         m.Partite[std::size_t(i)].setParte(31, 3, segniCasella(caselle[std::size_t(i)]));
     ContaFissiDoppieTriple();
-    m.NumColInt = colonneIntegrale(m.NumDoppie, m.NumTriple);
     GeneraIntegrale(barra, attesa);
     ContaSegni();
     segnaModificato();

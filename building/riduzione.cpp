@@ -9,7 +9,6 @@
 #include "sequele.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <array>
 
@@ -17,8 +16,6 @@ namespace mb13 {
 
 namespace {
 
-// Counters and progress are painted at most this often while a step runs.
-constexpr qint64 kIntervalloMs = 33;
 // Columns tested between two looks at the clock.
 constexpr std::int32_t kBlocco = 4096;
 
@@ -91,15 +88,15 @@ private:
     // Survivors, as 0-based positions in ColInt, in their order.
     std::vector<std::int32_t> lista_;
     const char *base_ = nullptr;
-    QElapsedTimer orologio_;
-    qint64 ultimoMs_ = 0;
+    // Counters and progress are painted at this pace while a step runs.
+    Cadenza cadenza_;
 };
 
 void Corsa::rapporta(int riga, std::int32_t k, std::int32_t n)
 {
     v_.conteggio(riga, testoAvanzamento(riga, k, n));
     p_.setValore(k);
-    ultimoMs_ = orologio_.elapsed();
+    cadenza_.segna();
 }
 
 // One step: every column of the list is tested in order and the ones that
@@ -122,7 +119,7 @@ bool Corsa::passo(int riga, Prova prova)
             if (prova(base_ + std::size_t(i) * kSegniColonna))
                 lista_[std::size_t(tenute++)] = i;
         }
-        if (k < n && orologio_.elapsed() - ultimoMs_ >= kIntervalloMs)
+        if (k < n && cadenza_.dovuta())
             rapporta(riga, k, n);
     }
     if (n > 1)
@@ -209,12 +206,11 @@ bool Corsa::scriviStore(QString &errore)
 EsitoRiduzione Corsa::esegui()
 {
     const Cronometro cronometro;
-    orologio_.start();
     EsitoRiduzione esito;
     v_.azzera();
 
     // The copy: every integral column, in order.
-    const std::int32_t n = std::clamp(m_.NumColInt, 0, m_.ColInt.numero());
+    const std::int32_t n = m_.NumColInt();
     base_ = n > 0 ? m_.ColInt.colonna(1) : nullptr;
     lista_.resize(std::size_t(n));
     for (std::int32_t i = 0; i < n; ++i)
@@ -390,7 +386,6 @@ Esito ConfermaRiduzione()
         return Esito::fallito(kMessaggioRidottoVuoto, Icona::Esclamazione);
 
     m.ColRid = std::move(nuove);
-    m.NumColRid = m.ColRid.numero();
     RicostruisciAbilitazioni();
     // A merge of the old reduced columns is dropped with them.
     m.NumColAccorpate = 0;

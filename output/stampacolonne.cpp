@@ -157,8 +157,7 @@ Esito StampaColonne(const QString &modo, AmbienteStampa &a)
         const Modulo1 &m = m1();
         const bool intera = integrale(modo);
         const Colonne &colonne = intera ? m.ColInt : m.ColRid;
-        // Never past the columns there are, whatever the count says.
-        const int n = std::min(intera ? m.NumColInt : m.NumColRid, colonne.numero());
+        const int n = colonne.numero();
         const int resto = intera ? n % 4 : m.RestoSchedine;
         const QString titolo = (intera ? QStringLiteral("Integrale") : QStringLiteral("Ridotto")) + testoNumero(n)
                                + QStringLiteral(" colonne");

@@ -15,26 +15,22 @@ void BarraAttesa::setMinimo(int v)
 {
     setMinimum(v);
     valore_ = value();
-    dipinto_ = false;
+    cadenza_.forza();
 }
 
 void BarraAttesa::setMassimo(int v)
 {
     setMaximum(v);
     valore_ = value();
-    dipinto_ = false;
+    cadenza_.forza();
 }
 
 void BarraAttesa::setValore(int v)
 {
     valore_ = v;
-    const qint64 adesso = adessoMs();
     const bool estremo = v <= minimum() || v >= maximum();
-    if (!estremo && dipinto_ && adesso - ultimoMs_ < kIntervalloMinimoMs)
-        return;
-    mostra(v);
-    ultimoMs_ = adesso;
-    dipinto_ = true;
+    if (cadenza_.passa(estremo))
+        mostra(v);
 }
 
 void BarraAttesa::mostra(int v)

@@ -4,9 +4,9 @@
 // when the value reaches either end, so that the start and the end of a job
 // are never missed.
 
+#include "orologio.h"
 #include "progresso.h"
 
-#include <QElapsedTimer>
 #include <QProgressBar>
 
 namespace mb13 {
@@ -23,8 +23,6 @@ public:
     // The last value set, also when it has not been painted yet.
     int valore() const { return valore_; }
 
-    static constexpr qint64 kIntervalloMinimoMs = 33;
-
 protected:
     // Paints the bar now. Virtual so that a test can count the paints.
     virtual void ridisegna();
@@ -34,9 +32,9 @@ protected:
 private:
     void mostra(int v);
     int valore_ = 0;
-    bool dipinto_ = false; // painted at least once since the last change of range
-    qint64 ultimoMs_ = 0;
     QElapsedTimer orologio_;
+    // The first value after a change of range is painted at once.
+    Cadenza cadenza_{[this] { return adessoMs(); }};
 };
 
 } // namespace mb13

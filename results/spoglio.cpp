@@ -1,6 +1,5 @@
 #include "spoglio.h"
 
-#include "barrastato.h"
 #include "modulo1.h"
 
 #include <algorithm>
@@ -155,15 +154,10 @@ Vincite Spoglio(const Colonne &colonne, std::int32_t numCol, const ColonnaVincen
 std::optional<ColonneSpoglio> colonneDaControllare(const QString &codice)
 {
     if (codice == QLatin1String("CRid"))
-        return ColonneSpoglio{&m1().ColRid, m1().NumColRid};
+        return ColonneSpoglio{&m1().ColRid};
     if (codice == QLatin1String("CInt"))
-        return ColonneSpoglio{&m1().ColInt, m1().NumColInt};
+        return ColonneSpoglio{&m1().ColInt};
     return std::nullopt;
-}
-
-std::int32_t secondiTrascorsi(qint64 millisecondi)
-{
-    return std::int32_t(arrotondaPari(double(millisecondi) / 1000.0));
 }
 
 } // namespace mb13

@@ -64,11 +64,8 @@ Vincite Spoglio(const Colonne &colonne, std::int32_t numCol, const ColonnaVincen
 // reduced system for "CRid", the integral system for "CInt", none otherwise.
 struct ColonneSpoglio {
     const Colonne *colonne = nullptr;
-    std::int32_t numero = 0;
+    std::int32_t numero() const { return colonne->numero(); }
 };
 std::optional<ColonneSpoglio> colonneDaControllare(const QString &codice);
-
-// Elapsed milliseconds as whole seconds, halves to the even neighbour.
-std::int32_t secondiTrascorsi(qint64 millisecondi);
 
 } // namespace mb13

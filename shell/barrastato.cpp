@@ -58,19 +58,19 @@ void AggiornaBarraStato()
 {
     Modulo1 &m = m1();
     auto &p = m.ui.barraStato;
-    if (m.NumColInt < 1) {
+    if (m.NumColInt() < 1) {
         for (int i = 2; i <= 5; ++i)
             p[i].clear();
     } else {
-        const double n = m.NumColInt;
+        const double n = m.NumColInt();
         const double costo = n * prezzoColonna();
-        p[2] = QStringLiteral("Colonne: ") + formatoConteggio(m.NumColInt);
+        p[2] = QStringLiteral("Colonne: ") + formatoConteggio(m.NumColInt());
         p[3] = QStringLiteral("Costo (€): ") + formatoImporto(costo);
         p[4] = QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo));
         p[5] = QStringLiteral("Fi=%1      Do=%2      Tr=%3").arg(m.NumFisse).arg(m.NumDoppie).arg(m.NumTriple);
     }
     p[6] = m.nomeStampante ? m.nomeStampante() : QString();
-    if (m.NumColRid < 1) {
+    if (m.NumColRid() < 1) {
         m.ui.barraStatoRidVisibile = false;
     } else {
         m.ui.barraStatoRidVisibile = true;
@@ -82,7 +82,7 @@ void AggiornaBarraStatoRid()
 {
     Modulo1 &m = m1();
     auto &p = m.ui.barraStatoRid;
-    const std::int32_t r = m.NumColRid;
+    const std::int32_t r = m.NumColRid();
     const std::int32_t acc = m.NumColAccorpate;
     if (r < 1) {
         for (int i = 2; i <= 7; ++i)
@@ -104,7 +104,7 @@ void AggiornaBarraStatoRid()
     p[4] = QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo));
     // A reduced system always has integral columns and at least one share once
     // it exists; the guards only keep a damaged state from dividing by zero.
-    const std::int64_t perc = m.NumColInt > 0 ? std::int64_t(std::floor(r * 100.0 / m.NumColInt)) : 0;
+    const std::int64_t perc = m.NumColInt() > 0 ? std::int64_t(std::floor(r * 100.0 / m.NumColInt())) : 0;
     p[5] = QStringLiteral("Rid. :") + testoNumero(double(perc)) + QStringLiteral(" %");
     p[6] = QStringLiteral("Quote: %1").arg(m.Quote);
     p[7] = QStringLiteral("Car. (€): ") + formatoImporto(m.Quote > 0 ? costo / m.Quote : 0.0);

@@ -347,8 +347,6 @@ void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QStr
     AzzeraPronostico();
     Modulo1 &m = m1();
     m.Partite = s.partite;
-    m.NumColRid = s.numColRid;
-    m.NumColInt = s.numColInt;
     m.Abilitazioni = s.partite[15].testo().trimmed();
     m.NumConcorso = s.partite[16].parte(1, 2);
     m.DataConcorso = s.partite[16].parte(3, 10);
@@ -365,10 +363,10 @@ void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QStr
 
     EsitoApertura esito;
     esito.partiteVuote = m.Partite[1].testo().trimmed().isEmpty() && m.Partite[13].testo().trimmed().isEmpty();
-    esito.integrale = m.NumColInt > 0;
-    esito.ridotto = m.NumColRid > 0;
+    esito.integrale = m.NumColInt() > 0;
+    esito.ridotto = m.NumColRid() > 0;
     m.ui.comandi.applicaApertura(esito);
-    if (m.NumColInt > 0)
+    if (m.NumColInt() > 0)
         m.ui.proCondVisibile = true;
     ++m.ui.riposizionaAbilita;
 
@@ -414,8 +412,8 @@ Esito scriviSistema(OperazioniFile &op)
     Modulo1 &m = m1();
     if (!nomeSistemaValido(m.NomeSistema))
         return Esito::fallito(kNomeNonValido, Icona::Esclamazione);
-    m.Partite[0] = testoNumero(m.NumColRid);
-    m.Partite[14] = testoNumero(m.NumColInt);
+    m.Partite[0] = testoNumero(m.NumColRid());
+    m.Partite[14] = testoNumero(m.NumColInt());
     m.Partite[15] = m.Abilitazioni.testo();
     m.Partite[16] = m.NumConcorso.testo() + m.DataConcorso.testo();
     m.Condizioni[0] = Valore(int(m.Quote));
@@ -429,24 +427,15 @@ Esito scriviSistema(OperazioniFile &op)
             cnd.valore(v);
         files.push_back({percorsoFileSistema(cartella, nome, ".cnd"), cnd.dati()});
 
-        auto colonne = [&](const char *ext, const Colonne &c, std::int32_t n, const char *quali) {
-            const QString p = percorsoFileSistema(cartella, nome, ext);
-            if (c.numero() < n)
-                return Esito::fallito(messaggioFile::nonScrivibile(p, QStringLiteral("mancano colonne ")
-                                                                          + QLatin1String(quali)));
+        auto colonne = [&](const char *ext, const Colonne &c) {
             ScrittoreDati w;
-            scriviColonne(w, c, n);
-            files.push_back({p, w.dati()});
-            return Esito();
+            scriviColonne(w, c, c.numero());
+            files.push_back({percorsoFileSistema(cartella, nome, ext), w.dati()});
         };
-        if (m.NumColRid >= 1) {
-            if (Esito e = colonne(".cln", m.ColRid, m.NumColRid, "ridotte"); !e)
-                return e;
-        }
-        if (!senzaPronostico(m.Partite[1])) {
-            if (Esito e = colonne(".ntg", m.ColInt, m.NumColInt, "integrali"); !e)
-                return e;
-        }
+        if (m.NumColRid() >= 1)
+            colonne(".cln", m.ColRid);
+        if (!senzaPronostico(m.Partite[1]))
+            colonne(".ntg", m.ColInt);
         ScrittoreDati pro;
         for (const auto &r : m.Partite)
             pro.testo(r.testo());

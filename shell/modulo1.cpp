@@ -65,35 +65,32 @@ void RicostruisciAbilitazioni()
     m.Abilitazioni = a;
 }
 
+std::array<TestoFisso<33>, 17> SistemaCorrente::partiteIniziali()
+{
+    std::array<TestoFisso<33>, 17> p;
+    p[15] = kAbilitazioniIniziali;
+    return p;
+}
+
+std::array<Valore, 50> SistemaCorrente::condizioniIniziali()
+{
+    std::array<Valore, 50> c;
+    c.fill(Valore(0));
+    c[0] = Valore(1);
+    return c;
+}
+
 void AzzeraPronostico()
 {
     Modulo1 &m = m1();
-    m.Modificato = 0;
-    m.NumColInt = m.NumColRid = m.NumColAccorpate = 0;
-    m.NomeSistema.clear();
-    aggiornaDidascalia();
-    m.Segni1 = m.SegniX = m.Segni2 = 0;
-    m.Segni1Fissi = m.SegniXFissi = m.Segni2Fissi = 0;
-    m.NumFisse = m.NumDoppie = m.NumTriple = 0;
+    m.sistema() = SistemaCorrente{};
     // Option 3 holds 1..255 once the options are read; before that it is empty.
     const double q = std::round(valoreNumerico(m.Opzioni[3]));
     m.Quote = std::uint8_t(q < 0 || q > 255 ? 0 : q);
-    m.ui.comandi.setTestoQuote(m.Quote);
     m.DataConcorso = testoData(oggi());
-    m.NumConcorso = QStringLiteral("0 ");
-    m.RestoSchedine = 0;
-    m.NumSchedine = 0;
-    m.ColRid.svuota();
-    m.ColInt.svuota();
-    m.Abilitazioni = QStringLiteral("1000000");
-    for (int i = 0; i <= 16; ++i)
-        m.Partite[i] = QString();
-    m.Partite[15] = m.Abilitazioni;
-    for (auto &r : m.Risultati)
-        r.clear();
-    m.Condizioni[0] = Valore(1);
-    for (int i = 1; i < 50; ++i)
-        m.Condizioni[i] = Valore(0);
+
+    aggiornaDidascalia();
+    m.ui.comandi.setTestoQuote(m.Quote);
     m.ui.caselleAbilita = {true, false, false, false, false, false, false};
     m.ui.comandi.applica(Evento::Azzera);
     AggiornaBarraStato();

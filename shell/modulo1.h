@@ -41,8 +41,9 @@ struct Interfaccia {
     unsigned azzeramenti = 0;
 };
 
-struct Modulo1 {
-    // Program-level state, kept across systems.
+// Program-level state: filled by start-up, kept across systems; the reset of
+// the current system does not touch it.
+struct StatoProgramma {
     QString CartellaApp;
     QString FileOpzioni;
     QString FileSquadre;
@@ -52,37 +53,63 @@ struct Modulo1 {
     std::int16_t AbilitaLeft = 100;
     double ProCondTop = 3100;
     std::int16_t ProCondLeft = 100;
+    // Mode codes: they stay as they were last set.
     TestoFisso<4> ModoFinestra;
     TestoFisso<4> TipoOperazione;
     TestoFisso<4> CodiceStampa;
     QString ModoArchivio;
+};
 
-    // The current system.
+// The current system. Every member starts at its value after a reset, so a
+// reset is one assignment of a new SistemaCorrente; only what depends on the
+// options and on the day is set after it (AzzeraPronostico).
+struct SistemaCorrente {
     QString NomeSistema;
     std::uint8_t Modificato = 0;
     std::uint8_t Quote = 0;
-    TestoFisso<2> NumConcorso;
+    TestoFisso<2> NumConcorso{QStringLiteral("0 ")};
     TestoFisso<10> DataConcorso;
-    std::array<TestoFisso<33>, 17> Partite;    // 0..16
+    std::array<TestoFisso<33>, 17> Partite = partiteIniziali(); // 0..16
     std::uint8_t NumFisse = 0, NumDoppie = 0, NumTriple = 0;
     std::uint8_t Segni1 = 0, SegniX = 0, Segni2 = 0;
     std::uint8_t Segni1Fissi = 0, SegniXFissi = 0, Segni2Fissi = 0;
     Colonne ColInt;
-    std::int32_t NumColInt = 0;
-    std::array<Valore, 50> Condizioni;         // 0..49
-    TestoFisso<7> Abilitazioni;
+    std::array<Valore, 50> Condizioni = condizioniIniziali(); // 0..49
+    TestoFisso<7> Abilitazioni{kAbilitazioniIniziali};
     Colonne ColRid;
-    std::int32_t NumColRid = 0;
     std::int32_t NumColAccorpate = 0;
     double NumSchedine = 0;
     std::uint8_t RestoSchedine = 0;
     std::array<QString, 34> Risultati;         // 1..33
 
-    Interfaccia ui;
+    // The counts are those of the columns held: they cannot disagree.
+    std::int32_t NumColInt() const { return ColInt.numero(); }
+    std::int32_t NumColRid() const { return ColRid.numero(); }
+
+    bool operator==(const SistemaCorrente &) const = default;
+
+    // Only the signs minimum/maximum enabled.
+    static inline const QString kAbilitazioniIniziali = QStringLiteral("1000000");
+    // Blank records; record 15 holds the enabled kinds.
+    static std::array<TestoFisso<33>, 17> partiteIniziali();
+    // Condizioni(0), the copy of the shares, 1; every bound 0.
+    static std::array<Valore, 50> condizioniIniziali();
+};
+
+// What the logic asks of the platform; tests replace it.
+struct Servizi {
     // The name of the printer that printing uses; empty when there is none.
     std::function<QString()> nomeStampante;
-    // Today's date; replaceable by tests.
+    // Today's date.
     std::function<QDate()> oggi;
+};
+
+struct Modulo1 : StatoProgramma, SistemaCorrente, Servizi {
+    Interfaccia ui;
+
+    StatoProgramma &programma() { return *this; }
+    SistemaCorrente &sistema() { return *this; }
+    Servizi &servizi() { return *this; }
 };
 
 Modulo1 &m1();

@@ -54,18 +54,16 @@ void prepara(const QString &cartella, int v)
         m.Partite[i].setParte(31, 3, QString::fromLatin1(segni[std::size_t(i - 1)]));
     }
     EspansionePronostico e(segni);
-    m.NumColInt = e.colonne();
-    m.ColInt.ridimensiona(m.NumColInt);
+    m.ColInt.ridimensiona(e.colonne());
     std::memcpy(m.ColInt.colonna(1), e.prima(), kSegniColonna);
-    for (std::int32_t k = 2; k <= m.NumColInt; ++k) {
+    for (std::int32_t k = 2; k <= m.NumColInt(); ++k) {
         std::memcpy(m.ColInt.colonna(k), m.ColInt.colonna(k - 1), kSegniColonna);
         e.avanza(m.ColInt.colonna(k));
     }
     // The reduced columns: every other integral one from the last, backwards.
-    m.NumColRid = kVersioni[v].ridotte;
-    m.ColRid.ridimensiona(m.NumColRid);
-    for (std::int32_t j = 1; j <= m.NumColRid; ++j)
-        std::memcpy(m.ColRid.colonna(j), m.ColInt.colonna(m.NumColInt + 1 - j), kSegniColonna);
+    m.ColRid.ridimensiona(kVersioni[v].ridotte);
+    for (std::int32_t j = 1; j <= m.NumColRid(); ++j)
+        std::memcpy(m.ColRid.colonna(j), m.ColInt.colonna(m.NumColInt() + 1 - j), kSegniColonna);
     m.Quote = kVersioni[v].quote;
     m.Abilitazioni = QStringLiteral("1010101");
     m.NumConcorso = QStringLiteral("%1").arg(10 + v);
@@ -106,11 +104,11 @@ int verifica(const QString &cartella)
     };
     const auto ora = [] {
         const Modulo1 &m = m1();
-        m1().Partite[0] = testoNumero(m.NumColRid);
-        m1().Partite[14] = testoNumero(m.NumColInt);
+        m1().Partite[0] = testoNumero(m.NumColRid());
+        m1().Partite[14] = testoNumero(m.NumColInt());
         m1().Partite[15] = m.Abilitazioni.testo();
         m1().Partite[16] = m.NumConcorso.testo() + m.DataConcorso.testo();
-        return Stato{m.NumColInt, m.NumColRid, m.Quote, m.Partite, m.ColInt, m.ColRid, m.NumConcorso.testo()};
+        return Stato{m.NumColInt(), m.NumColRid(), m.Quote, m.Partite, m.ColInt, m.ColRid, m.NumConcorso.testo()};
     };
     const Stato aperto = ora();
     for (int v = 0; v < 2; ++v) {

@@ -5,10 +5,10 @@
 #include "attesafinestra.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
+#include "orologio.h"
 #include "puntatore_qt.h"
 #include "twips.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,8 +125,8 @@ void frmPRONOSTICO::Form_Load()
         lblC[std::size_t(i)]->setText(QLatin1Char(' ') + r.parte(16, 15));
         txtPro[std::size_t(i)]->setText(r.parte(31, 3).trimmed());
     }
-    if (m.NumColInt > 0) {
-        const TestiConteggi t = testiConteggi(m.NumFisse, m.NumDoppie, m.NumTriple, m.NumColInt, prezzoColonna());
+    if (m.NumColInt() > 0) {
+        const TestiConteggi t = testiConteggi(m.NumFisse, m.NumDoppie, m.NumTriple, m.NumColInt(), prezzoColonna());
         lblFISSE->setText(t.fisse);
         lblDOPPIE->setText(t.doppie);
         lblTRIPLE->setText(t.triple);
@@ -169,8 +169,7 @@ void frmPRONOSTICO::cmdOK_Click()
         return;
     }
 
-    QElapsedTimer tempo;
-    tempo.start();
+    const Cronometro tempo;
     lblDescr->hide();
     lblTempo->clear();
     lblDescr->repaint();
@@ -181,7 +180,7 @@ void frmPRONOSTICO::cmdOK_Click()
         ConfermaPronostico(c, principale_.progresso(), &attesa);
     }
     lblDescr->show();
-    lblTempo->setText(FormattaTempo(std::int32_t(qRound64(tempo.elapsed() / 1000.0))));
+    lblTempo->setText(FormattaTempo(tempo.secondi()));
     principale_.sincronizza();
 }
 

@@ -10,7 +10,6 @@
 #include "twips.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,9 +81,6 @@ frmCONTROLLA::frmCONTROLLA(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmCONTROLLA"));
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    auto orologio = std::make_shared<QElapsedTimer>();
-    orologio->start();
-    orologioMs_ = [orologio] { return orologio->elapsed(); };
 
     // ---- "Pronostico"
     Frame3 = new TabellaPronostico(this);
@@ -216,9 +212,9 @@ void frmCONTROLLA::Form_Load()
     Frame3->pronosticiInGrassetto(false);
 }
 
-void frmCONTROLLA::setOrologioMs(std::function<qint64()> orologio)
+void frmCONTROLLA::setOrologioMs(Cadenza::Orologio orologio)
 {
-    orologioMs_ = std::move(orologio);
+    cadenza_.setOrologio(std::move(orologio));
 }
 
 void frmCONTROLLA::Form_Activate()
@@ -306,7 +302,7 @@ void frmCONTROLLA::cmdAvvia_Click()
             }
         }
     }
-    lblTempo->setText(FormattaTempo(secondiTrascorsi(cronometro.millisecondi())));
+    lblTempo->setText(FormattaTempo(cronometro.secondi()));
     lblDescr->show();
     BarraWait->hide();
     cmdAvvia->setEnabled(true);
@@ -316,7 +312,7 @@ void frmCONTROLLA::cmdAvvia_Click()
 
 void frmCONTROLLA::passaCategoria(int k, const ColonneSpoglio &colonne, const ColonnaVincente &vincente)
 {
-    const std::int32_t n = std::clamp(colonne.numero, 0, colonne.colonne->numero());
+    const std::int32_t n = colonne.numero();
     // A range of 0..0 would turn the bar into a busy indicator: an empty set
     // of columns keeps a range of one step and leaves the bar at its start.
     BarraWait->setRange(0, std::max(n, 1));
@@ -331,10 +327,8 @@ void frmCONTROLLA::mostraAvanzamento(int k, std::int32_t esaminate, std::int32_t
 {
     // The run does not serve the event loop, so the bar and the count paint
     // here; a paint per column would cost more than the count itself.
-    const qint64 adesso = orologioMs_();
-    if (!sempre && adesso - ultimoMs_ < kIntervalloMinimoMs)
+    if (!cadenza_.passa(sempre))
         return;
-    ultimoMs_ = adesso;
     // QProgressBar::setValue paints by itself whenever a pixel changes; with
     // updates off it only stores the value, and the one paint is ours.
     BarraWait->setUpdatesEnabled(false);

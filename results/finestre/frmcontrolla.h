@@ -4,6 +4,7 @@
 // the check; the window stores nothing. It checks the reduced or the integral
 // system, as the mode code in TipoOperazione ("CRid", "CInt") says.
 
+#include "orologio.h"
 #include "spoglio.h"
 
 #include <QDialog>
@@ -39,11 +40,9 @@ public:
     QPushButton *cmdAvvia = nullptr;               // "&Spoglio"
     QPushButton *cmdEsci = nullptr;                // "&Chiudi"
 
-    // A run refreshes its bar and count at most once every this many
-    // milliseconds, and always at the start and at the end of each pass.
-    static constexpr qint64 kIntervalloMinimoMs = 33;
-    // The clock of those refreshes (milliseconds, monotonic); tests drive it.
-    void setOrologioMs(std::function<qint64()> orologio);
+    // A run refreshes its bar and count at the pace of a Cadenza, and always
+    // at the start and at the end of each pass. Tests drive its clock.
+    void setOrologioMs(Cadenza::Orologio orologio);
 
 public slots:
     void Form_Activate();
@@ -66,8 +65,7 @@ private:
     void passaCategoria(int k, const ColonneSpoglio &colonne, const ColonnaVincente &vincente);
     void mostraAvanzamento(int k, std::int32_t esaminate, std::int32_t vincite, bool sempre);
 
-    std::function<qint64()> orologioMs_;
-    qint64 ultimoMs_ = 0;
+    Cadenza cadenza_;
 };
 
 } // namespace mb13

@@ -30,8 +30,8 @@ void AttesaFinestra::progressivo(const QString &testo, bool ultimo)
     if (!w_)
         return;
     w_->lblProgressivo->setText(testo);
-    if (ultimo || t_.elapsed() >= kIntervalloMs)
-        dipingi();
+    if (cadenza_.passa(ultimo))
+        w_->aggiorna();
 }
 
 void AttesaFinestra::secondaFase(const QString &messaggio)
@@ -55,7 +55,7 @@ void AttesaFinestra::chiudi()
 void AttesaFinestra::dipingi()
 {
     w_->aggiorna();
-    t_.start();
+    cadenza_.segna();
 }
 
 void ContornoFinestra::occupa()

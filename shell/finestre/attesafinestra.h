@@ -6,8 +6,8 @@
 
 #include "attesa.h"
 #include "frmattesa.h"
+#include "orologio.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 class QWidget;
@@ -33,11 +33,10 @@ protected:
     void mostra(const QString &messaggio, Riga riga) override;
 
 private:
-    static constexpr qint64 kIntervalloMs = 33;
     void dipingi();
     frmMIRALBENTO &principale_;
     QPointer<frmATTESA> w_;
-    QElapsedTimer t_;
+    Cadenza cadenza_;
 };
 
 // The busy pointer over the application and, when a window started the job,

@@ -48,14 +48,13 @@ inline void preparaRidotto(const QStringList &colonne, std::int32_t numColInt = 
     aggiornaDidascalia();
     m.Quote = 1;
     m.Opzioni[2] = QStringLiteral("0.5");
-    m.NumColInt = numColInt;
+    m.ColInt.ridimensiona(numColInt);
     m.ColRid.svuota();
     for (const QString &c : colonne) {
         const QByteArray b = c.toLatin1();
         EXPECT_EQ(b.size(), kSegniColonna) << c.toStdString();
         m.ColRid.aggiungi(b.constData());
     }
-    m.NumColRid = std::int32_t(colonne.size());
     m.NumColAccorpate = 0;
     m.ui.comandi.applica(Evento::RiduzioneConferma);
     AggiornaBarraStato();

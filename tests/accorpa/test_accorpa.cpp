@@ -183,7 +183,7 @@ TEST_F(CartellaAccorpa, MergeMovesTheSystemToTheMergedStageWithoutMarkingIt)
 
     const Modulo1 &m = m1();
     EXPECT_EQ(m.NumColAccorpate, 5);
-    EXPECT_EQ(m.NumColRid, 9);
+    EXPECT_EQ(m.NumColRid(), 9);
     EXPECT_TRUE(m.ColRid == prima);
     EXPECT_EQ(m.Modificato, 0);
     EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));

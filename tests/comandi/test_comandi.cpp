@@ -99,7 +99,7 @@ TEST_F(Comandi, StageWalkFollowsTheStageTable)
     m1().ui.comandi.applica(Evento::IncontriOK);
     attesi(unione({kSempre, kNominato, kPartite}));
 
-    m1().NumColInt = 81;
+    m1().ColInt.ridimensiona(81);
     m1().ui.comandi.applica(Evento::PronosticoCambiato);
     AggiornaBarraStato();
     attesi(unione({kSempre, kNominato, kPartite, kPronostico}));
@@ -107,7 +107,7 @@ TEST_F(Comandi, StageWalkFollowsTheStageTable)
     m1().ui.comandi.applica(Evento::CondizioneOK);
     attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni}));
 
-    m1().NumColRid = 9;
+    m1().ColRid.ridimensiona(9);
     m1().ui.comandi.applica(Evento::RiduzioneConferma);
     AggiornaBarraStato();
     const Insieme ridotto = unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni, kRidotto});
@@ -132,7 +132,7 @@ TEST_F(Comandi, StageWalkFollowsTheStageTable)
     EXPECT_EQ(m1().Modificato, 0); // unmerging does not mark the system
 
     // A changed forecast drops the reduced columns but keeps "&Elabora Ridotto".
-    m1().NumColRid = 0;
+    m1().ColRid.ridimensiona(0);
     m1().ui.comandi.applica(Evento::PronosticoCambiato);
     AggiornaBarraStato();
     attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni}));
@@ -158,8 +158,8 @@ TEST_F(Comandi, OpenEnablesWhatTheFilesHold)
     Insieme partiteSenzaIncontri = unione({kSempre, kNominato, kPartite});
     attesi(partiteSenzaIncontri); // mnuIncontri keeps its own state and its parent decides
     AzzeraPronostico();
-    m1().NumColInt = 81;
-    m1().NumColRid = 9;
+    m1().ColInt.ridimensiona(81);
+    m1().ColRid.ridimensiona(9);
     m1().ui.comandi.applicaApertura({false, true, true});
     AggiornaBarraStato();
     attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni, kRidotto}));
@@ -327,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Comandi, SharesChangeRefreshesTheReducedBar)
 {
     m1().NomeSistema = QStringLiteral("Mio");
-    m1().NumColInt = 81;
-    m1().NumColRid = 10;
+    m1().ColInt.ridimensiona(81);
+    m1().ColRid.ridimensiona(10);
     AggiornaBarraStato();
     d.testo(QStringLiteral("4"));
     ComandoQuote(d);

@@ -64,7 +64,6 @@ protected:
                 espansione.avanza(col);
             m1().ColInt.aggiungi(col);
         }
-        m1().NumColInt = espansione.colonne();
         ContaFissiDoppieTriple();
     }
     bool attiva(Voce v) const { return finestra->azione(v)->isEnabled(); }

@@ -47,7 +47,6 @@ protected:
     void ridotto(std::initializer_list<const char *> segni)
     {
         aggiungi(m1().ColRid, segni);
-        m1().NumColRid = m1().ColRid.numero();
     }
 
     frmCONTROLLA &apri(const char *codice = "CRid")
@@ -255,7 +254,6 @@ TEST_F(Controlla, NessunaColonna)
 TEST_F(Controlla, IlCodiceDiAperturaSceglieIlSistema)
 {
     aggiungi(m1().ColInt, {"1111111111111", "1111111111111", "2222222222222"});
-    m1().NumColInt = 3;
     ridotto({"1111111111111"});
     const char *schema = "1111111111111";
 
@@ -292,7 +290,6 @@ TEST_F(Controlla, LaBarraSiRidisegnaAlPiuTrentaVolteAlSecondoEMostraLaFine)
 {
     const std::int32_t n = 100 * kBloccoAvanzamento;
     m1().ColRid.ridimensiona(n);
-    m1().NumColRid = n;
     apri();
     scrivi("1111111111111");
     for (int k = 1; k <= kCategorie; ++k)

@@ -182,32 +182,19 @@ TEST(Spoglio, IlCodiceSceglieLeColonne)
     reimpostaModulo1();
     m1().ColInt.aggiungi("1111111111111");
     m1().ColInt.aggiungi("1111111111112");
-    m1().NumColInt = 2;
     m1().ColRid.aggiungi("2222222222222");
-    m1().NumColRid = 1;
 
     const auto rid = colonneDaControllare(QStringLiteral("CRid"));
     ASSERT_TRUE(rid);
     EXPECT_EQ(rid->colonne, &m1().ColRid);
-    EXPECT_EQ(rid->numero, 1);
+    EXPECT_EQ(rid->numero(), 1);
     const auto in = colonneDaControllare(QStringLiteral("CInt"));
     ASSERT_TRUE(in);
     EXPECT_EQ(in->colonne, &m1().ColInt);
-    EXPECT_EQ(in->numero, 2);
+    EXPECT_EQ(in->numero(), 2);
     for (const char *altro : {"cint", "CRID", "TEMP", ""})
         EXPECT_FALSE(colonneDaControllare(QString::fromLatin1(altro))) << altro;
     reimpostaModulo1();
-}
-
-TEST(Spoglio, SecondiArrotondatiAlPariSulleMeta)
-{
-    EXPECT_EQ(secondiTrascorsi(0), 0);
-    EXPECT_EQ(secondiTrascorsi(499), 0);
-    EXPECT_EQ(secondiTrascorsi(500), 0);
-    EXPECT_EQ(secondiTrascorsi(1500), 2);
-    EXPECT_EQ(secondiTrascorsi(2500), 2);
-    EXPECT_EQ(secondiTrascorsi(2501), 3);
-    EXPECT_EQ(secondiTrascorsi(90061000), 90061); // past midnight, no wrap
 }
 
 } // namespace

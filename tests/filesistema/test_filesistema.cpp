@@ -107,7 +107,7 @@ struct Istantanea {
     static Istantanea ora()
     {
         const Modulo1 &m = m1();
-        Istantanea s{m.NomeSistema, m.ui.didascalia, m.Opzioni[1], m.Modificato, m.Quote, m.NumColInt, m.NumColRid,
+        Istantanea s{m.NomeSistema, m.ui.didascalia, m.Opzioni[1], m.Modificato, m.Quote, m.NumColInt(), m.NumColRid(),
                      m.ColInt, m.ColRid, m.Partite, m.Condizioni, m.ui.caselleAbilita, m.ui.proCondVisibile,
                      m.ui.riposizionaAbilita, {}};
         for (int v = 0; v < kNumeroVoci; ++v)
@@ -169,14 +169,12 @@ protected:
             m.Partite[i].setParte(31, 3, p[std::size_t(i - 1)]);
         }
         const Colonne tutte = espandi(p);
-        m.NumColInt = tutte.numero() == 1 ? 0 : tutte.numero();
-        if (m.NumColInt > 0)
-            m.ColInt = tutte;
+        // A forecast of 13 fixed signs keeps no integral column.
+        m.ColInt = tutte.numero() > 1 ? tutte : Colonne{};
         m.ColRid.ridimensiona(ridotte);
         for (std::int32_t j = 1; j <= ridotte; ++j)
             std::memcpy(m.ColRid.colonna(j), tutte.colonna(tutte.numero() + 1 - j), kSegniColonna);
-        m.NumColRid = ridotte;
-        m.ui.comandi.applicaApertura({false, m.NumColInt > 0, ridotte > 0});
+        m.ui.comandi.applicaApertura({false, m.NumColInt() > 0, ridotte > 0});
         ContaFissiDoppieTriple();
         segnaModificato();
     }
@@ -241,8 +239,8 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     EXPECT_TRUE(m.Condizioni[28].isNumero());
     EXPECT_EQ(m.Quote, 5);
     EXPECT_EQ(m.ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (5)"));
-    EXPECT_EQ(m.NumColInt, 12);
-    EXPECT_EQ(m.NumColRid, 5);
+    EXPECT_EQ(m.NumColInt(), 12);
+    EXPECT_EQ(m.NumColRid(), 5);
     EXPECT_TRUE(m.ColInt == colInt);
     EXPECT_TRUE(m.ColRid == colRid); // same order
     EXPECT_EQ(m.NumConcorso.testo(), QStringLiteral("12"));
@@ -311,7 +309,7 @@ TEST_F(FileSistema, ThirteenFixedSignsGiveAnEmptyIntegralFile)
     AzzeraPronostico();
     ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Fisse"), ".pro")));
     const Modulo1 &m = m1();
-    EXPECT_EQ(m.NumColInt, 0);
+    EXPECT_EQ(m.NumColInt(), 0);
     EXPECT_EQ(m.NumFisse, 13);
     EXPECT_EQ(m.DataConcorso.testo(), QStringLiteral("31/02/26x "));
     EXPECT_TRUE(m.ui.comandi.utilizzabile(Voce::mnuPronostico));
@@ -338,16 +336,15 @@ TEST_F(FileSistema, StaleReducedColumnsAreIgnored)
     DialoghiScriptati d;
     ASSERT_TRUE(SalvaPronostico(d));
     // A changed forecast drops the reduced columns; the old ".cln" stays.
-    m1().NumColRid = 0;
     m1().ColRid.svuota();
     ASSERT_TRUE(SalvaPronostico(d));
     EXPECT_EQ(righe(file(sistemi, QStringLiteral("Vecchio"), ".cln")).size(), 5);
 
     AzzeraPronostico();
     ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Vecchio"), ".pro")));
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().ColRid.numero(), 0);
-    EXPECT_EQ(m1().NumColInt, 12);
+    EXPECT_EQ(m1().NumColInt(), 12);
     EXPECT_FALSE(m1().ui.comandi.utilizzabile(Voce::mnuVediColRid));
     EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
 }
@@ -538,7 +535,7 @@ TEST_F(FileSistema, OpenThroughTheDialog)
     d.file(file(sistemi, QStringLiteral("Scelto"), ".pro"));
     ASSERT_TRUE(ApriPronostico(d));
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Scelto"));
-    EXPECT_EQ(m1().NumColRid, 2);
+    EXPECT_EQ(m1().NumColRid(), 2);
 }
 
 TEST_F(FileSistema, AQuoteTypedInATeamNameComesBack)
@@ -565,7 +562,7 @@ TEST_F(FileSistema, ASetChosenWithAnUpperCaseExtensionIsSavedOverItself)
     AzzeraPronostico();
     ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("W"), ".PRO")));
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("W"));
-    EXPECT_EQ(m1().NumColRid, 2);
+    EXPECT_EQ(m1().NumColRid(), 2);
     m1().Partite[1].setParte(1, 15, QStringLiteral("NUOVA"));
     ASSERT_TRUE(SalvaPronostico(d));
     EXPECT_EQ(QDir(sistemi).entryList(QDir::Files),
@@ -718,7 +715,7 @@ TEST_F(FileSistema, AFailureHalfWayLeavesTheOldSetWhole)
     const QString ntg = file(sistemi, QStringLiteral("Intero"), ".ntg");
     ASSERT_TRUE(QFile::remove(ntg));
     ASSERT_TRUE(QDir().mkdir(ntg));
-    m1().NumColRid = 2;
+    m1().ColRid.ridimensiona(2);
     m1().Quote = 9;
     segnaModificato();
     d.risposta(Risposta::OK);
@@ -831,7 +828,7 @@ protected:
         const Istantanea dopo = cartellaOra();
         EXPECT_TRUE(dopo == vecchio || dopo == nuovo) << modo << " at operation " << k << ": "
                                                      << dopo.size() << " files";
-        EXPECT_EQ(m1().NumColRid, dopo == nuovo ? 5 : 0) << modo << " " << k;
+        EXPECT_EQ(m1().NumColRid(), dopo == nuovo ? 5 : 0) << modo << " " << k;
         EXPECT_EQ(m1().Quote, dopo == nuovo ? 9 : 3) << modo << " " << k;
     }
 
@@ -898,7 +895,7 @@ TEST_F(FileSistema, ZeroSharesOpen)
     AzzeraPronostico();
     ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Zero"), ".pro")));
     EXPECT_EQ(m1().Quote, 0);
-    EXPECT_EQ(m1().NumColRid, 2);
+    EXPECT_EQ(m1().NumColRid(), 2);
     EXPECT_TRUE(d.chiamate().empty());
 }
 

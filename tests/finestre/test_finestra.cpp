@@ -169,8 +169,8 @@ TEST_F(FinestraPrincipale, ToolbarHasItsButtonsInOrderWithGapsBetweenGroups)
     const QRect accorpa = pulsante(Voce::tmAccorpa);
     EXPECT_TRUE(finestra->azione(Voce::tmAccorpa)->isVisible());
     EXPECT_FALSE(finestra->azione(Voce::tmDisaccorpa)->isVisible());
-    m1().NumColRid = 4;
-    m1().NumColInt = 9;
+    m1().ColRid.ridimensiona(4);
+    m1().ColInt.ridimensiona(9);
     m1().NumColAccorpate = 2;
     m1().ui.comandi.applica(Evento::Accorpa);
     AggiornaBarraStatoRid();
@@ -355,8 +355,8 @@ TEST_F(FinestraPrincipale, StatusBarsAsDesigned)
 
     m1().Opzioni[2] = QStringLiteral("0.5");
     m1().Quote = 2;
-    m1().NumColInt = 81;
-    m1().NumColRid = 9;
+    m1().ColInt.ridimensiona(81);
+    m1().ColRid.ridimensiona(9);
     AggiornaBarraStato();
     finestra->sincronizza();
     EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
@@ -365,7 +365,7 @@ TEST_F(FinestraPrincipale, StatusBarsAsDesigned)
     EXPECT_EQ(finestra->pannelloStatoRid(1)->text(), QStringLiteral("Sistema CONDIZIONATO"));
 
     // A cost longer than its panel widens the panel instead of being cut.
-    m1().NumColInt = 1594323;
+    m1().ColInt.ridimensiona(1594323);
     AggiornaBarraStato();
     finestra->sincronizza();
     QLabel *lire = finestra->pannelloStato(4);
@@ -410,8 +410,8 @@ protected:
     }
     void conta(std::int64_t integrale, std::int64_t ridotto, std::int64_t accorpate, int quote)
     {
-        m1().NumColInt = integrale;
-        m1().NumColRid = ridotto;
+        m1().ColInt.ridimensiona(std::int32_t(integrale));
+        m1().ColRid.ridimensiona(std::int32_t(ridotto));
         m1().NumColAccorpate = accorpate;
         m1().Quote = std::uint8_t(quote);
         AggiornaBarraStato();

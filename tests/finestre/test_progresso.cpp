@@ -93,6 +93,6 @@ TEST(BarraAttesa, OnTheRealClockPaintsStayWithinTheRate)
     for (int v = 0; v <= 300000; ++v)
         b.setValore(v);
     const qint64 trascorsi = t.elapsed();
-    EXPECT_LE(b.dipinti, trascorsi / BarraAttesa::kIntervalloMinimoMs + 3);
+    EXPECT_LE(b.dipinti, trascorsi / Cadenza::kIntervalloMs + 3);
     EXPECT_EQ(b.value(), 300000);
 }

@@ -173,7 +173,7 @@ inline void verificaNonAccorpato(const char *dove)
     const Modulo1 &m = m1();
     EXPECT_EQ(m.NumColAccorpate, 0) << dove;
     EXPECT_EQ(m.ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne")) << dove;
-    if (m.NumColRid < 1) {
+    if (m.NumColRid() < 1) {
         EXPECT_FALSE(m.ui.barraStatoRidVisibile) << dove;
         EXPECT_FALSE(m.ui.comandi[Voce::tmAccorpa].abilitata) << dove;
         EXPECT_FALSE(m.ui.comandi[Voce::tmDisaccorpa].abilitata) << dove;
@@ -218,7 +218,7 @@ inline void condizioniDagliEditor()
 inline QStringList ridotteAttese()
 {
     QStringList l;
-    for (std::int32_t i = 1; i <= m1().NumColInt; ++i)
+    for (std::int32_t i = 1; i <= m1().NumColInt(); ++i)
         if (tipiRespinti(m1().ColInt.testo(i)) == 0)
             l << m1().ColInt.testo(i);
     return l;

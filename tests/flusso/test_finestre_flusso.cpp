@@ -94,7 +94,7 @@ TEST_F(FlussoFinestre, ResultOfARunBeforeAForecastChangeIsNeverCommitted)
     nuovo(QStringLiteral("Flusso"));
     QPointer<frmPRONOSTICO> fp = pronostico(pronosticoMisto());
     ASSERT_TRUE(fp);
-    EXPECT_EQ(m1().NumColInt, 288);
+    EXPECT_EQ(m1().NumColInt(), 288);
     condizioni();
     ASSERT_TRUE(finestra->azione(Voce::mnuElabora)->isEnabled());
 
@@ -114,9 +114,9 @@ TEST_F(FlussoFinestre, ResultOfARunBeforeAForecastChangeIsNeverCommitted)
     for (int i = 1; i <= 13; ++i)
         fp->txtPro[std::size_t(i)]->setText(nuovo[std::size_t(i)]);
     fp->cmdOK_Click();
-    EXPECT_EQ(m1().NumColInt, 96);
+    EXPECT_EQ(m1().NumColInt(), 96);
     fe->cmdOK_Click();
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_TRUE(finestra->barraStatoRid()->isHidden());
 
     // A new run over the new integral system is the one committed.
@@ -128,7 +128,7 @@ TEST_F(FlussoFinestre, ResultOfARunBeforeAForecastChangeIsNeverCommitted)
     EXPECT_TRUE(fe.isNull());
     const QStringList attese = ridotteAttese();
     ASSERT_FALSE(attese.isEmpty());
-    EXPECT_EQ(testi(m1().ColRid, m1().NumColRid), attese);
+    EXPECT_EQ(testi(m1().ColRid, m1().NumColRid()), attese);
     EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
     EXPECT_TRUE(finestra->azione(Voce::mnuAccorpa)->isEnabled());
 }
@@ -168,7 +168,7 @@ TEST_F(FlussoFinestre, NewAndOpenCloseTheWindowsOfTheOldSystem)
     }
     smaltisci();
     EXPECT_TRUE(fp.isNull());
-    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().NumColInt(), 0);
     EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("   "));
     EXPECT_FALSE(finestra->azione(Voce::mnuCond)->isEnabled());
 
@@ -183,7 +183,7 @@ TEST_F(FlussoFinestre, NewAndOpenCloseTheWindowsOfTheOldSystem)
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Primo"));
     EXPECT_TRUE(fp.isNull());
     EXPECT_TRUE(finestra->proCond());
-    EXPECT_EQ(m1().NumColInt, 288);
+    EXPECT_EQ(m1().NumColInt(), 288);
     EXPECT_TRUE(finestra->azione(Voce::mnuElabora)->isEnabled());
     EXPECT_FALSE(finestra->azione(Voce::mnuVediColRid)->isEnabled());
     EXPECT_EQ(finestra->azione(Voce::mnuAccorpa)->text(), QStringLiteral("&Accorpa Colonne"));

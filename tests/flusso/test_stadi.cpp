@@ -39,18 +39,18 @@ protected:
 TEST_F(Stadi, NewReductionDropsTheMerge)
 {
     finoAdAccorpato();
-    const std::int32_t prima = m1().NumColRid;
+    const std::int32_t prima = m1().NumColRid();
     // A looser run: without the sequences more columns are kept.
     m1().ui.caselleAbilita[ckSequele] = false;
     const QStringList attese = ridotteAttese();
     ASSERT_TRUE(riduci());
-    EXPECT_GT(m1().NumColRid, prima);
-    EXPECT_EQ(testi(m1().ColRid, m1().NumColRid), attese);
+    EXPECT_GT(m1().NumColRid(), prima);
+    EXPECT_EQ(testi(m1().ColRid, m1().NumColRid()), attese);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1111001"));
     verificaNonAccorpato("new reduction");
     verificaStadio(Ridotto, true, "new reduction");
     EXPECT_TRUE(m1().ui.barraStatoRidVisibile);
-    EXPECT_EQ(m1().NumSchedine, std::floor(m1().NumColRid / 4.0 + 0.9));
+    EXPECT_EQ(m1().NumSchedine, std::floor(m1().NumColRid() / 4.0 + 0.9));
 }
 
 TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
@@ -62,9 +62,9 @@ TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
     ASSERT_TRUE(pronosticoCambiato(c));
     m1().Modificato = 0;
     ConfermaPronostico(c, progresso);
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().ColRid.numero(), 0);
-    EXPECT_EQ(testi(m1().ColInt, m1().NumColInt), colonneAttese(c));
+    EXPECT_EQ(testi(m1().ColInt, m1().NumColInt()), colonneAttese(c));
     verificaNonAccorpato("changed forecast");
     EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
     // "&Elabora Ridotto" keeps the state it had.
@@ -76,8 +76,8 @@ TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
     ASSERT_TRUE(SalvaPronostico(dialoghi));
     AzzeraPronostico();
     ASSERT_TRUE(apriSistema(dialoghi, QDir(m1().Opzioni[1]).filePath(QStringLiteral("Flusso.pro"))));
-    EXPECT_EQ(m1().NumColRid, 0);
-    EXPECT_EQ(testi(m1().ColInt, m1().NumColInt), colonneAttese(c));
+    EXPECT_EQ(m1().NumColRid(), 0);
+    EXPECT_EQ(testi(m1().ColInt, m1().NumColInt()), colonneAttese(c));
     verificaStadio(Condizioni, true, "open of an integral system");
     EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
 }
@@ -98,8 +98,8 @@ TEST_F(Stadi, UnmergeAndResetUndoTheMerge)
     verificaNonAccorpato("reset");
     verificaStadio(Vuoto, false, "reset");
     EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
-    EXPECT_EQ(m1().NumColRid, 0);
-    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
+    EXPECT_EQ(m1().NumColInt(), 0);
 }
 
 // A run that is not committed leaves the system, its commands and its status
@@ -116,7 +116,7 @@ TEST_F(Stadi, UncommittedRunChangesNothing)
     ProgressoNullo p;
     VistaRiduzioneNulla v;
     ASSERT_EQ(EseguiRiduzione(p, v).stato, EsitoRiduzione::Completa);
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
     EXPECT_EQ(m1().Modificato, 0);
     EXPECT_EQ(m1().ui.barraStato, barra);

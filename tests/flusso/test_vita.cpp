@@ -48,7 +48,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     // The integral system, in the order every later step inherits.
     const QStringList integrali = colonneAttese(caselle);
     ASSERT_EQ(integrali.size(), caso.colonne);
-    EXPECT_EQ(m.NumColInt, caso.colonne);
+    EXPECT_EQ(m.NumColInt(), caso.colonne);
     EXPECT_EQ(testi(m.ColInt, m.ColInt.numero()), integrali);
     for (int i = 1; i <= 13; ++i)
         EXPECT_EQ(m.Partite[std::size_t(i)].parte(31, 3).trimmed(), caselle[std::size_t(i)].trimmed()) << i;
@@ -76,7 +76,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     ASSERT_LT(attese.size(), integrali.size());
     ASSERT_TRUE(riduci());
     EXPECT_EQ(testi(m.ColRid, m.ColRid.numero()), attese);
-    EXPECT_EQ(m.NumColRid, attese.size());
+    EXPECT_EQ(m.NumColRid(), attese.size());
     EXPECT_EQ(m.Abilitazioni.testo(), QStringLiteral("1111011"));
     EXPECT_TRUE(m.ui.barraStatoRidVisibile);
     EXPECT_EQ(m.Modificato, 1);
@@ -86,7 +86,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     ASSERT_EQ(acc.stato, EsitoAccorpa::Accorpato) << acc.esito.messaggio().toStdString();
     EXPECT_EQ(m.NumColAccorpate, acc.accorpate);
     if (caso.accorpabile) {
-        EXPECT_LT(acc.accorpate, m.NumColRid);
+        EXPECT_LT(acc.accorpate, m.NumColRid());
     }
     const auto records = LeggiAccorpa(percorsoAccorpa());
     ASSERT_TRUE(records.ok());
@@ -128,10 +128,10 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     m.TipoOperazione = QStringLiteral("CRid");
     const auto daControllare = colonneDaControllare(m.TipoOperazione.testo());
     ASSERT_TRUE(daControllare.has_value());
-    ASSERT_EQ(daControllare->numero, attese.size());
+    ASSERT_EQ(daControllare->numero(), attese.size());
     Spuntate tutte;
     tutte.fill(true);
-    const Vincite vincite = Spoglio(*daControllare->colonne, daControllare->numero, ColonnaVincente(vincente), tutte);
+    const Vincite vincite = Spoglio(*daControllare->colonne, daControllare->numero(), ColonnaVincente(vincente), tutte);
     std::array<int, 9> contate{};
     for (const QString &c : attese) {
         int punti = 0;
@@ -172,9 +172,9 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
         EXPECT_TRUE(m.Condizioni[std::size_t(i)] == condizioni[std::size_t(i)])
             << "Condizioni " << i << ": " << m.Condizioni[std::size_t(i)].testo().toStdString() << " / "
             << condizioni[std::size_t(i)].testo().toStdString();
-    EXPECT_EQ(m.NumColInt, caso.colonne);
+    EXPECT_EQ(m.NumColInt(), caso.colonne);
     EXPECT_TRUE(m.ColInt == colInt);
-    EXPECT_EQ(m.NumColRid, attese.size());
+    EXPECT_EQ(m.NumColRid(), attese.size());
     EXPECT_EQ(testi(m.ColRid, m.ColRid.numero()), attese);
     EXPECT_TRUE(m.ColRid == colRid);
     EXPECT_EQ(m.Abilitazioni.testo(), abilitazioni);

@@ -90,7 +90,7 @@ TEST_F(FinestraPronostico, OpensWithTheConfirmedCounts)
     for (int i = 1; i <= 13; ++i)
         m1().Partite[std::size_t(i)].setParte(31, 3, i <= 2 ? QStringLiteral("1X2") : QStringLiteral("1"));
     ContaFissiDoppieTriple();
-    m1().NumColInt = 9;
+    m1().ColInt.ridimensiona(9);
     frmPRONOSTICO *w = apri();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lblFISSE->text(), QStringLiteral("11"));
@@ -135,7 +135,7 @@ TEST_F(FinestraPronostico, RunningCountsChangeNoSharedState)
     EXPECT_EQ(w->lblLIRE->text(), QStringLiteral("2904.405 £"));
 
     w->cmdAnnulla_Click();
-    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().NumColInt(), 0);
     EXPECT_EQ(m1().NumFisse, 0);
     EXPECT_EQ(m1().NumTriple, 0);
     EXPECT_EQ(m1().Partite[7].parte(31, 3), QStringLiteral("   "));
@@ -168,7 +168,7 @@ TEST_F(FinestraPronostico, ChangedForecastGeneratesAndStaysOpen)
     tutte(w, "1X2");
     w->cmdOK_Click();
     EXPECT_TRUE(dialoghi.chiamate().empty());
-    EXPECT_EQ(m1().NumColInt, 1594323);
+    EXPECT_EQ(m1().NumColInt(), 1594323);
     EXPECT_EQ(m1().ColInt.numero(), 1594323);
     EXPECT_EQ(m1().NumTriple, 13);
     EXPECT_EQ(m1().Modificato, 1);
@@ -217,7 +217,7 @@ TEST_F(FinestraPronostico, SameSignsInAnotherOrderCountAsAChange)
     for (int i = 1; i <= 13; ++i)
         m1().Partite[std::size_t(i)].setParte(31, 3, i == 1 ? QStringLiteral("1X") : QStringLiteral("2"));
     ContaFissiDoppieTriple();
-    m1().NumColInt = 2;
+    m1().ColInt.ridimensiona(2);
     frmPRONOSTICO *w = apri();
     ASSERT_TRUE(w);
     w->txtPro[1]->setText(QStringLiteral("X1"));
@@ -239,7 +239,7 @@ TEST_F(FinestraPronostico, UnchangedForecastClosesLikeClose)
     w->txtPro[2]->setText(QStringLiteral(" 2"));
     w->cmdOK_Click();
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().NumColInt(), 0);
     EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")));
     ASSERT_TRUE(finestra->proCond());
     EXPECT_EQ(postoProCond(), QPoint(twipsInPixel(100), twipsInPixel(3100)));

@@ -27,7 +27,6 @@ void memorizza(const Pronostico &p)
     for (int i = 1; i <= 13; ++i)
         m1().Partite[std::size_t(i)].setParte(31, 3, QString::fromLatin1(p[std::size_t(i - 1)]));
     ContaFissiDoppieTriple();
-    m1().NumColInt = colonneIntegrale(m1().NumDoppie, m1().NumTriple);
 }
 
 QString colonna(std::int32_t k)
@@ -54,7 +53,7 @@ TEST_F(Integrale, DoublesAndTriplesAdvanceOnTheirOwnCounters)
 {
     memorizza({"1X", "X21", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     GeneraIntegrale(barra);
-    ASSERT_EQ(m1().NumColInt, 6);
+    ASSERT_EQ(m1().NumColInt(), 6);
     ASSERT_EQ(m1().ColInt.numero(), 6);
     const QStringList attese = {"1X", "X2", "11", "XX", "12", "X1"};
     for (int k = 1; k <= 6; ++k) {
@@ -91,7 +90,7 @@ TEST_F(Integrale, EveryColumnFollowsTheClosedForm)
     memorizza(p);
     GeneraIntegrale(barra);
     const std::int32_t n = 16 * 81;
-    ASSERT_EQ(m1().NumColInt, n);
+    ASSERT_EQ(m1().NumColInt(), n);
     ASSERT_EQ(m1().ColInt.numero(), n);
     std::vector<bool> vista(std::size_t(n), false);
     for (std::int32_t k = 1; k <= n; ++k) {
@@ -121,9 +120,9 @@ TEST_F(Integrale, EveryColumnFollowsTheClosedForm)
 TEST_F(Integrale, ThirteenFixedSignsHaveNoColumns)
 {
     memorizza({"1", "X", "2", "1", "X", "2", "1", "X", "2", "1", "X", "2", "1"});
-    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().NumColInt(), 0);
     GeneraIntegrale(barra);
-    EXPECT_EQ(m1().NumColInt, 0);
+    EXPECT_EQ(m1().NumColInt(), 0);
     EXPECT_EQ(m1().ColInt.numero(), 0);
 }
 
@@ -133,7 +132,7 @@ TEST_F(Integrale, ThirteenTriples)
     memorizza(p);
     GeneraIntegrale(barra);
     const std::int32_t n = 1594323;
-    ASSERT_EQ(m1().NumColInt, n);
+    ASSERT_EQ(m1().NumColInt(), n);
     ASSERT_EQ(m1().ColInt.numero(), n);
     QString prima, terza;
     for (const char *s : p) {
@@ -341,7 +340,7 @@ TEST_F(Integrale, ConfirmationStoresTheSignsWithoutBlanks)
     EXPECT_EQ(m1().Partite[4].parte(31, 3), QStringLiteral("X2 "));
     EXPECT_EQ(m1().NumDoppie, 2);
     EXPECT_EQ(m1().NumFisse, 11);
-    EXPECT_EQ(m1().NumColInt, 4);
+    EXPECT_EQ(m1().NumColInt(), 4);
     EXPECT_EQ(colonna(1), QStringLiteral("111X222222222"));
     EXPECT_EQ(colonna(2), QStringLiteral("X11X222222222"));
     for (std::int32_t k = 1; k <= 4; ++k)
@@ -355,8 +354,7 @@ TEST_F(Integrale, ConfirmationDropsReducedAndMergedColumnsAndMovesTheStage)
         m.Partite[std::size_t(i)].setParte(1, 30, QStringLiteral("CASA           FUORI"));
     // A reduced and merged system, as a previous forecast left it.
     m.ColRid.ridimensiona(5);
-    m.NumColRid = 5;
-    m.NumColInt = 10;
+    m.ColInt.ridimensiona(10);
     m.NumColAccorpate = 3;
     m.ui.comandi.applica(Evento::IncontriOK);
     m.ui.comandi.applica(Evento::CondizioneOK);
@@ -369,10 +367,10 @@ TEST_F(Integrale, ConfirmationDropsReducedAndMergedColumnsAndMovesTheStage)
     p.fill("1X2");
     ConfermaPronostico(caselleDa(p), barra);
 
-    EXPECT_EQ(m.NumColRid, 0);
+    EXPECT_EQ(m.NumColRid(), 0);
     EXPECT_EQ(m.ColRid.numero(), 0);
     EXPECT_EQ(m.NumColAccorpate, 0);
-    EXPECT_EQ(m.NumColInt, 1594323);
+    EXPECT_EQ(m.NumColInt(), 1594323);
     EXPECT_EQ(m.NumTriple, 13);
     EXPECT_EQ(m.Segni1, 13);
     EXPECT_EQ(m.Segni1Fissi, 0);

@@ -39,7 +39,6 @@ inline void riempiIntegrale(const std::vector<QString> &pronostico)
         if (k < 0)
             break;
     }
-    m.NumColInt = m.ColInt.numero();
     for (int i = 1; i <= 13; ++i)
         m.Partite[i].setParte(31, 3, pronostico[std::size_t(i - 1)]);
 }

@@ -128,7 +128,7 @@ TEST_F(FinestraElabora, CompleteRunThenCommit)
     w->cmdOK->click();
     smaltisci();
     EXPECT_FALSE(aperta());
-    EXPECT_EQ(m1().NumColRid, 19);
+    EXPECT_EQ(m1().NumColRid(), 19);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1010000"));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
@@ -152,7 +152,7 @@ TEST_F(FinestraElabora, AnotherActiveWindowMakesTheResultUncommittable)
     EXPECT_FALSE(w->cmdAvvia->isHidden());
     EXPECT_FALSE(w->cmdAnnulla->isHidden());
     w->cmdOK_Click();
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().Modificato, 0);
     ASSERT_TRUE(aperta());
 
@@ -162,7 +162,7 @@ TEST_F(FinestraElabora, AnotherActiveWindowMakesTheResultUncommittable)
     w->cmdAvvia->click();
     EXPECT_FALSE(w->cmdOK->isHidden());
     w->cmdOK->click();
-    EXPECT_EQ(m1().NumColRid, 27);
+    EXPECT_EQ(m1().NumColRid(), 27);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(FinestraElabora, BoxesChangedSinceTheRunAreNeverCommitted)
     ASSERT_TRUE(w->confermabile());
     m1().ui.caselleAbilita[ckInt] = true; // a kind the run did not apply
     w->cmdOK_Click();
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_TRUE(w->cmdOK->isHidden());
     EXPECT_TRUE(aperta());
 }
@@ -202,13 +202,12 @@ TEST_F(FinestraElabora, StopInALaterRowKeepsTheWindowWithoutButtons)
     EXPECT_TRUE(aperta());
     EXPECT_TRUE(store().isEmpty());
     w->cmdOK_Click();
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
 }
 
 TEST_F(FinestraElabora, StopInRowOneClosesTheWindowChangingNothing)
 {
     m1().ColRid.aggiungi("1111111111111");
-    m1().NumColRid = 1;
     abilita({ckSegniMinMax});
     condizione(2, 0), condizione(4, 0), condizione(6, 0); // no sign at all
     d.risposta(Risposta::OK);
@@ -219,7 +218,7 @@ TEST_F(FinestraElabora, StopInRowOneClosesTheWindowChangingNothing)
     EXPECT_FALSE(aperta());
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(d.chiamate().size(), 1u);
-    EXPECT_EQ(m1().NumColRid, 1);
+    EXPECT_EQ(m1().NumColRid(), 1);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
     EXPECT_EQ(m1().Modificato, 0);
 }
@@ -227,7 +226,6 @@ TEST_F(FinestraElabora, StopInRowOneClosesTheWindowChangingNothing)
 TEST_F(FinestraElabora, ElaboraWithoutIntegralColumnsOffersNothing)
 {
     m1().ColInt.svuota();
-    m1().NumColInt = 0;
     abilita({});
     d.risposta(Risposta::OK);
     frmELABORA *w = apri();
@@ -275,7 +273,7 @@ TEST_F(FinestraElabora, UnwritableOrUnreadableStoreIsReported)
         << d.ultima().testo.toStdString();
     EXPECT_EQ(d.ultima().titolo, QStringLiteral("Prova"));
     EXPECT_EQ(d.ultima().icona, Icona::Critica);
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_TRUE(w->cmdOK->isHidden());
     EXPECT_TRUE(aperta());
 }
@@ -297,7 +295,7 @@ TEST_F(FinestraElabora, ResetClosesTheWindowAndItsResult)
         w->cmdOK_Click();
     smaltisci();
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().ColRid.numero(), 0);
 }
 
@@ -311,7 +309,7 @@ TEST_F(FinestraElabora, AnnullaAfterACompleteRunChangesNothing)
     w->cmdAnnulla->click();
     smaltisci();
     EXPECT_FALSE(aperta());
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
     EXPECT_EQ(m1().Modificato, 0);
     EXPECT_EQ(finestra->windowTitle(), titolo);

@@ -32,11 +32,11 @@ TEST_F(Riduzione, NoKindEnabledKeepsAndCommitsEveryIntegralColumn)
     EXPECT_TRUE(d.chiamate().empty());
     EXPECT_EQ(store(), integraliCon([](const QString &) { return true; }));
     // The run leaves the current system alone.
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
 
     ASSERT_TRUE(conferma());
-    EXPECT_EQ(m1().NumColRid, 72);
+    EXPECT_EQ(m1().NumColRid(), 72);
     EXPECT_EQ(m1().ColRid, m1().ColInt);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("0000000"));
     EXPECT_EQ(m1().Modificato, 1);
@@ -241,12 +241,12 @@ TEST_F(Riduzione, AStepKeepingNothingStopsTheRunWithOneMessageAndAnEmptyStore)
     EXPECT_EQ(vista.conteggi[3].back(), QStringLiteral(" 0"));
     EXPECT_TRUE(vista.costi[3].isEmpty());
     EXPECT_TRUE(store().isEmpty());
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
 }
 
 TEST_F(Riduzione, EmptyIntegralSystemIsAStoppedRun)
 {
-    m1().NumColInt = 0; // 13 fixed signs
+    m1().ColInt.svuota(); // 13 fixed signs
     scriviStore({QStringLiteral("1111111111111")});
     for (bool conSegni : {false, true}) {
         d.azzera();
@@ -271,7 +271,6 @@ TEST_F(Riduzione, CommitReplacesAMergeAndTakesTheBoxesAsAbilitazioni)
 {
     riempiIntegrale({"1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "X"}); // 9
     m1().ColRid.aggiungi("2222222222222");
-    m1().NumColRid = 1;
     m1().NumColAccorpate = 1;
     m1().ui.comandi.applica(Evento::Accorpa);
     m1().ui.comandi[Voce::mnuAccorpa].testo = QStringLiteral("Dis&accorpa");
@@ -280,7 +279,7 @@ TEST_F(Riduzione, CommitReplacesAMergeAndTakesTheBoxesAsAbilitazioni)
     abilita({ckSegniMinMax, ckSequele});
     ASSERT_EQ(esegui().stato, EsitoRiduzione::Completa);
     ASSERT_TRUE(conferma());
-    EXPECT_EQ(m1().NumColRid, 9);
+    EXPECT_EQ(m1().NumColRid(), 9);
     EXPECT_EQ(m1().ColRid.testo(1), QStringLiteral("1111111111111").left(12) + QLatin1Char('X'));
     EXPECT_EQ(m1().NumColAccorpate, 0);
     EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
@@ -297,7 +296,7 @@ TEST_F(Riduzione, ADamagedStoreIsNotCommitted)
     d.risposta(Risposta::OK);
     EXPECT_FALSE(conferma());
     EXPECT_EQ(d.ultima().icona, Icona::Critica);
-    EXPECT_EQ(m1().NumColRid, 0);
+    EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().ColRid.numero(), 0);
     EXPECT_EQ(m1().Modificato, 0);
 }

@@ -49,6 +49,46 @@ TEST_F(Stato, ResetGivesNewEmptySystem)
     EXPECT_TRUE(m.ui.barraStato[2].isEmpty());
 }
 
+TEST_F(Stato, ResetAfterAUsedSystemEqualsAResetAtStartUp)
+{
+    m1().Opzioni[3] = QStringLiteral("3");
+    AzzeraPronostico();
+    const SistemaCorrente nuovo = m1().sistema();
+
+    // Every part of the current system written, as a long session leaves it.
+    Modulo1 &m = m1();
+    m.NomeSistema = QStringLiteral("Vecchio");
+    m.Modificato = 1;
+    m.Quote = 7;
+    m.NumConcorso = QStringLiteral("42");
+    m.DataConcorso = QStringLiteral("01/01/2020");
+    for (auto &r : m.Partite)
+        r = QStringLiteral("CASA           FUORI          1X2");
+    m.NumFisse = m.NumDoppie = m.NumTriple = 4;
+    m.Segni1 = m.SegniX = m.Segni2 = 5;
+    m.Segni1Fissi = m.SegniXFissi = m.Segni2Fissi = 6;
+    m.ColInt.ridimensiona(81);
+    for (auto &c : m.Condizioni)
+        c = Valore(QStringLiteral("S"));
+    m.Abilitazioni = QStringLiteral("1111111");
+    m.ColRid.ridimensiona(9);
+    m.NumColAccorpate = 5;
+    m.NumSchedine = 2;
+    m.RestoSchedine = 1;
+    for (auto &r : m.Risultati)
+        r = QStringLiteral("9");
+    m.ModoFinestra = QStringLiteral("PAR3");
+    m.Squadre[1] = QStringLiteral("MILAN");
+
+    AzzeraPronostico();
+    EXPECT_TRUE(m.sistema() == nuovo);
+    EXPECT_EQ(m.NumColInt(), 0);
+    EXPECT_EQ(m.NumColRid(), 0);
+    // The program's state and the mode codes are not the system's.
+    EXPECT_EQ(m.ModoFinestra.testo(), QStringLiteral("PAR3"));
+    EXPECT_EQ(m.Squadre[1].testo().trimmed(), QStringLiteral("MILAN"));
+}
+
 TEST_F(Stato, ResetBeforeOptionsAreReadLeavesNoShares)
 {
     AzzeraPronostico();
@@ -132,7 +172,7 @@ TEST_P(BarraIntegrale, LargestSystemCosts)
 {
     AzzeraPronostico();
     m1().Opzioni[2] = QString::fromLatin1(GetParam().prezzo);
-    m1().NumColInt = kMaxColonne;
+    m1().ColInt.ridimensiona(kMaxColonne);
     m1().NumTriple = 13;
     AggiornaBarraStato();
     const auto &p = m1().ui.barraStato;
@@ -169,8 +209,8 @@ TEST_P(BarraRidotto, CouponsAndMergedPanel)
     AzzeraPronostico();
     m1().Opzioni[2] = QStringLiteral("0.5");
     m1().Quote = 2;
-    m1().NumColInt = 81;
-    m1().NumColRid = c.ridotte;
+    m1().ColInt.ridimensiona(81);
+    m1().ColRid.ridimensiona(c.ridotte);
     m1().NumColAccorpate = c.accorpate;
     AggiornaBarraStato();
     const auto &m = m1();
@@ -210,8 +250,8 @@ TEST_F(Stato, ReducedPanelsPercentAndShareCost)
     AzzeraPronostico();
     m1().Opzioni[2] = QStringLiteral("0.5");
     m1().Quote = 3;
-    m1().NumColInt = 81;
-    m1().NumColRid = 10;
+    m1().ColInt.ridimensiona(81);
+    m1().ColRid.ridimensiona(10);
     AggiornaBarraStato();
     const auto &p = m1().ui.barraStatoRid;
     EXPECT_EQ(p[3], QStringLiteral("Costo (€): 5,00"));
@@ -223,11 +263,11 @@ TEST_F(Stato, ReducedPanelsPercentAndShareCost)
 TEST_F(Stato, ReducedCountFallingToZeroKeepsCouponsAndPanel8)
 {
     AzzeraPronostico();
-    m1().NumColInt = 81;
-    m1().NumColRid = 9;
+    m1().ColInt.ridimensiona(81);
+    m1().ColRid.ridimensiona(9);
     m1().NumColAccorpate = 5;
     AggiornaBarraStato();
-    m1().NumColRid = 0;
+    m1().ColRid.ridimensiona(0);
     m1().NumColAccorpate = 0;
     AggiornaBarraStatoRid();
     EXPECT_EQ(m1().ui.barraStatoRid[8], QStringLiteral("Accorpate: 5"));

@@ -47,13 +47,11 @@ protected:
     void ridotto(int n)
     {
         riempi(m1().ColRid, n);
-        m1().NumColRid = n;
         m1().RestoSchedine = std::uint8_t(n % 4);
     }
     void integrale(int n)
     {
         riempi(m1().ColInt, n);
-        m1().NumColInt = n;
     }
     // The listing of `modo`, its print dialog answered with OK.
     Esito stampa(const char *modo)

@@ -19,9 +19,7 @@ protected:
         FinestraConComandi::SetUp();
         m1().NomeSistema = QStringLiteral("Prova");
         riempi(m1().ColInt, 9);
-        m1().NumColInt = 9;
         riempi(m1().ColRid, 5);
-        m1().NumColRid = 5;
         m1().RestoSchedine = 1;
     }
 };
