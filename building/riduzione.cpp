@@ -53,22 +53,6 @@ QString testoValore(int indice)
     return m1().Condizioni[std::size_t(indice)].testo();
 }
 
-// The leading digits of `t` from `da`, at most `massimo` of them; -1 when
-// there are none.
-int cifreIniziali(const QString &t, qsizetype da, qsizetype massimo)
-{
-    int v = -1;
-    for (qsizetype i = da; i < t.size() && i - da < massimo; ++i) {
-        const QChar c = t[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        v = (v < 0 ? 0 : v) * 10 + (c.unicode() - u'0');
-        if (v > 99) // far beyond the 13 matches already
-            return 100;
-    }
-    return v;
-}
-
 class Corsa {
 public:
     Corsa(Progresso &p, VistaRiduzione &v) : p_(p), v_(v), m_(m1()) {}
@@ -332,10 +316,10 @@ SequelaEsclusa leggiSequela(const QString &segni, const QString &numeri)
         if (pos >= numeri.size())
             return s; // fewer numbers than signs
         const bool ultimo = i == L - 1;
-        const int numero = cifreIniziali(numeri, pos, ultimo ? 2 : numeri.size());
-        if (numero < 1 || numero > kSegniColonna)
+        const CifreIniziali numero = cifreIniziali(QStringView(numeri).mid(pos, ultimo ? 2 : -1));
+        if (numero.valore < 1 || numero.valore > kSegniColonna)
             return s;
-        s.partite.push_back(numero);
+        s.partite.push_back(int(numero.valore));
         if (!ultimo) {
             const qsizetype trattino = numeri.indexOf(QLatin1Char('-'), pos);
             if (trattino < 0)

@@ -81,6 +81,19 @@ QString Valore::testo() const
     return testoNumero(std::get<double>(v_)).trimmed();
 }
 
+CifreIniziali cifreIniziali(QStringView s, qint64 tetto)
+{
+    CifreIniziali c;
+    for (QChar ch : s) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            break;
+        const int d = ch.unicode() - u'0';
+        c.valore = c.valore > (tetto - d) / 10 ? tetto : c.valore * 10 + d;
+        ++c.quante;
+    }
+    return c;
+}
+
 double valoreNumerico(QStringView s)
 {
     qsizetype i = 0;
@@ -89,19 +102,15 @@ double valoreNumerico(QStringView s)
     const qsizetype inizio = i;
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         ++i;
-    bool cifre = false;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-        ++i;
-        cifre = true;
-    }
+    qsizetype cifre = cifreIniziali(s.sliced(i)).quante;
+    i += cifre;
     if (i < s.size() && s[i] == QLatin1Char('.')) {
         ++i;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-            ++i;
-            cifre = true;
-        }
+        const qsizetype decimali = cifreIniziali(s.sliced(i)).quante;
+        i += decimali;
+        cifre += decimali;
     }
-    if (!cifre)
+    if (cifre == 0)
         return 0.0;
     return s.mid(inizio, i - inizio).toString().toDouble();
 }

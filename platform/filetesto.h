@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -41,6 +42,15 @@ bool rappresentabile(const QString &s); // every character has its byte in the c
 // Leading numeric part of a text ("12.7abc" -> 12.7, " 3" -> 3, "abc" -> 0),
 // "." as decimal point.
 double valoreNumerico(QStringView s);
+
+// The run of digits "0".."9" at the start of a text: how many there are and
+// their value. A box may hold more digits than any integer type: the value
+// stops at `tetto` instead of overflowing.
+struct CifreIniziali {
+    qsizetype quante = 0;
+    qint64 valore = 0;
+};
+CifreIniziali cifreIniziali(QStringView s, qint64 tetto = std::numeric_limits<qint32>::max());
 
 // A number as written in data files: bare, "." as decimal point, no leading
 // blank, no zero before the point of a value between -1 and 1.

@@ -8,10 +8,7 @@ namespace mb13 {
 namespace {
 QString campo(const QString &nome)
 {
-    QString s = nome.left(kLunghezzaSquadra);
-    if (s.size() < kLunghezzaSquadra)
-        s.append(QString(kLunghezzaSquadra - s.size(), QLatin1Char(' ')));
-    return s;
+    return nome.leftJustified(kLunghezzaSquadra, QLatin1Char(' '), true);
 }
 } // namespace
 

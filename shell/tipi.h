@@ -17,9 +17,7 @@ public:
     TestoFisso(const QString &t) { *this = t; }
     TestoFisso &operator=(const QString &t)
     {
-        s_ = t.left(N);
-        if (s_.size() < N)
-            s_.append(QString(N - s_.size(), QLatin1Char(' ')));
+        s_ = t.leftJustified(N, QLatin1Char(' '), true);
         return *this;
     }
     const QString &testo() const { return s_; }
@@ -29,10 +27,7 @@ public:
     // Overwrites characters da..da+n-1 with `t`, itself cut or blank-filled to n.
     void setParte(int da, int n, const QString &t)
     {
-        QString v = t.left(n);
-        if (v.size() < n)
-            v.append(QString(n - v.size(), QLatin1Char(' ')));
-        s_.replace(da - 1, n, v);
+        s_.replace(da - 1, n, t.leftJustified(n, QLatin1Char(' '), true));
     }
     bool operator==(const TestoFisso &o) const { return s_ == o.s_; }
     static constexpr int lunghezza = N;

@@ -88,6 +88,44 @@ TEST(FileDati, NumberTextsHaveNoZeroBeforeThePoint)
     EXPECT_EQ(valoreNumerico(u"abc"), 0.0);
 }
 
+TEST(FileDati, LeadingNumericPart)
+{
+    const struct {
+        const char16_t *testo;
+        double valore;
+    } casi[] = {
+        {u"", 0}, {u"   ", 0}, {u".", 0}, {u"-", 0}, {u"7", 7}, {u"  -3x", -3}, {u"+4", 4},
+        {u".5", 0.5}, {u"12.", 12}, {u"1.2.3", 1.2}, {u"1 2", 1}, {u"\u0663", 0}, {u"0.70", 0.7},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(valoreNumerico(c.testo), c.valore) << QString::fromUtf16(c.testo).toStdString();
+}
+
+TEST(FileDati, LeadingDigitsSaturateInsteadOfOverflowing)
+{
+    const struct {
+        const char16_t *testo;
+        qint64 tetto;
+        qsizetype quante;
+        qint64 valore;
+    } casi[] = {
+        {u"", 100, 0, 0},
+        {u"-1", 100, 0, 0},
+        {u" 1", 100, 0, 0}, // blanks are the caller's business
+        {u"007-3", 100, 3, 7},
+        {u"13", 100, 2, 13},
+        {u"100", 100, 3, 100},
+        {u"101", 100, 3, 100},
+        {u"99999999999999999999999", 2147483647, 23, 2147483647},
+        {u"\u0663", 100, 0, 0}, // a digit of another script is not a digit here
+    };
+    for (const auto &c : casi) {
+        const CifreIniziali r = cifreIniziali(c.testo, c.tetto);
+        EXPECT_EQ(r.quante, c.quante) << QString::fromUtf16(c.testo).toStdString();
+        EXPECT_EQ(r.valore, c.valore) << QString::fromUtf16(c.testo).toStdString();
+    }
+}
+
 TEST(FileDati, AtomicSaveReplacesWholeFileAndReadsBack)
 {
     QTemporaryDir dir;
