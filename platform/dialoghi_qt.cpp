@@ -1,6 +1,7 @@
 #include "dialoghi_qt.h"
 
 #include "puntatore_qt.h"
+#include "twipspixel.h"
 
 #include <QDialog>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace mb13 {
 
@@ -216,7 +216,7 @@ QString cartellaDiPartenza(const QString &iniziale)
 
 QPoint twipsInPixelSchermo(QPoint twips, double dpiX, double dpiY)
 {
-    return QPoint(int(std::lround(twips.x() * dpiX / 1440.0)), int(std::lround(twips.y() * dpiY / 1440.0)));
+    return QPoint(pixelDaTwips(twips.x(), dpiX), pixelDaTwips(twips.y(), dpiY));
 }
 
 std::unique_ptr<QMessageBox> creaMessaggio(QWidget *parent, const QString &testo, const QString &titolo, Icona icona,

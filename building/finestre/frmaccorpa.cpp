@@ -17,17 +17,9 @@ namespace mb13 {
 
 namespace {
 
-QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, double l, double t, double w, double h)
-{
-    auto *e = new QLabel(testo, padre);
-    e->setObjectName(QString::fromLatin1(nome));
-    collocaTwips(e, l, t, w, h);
-    return e;
-}
-
 QLabel *valore(QWidget *padre, const char *nome, double l, double t, double w, double h)
 {
-    QLabel *e = etichetta(padre, nome, QString(), l, t, w, h);
+    QLabel *e = etichettaTwips(padre, QString::fromLatin1(nome), QString(), l, t, w, h);
     evidenziaValore(e);
     return e;
 }
@@ -41,22 +33,21 @@ frmACCORPA::frmACCORPA(Dialoghi &dialoghi, Progresso &barra, std::function<void(
     setModal(true);
     setFixedSize(twipsInPixel(6270), twipsInPixel(2340));
 
-    lbl1 = etichetta(this, "lbl1", QStringLiteral("Colonne Sistema Ridotto : "), 612, 180, 3024, 240);
+    lbl1 = etichettaTwips(this, QStringLiteral("lbl1"), QStringLiteral("Colonne Sistema Ridotto : "),
+                          612, 180, 3024, 240);
     lblTotColRid = valore(this, "lblTotColRid", 3672, 180, 2088, 240);
-    lbl2 = etichetta(this, "lbl2", QStringLiteral("Colonne Accorpate : "), 612, 540, 3024, 240);
+    lbl2 = etichettaTwips(this, QStringLiteral("lbl2"), QStringLiteral("Colonne Accorpate : "), 612, 540, 3024, 240);
     lblTotColAcc = valore(this, "lblTotColAcc", 3672, 540, 2088, 240);
-    lbl3 = etichetta(this, "lbl3", QStringLiteral("Rapporto di Accorpamento: "), 612, 888, 3024, 240);
+    lbl3 = etichettaTwips(this, QStringLiteral("lbl3"), QStringLiteral("Rapporto di Accorpamento: "),
+                          612, 888, 3024, 240);
     lblRapp = valore(this, "lblRapp", 3672, 900, 1008, 216);
-    lbl4 = etichetta(this, "lbl4", QStringLiteral("Tempo di Elaborazione: "), 612, 1248, 3024, 240);
+    lbl4 = etichettaTwips(this, QStringLiteral("lbl4"), QStringLiteral("Tempo di Elaborazione: "),
+                          612, 1248, 3024, 240);
     lblTempo = valore(this, "lblTempo", 3672, 1260, 1008, 216);
 
-    cmdAccorpa = new QPushButton(QStringLiteral("A&ccorpa"), this);
-    cmdAccorpa->setObjectName(QStringLiteral("cmdAccorpa"));
+    cmdAccorpa = pulsanteTwips(this, QStringLiteral("cmdAccorpa"), QStringLiteral("A&ccorpa"), 1848, 1692, 1275, 336);
     cmdAccorpa->setDefault(true);
-    collocaTwips(cmdAccorpa, 1848, 1692, 1275, 336);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    collocaTwips(cmdAnnulla, 3144, 1692, 1275, 336);
+    cmdAnnulla = pulsanteTwips(this, QStringLiteral("cmdAnnulla"), QStringLiteral("&Annulla"), 3144, 1692, 1275, 336);
     connect(cmdAccorpa, &QPushButton::clicked, this, &frmACCORPA::cmdAccorpa_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmACCORPA::cmdAnnulla_Click);
 

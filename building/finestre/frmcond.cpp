@@ -182,16 +182,7 @@ void frmCOND::txtCond_LostFocus(int Index)
 {
     if (Index < 1 || Index > 16)
         return;
-    if (EsitoVerifica e = verificaCasellaVuota(Index, txtCond[std::size_t(Index)]->text()); !e.ok) {
-        applica(e);
-        return;
-    }
-    ControlloInput(Index);
-}
-
-void frmCOND::ControlloInput(int Index)
-{
-    applica(mb13::ControlloInput(modo_, Index, testi(), limitiSegniCorrenti()));
+    applica(verificaUscitaCond(modo_, Index, testi(), limitiSegniCorrenti()));
 }
 
 void frmCOND::cmdOK_Click()

@@ -25,10 +25,9 @@ class frmCOND : public QDialog {
 public:
     explicit frmCOND(Dialoghi &dialoghi, QWidget *parent = nullptr);
 
-    // Leaving box `Index` (reported by its CasellaTesto once the focus has moved).
+    // Leaving box `Index` (reported by its CasellaTesto once the focus has moved):
+    // the empty-box check, then the rules of the box (ControlloInput).
     void txtCond_LostFocus(int Index);
-    // The rules of the box being left, after the empty-box check.
-    void ControlloInput(int Index);
     void cmdOK_Click();
     void cmdChiudi_Click();
 

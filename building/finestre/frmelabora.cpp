@@ -20,20 +20,11 @@ namespace mb13 {
 
 namespace {
 
-QLabel *etichetta(QWidget *padre, const QString &nome, double left, double top, double w, double h)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(nome);
-    collocaTwips(l, left, top, w, h);
-    return l;
-}
-
+// The three buttons share a row and a size.
 QPushButton *pulsante(QWidget *padre, const char *nome, const char *testo, double left)
 {
-    auto *b = new QPushButton(QString::fromUtf8(testo), padre);
-    b->setObjectName(QString::fromLatin1(nome));
+    QPushButton *b = pulsanteTwips(padre, QString::fromLatin1(nome), QString::fromUtf8(testo), left, 5040, 1275, 310);
     b->setAutoDefault(false);
-    collocaTwips(b, left, 5040, 1275, 310);
     return b;
 }
 
@@ -71,11 +62,11 @@ frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<v
         const double h = r == kRigheRiduzione ? 288 : 285;
         // The longest title (" ... Paralleli Passo 3") needs 3300 twips; the
         // count, aligned right, keeps its right edge.
-        QLabel *t = etichetta(this, QStringLiteral("Label%1").arg(r), 180, top, 3300, h);
+        QLabel *t = etichettaTwips(this, QStringLiteral("Label%1").arg(r), QString(), 180, top, 3300, h);
         t->setText(titoloRigaRiduzione(r));
-        QLabel *c = etichetta(this, QString::fromLatin1(conteggi[r - 1]), 3480, top - 30, 1755, h);
+        QLabel *c = etichettaTwips(this, QString::fromLatin1(conteggi[r - 1]), QString(), 3480, top - 30, 1755, h);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QLabel *k = etichetta(this, QString::fromLatin1(costi[r - 1]), 5310, top, 1590, h);
+        QLabel *k = etichettaTwips(this, QString::fromLatin1(costi[r - 1]), QString(), 5310, top, 1590, h);
         k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (QLabel *l : {t, c, k})
             l->hide();
@@ -101,9 +92,9 @@ frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<v
     linea(this, 4860, QColor(0x80, 0x80, 0x80));
     linea(this, 4875, Qt::white);
 
-    lblStrTmp = etichetta(this, QStringLiteral("lblStrTmp"), 2115, 4575, 1725, 240);
+    lblStrTmp = etichettaTwips(this, QStringLiteral("lblStrTmp"), QString(), 2115, 4575, 1725, 240);
     lblStrTmp->setText(QStringLiteral("Tempo di Elaborazione:"));
-    lblTempo = etichetta(this, QStringLiteral("lblTempo"), 3885, 4590, 1005, 210);
+    lblTempo = etichettaTwips(this, QStringLiteral("lblTempo"), QString(), 3885, 4590, 1005, 210);
     evidenziaValore(lblTempo);
     lblStrTmp->hide();
     lblTempo->hide();

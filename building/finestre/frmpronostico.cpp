@@ -29,15 +29,6 @@ QChar tastoPronostico(QChar c)
     return segnoSchedina(c);
 }
 
-QLabel *etichetta(QWidget *padre, const QString &nome, const QString &testo, double x, double y, double w,
-                  double h)
-{
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    collocaTwips(l, x, y, w, h);
-    return l;
-}
-
 } // namespace
 
 frmPRONOSTICO::frmPRONOSTICO(frmMIRALBENTO &principale, QWidget *parent)
@@ -50,8 +41,10 @@ frmPRONOSTICO::frmPRONOSTICO(frmMIRALBENTO &principale, QWidget *parent)
     grassetto.setBold(true);
     for (int i = 1; i <= 13; ++i) {
         const double y = 120 + (i - 1) * 330;
-        lblF[std::size_t(i)] = etichetta(this, QStringLiteral("lblF_%1").arg(i), QString(), 120, y + 30, 1800, 255);
-        lblC[std::size_t(i)] = etichetta(this, QStringLiteral("lblC_%1").arg(i), QString(), 1980, y + 30, 1800, 255);
+        lblF[std::size_t(i)] = etichettaTwips(this, QStringLiteral("lblF_%1").arg(i), QString(),
+                                              120, y + 30, 1800, 255);
+        lblC[std::size_t(i)] = etichettaTwips(this, QStringLiteral("lblC_%1").arg(i), QString(),
+                                              1980, y + 30, 1800, 255);
         auto *t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("txtPro_%1").arg(i));
         t->setMaxLength(3);
@@ -68,12 +61,12 @@ frmPRONOSTICO::frmPRONOSTICO(frmMIRALBENTO &principale, QWidget *parent)
     Line1->setFrameShadow(QFrame::Sunken);
     collocaTwips(Line1, 4590, 120, 30, 4260);
 
-    lblF[0] = etichetta(this, QStringLiteral("lblF_0"), QStringLiteral("Fisse"), 4800, 150, 1000, 255);
-    lblD = etichetta(this, QStringLiteral("lblD"), QStringLiteral("Doppie"), 4800, 480, 1000, 255);
-    lblT = etichetta(this, QStringLiteral("lblT"), QStringLiteral("Triple"), 4800, 810, 1000, 255);
-    lblFISSE = etichetta(this, QStringLiteral("lblFISSE"), QStringLiteral("0"), 5850, 150, 700, 255);
-    lblDOPPIE = etichetta(this, QStringLiteral("lblDOPPIE"), QStringLiteral("0"), 5850, 480, 700, 255);
-    lblTRIPLE = etichetta(this, QStringLiteral("lblTRIPLE"), QStringLiteral("0"), 5850, 810, 700, 255);
+    lblF[0] = etichettaTwips(this, QStringLiteral("lblF_0"), QStringLiteral("Fisse"), 4800, 150, 1000, 255);
+    lblD = etichettaTwips(this, QStringLiteral("lblD"), QStringLiteral("Doppie"), 4800, 480, 1000, 255);
+    lblT = etichettaTwips(this, QStringLiteral("lblT"), QStringLiteral("Triple"), 4800, 810, 1000, 255);
+    lblFISSE = etichettaTwips(this, QStringLiteral("lblFISSE"), QStringLiteral("0"), 5850, 150, 700, 255);
+    lblDOPPIE = etichettaTwips(this, QStringLiteral("lblDOPPIE"), QStringLiteral("0"), 5850, 480, 700, 255);
+    lblTRIPLE = etichettaTwips(this, QStringLiteral("lblTRIPLE"), QStringLiteral("0"), 5850, 810, 700, 255);
     for (QLabel *l : {lblFISSE, lblDOPPIE, lblTRIPLE})
         l->setFont(grassetto);
 
@@ -83,26 +76,23 @@ frmPRONOSTICO::frmPRONOSTICO(frmMIRALBENTO &principale, QWidget *parent)
     Line2->setFrameShadow(QFrame::Sunken);
     collocaTwips(Line2, 4800, 1200, 3465, 30);
 
-    lblI[15] = etichetta(this, QStringLiteral("lblI_15"), QStringLiteral("Colonne Integrale"), 4800, 1380, 1800, 255);
-    lblINTEGRALE = etichetta(this, QStringLiteral("lblINTEGRALE"), QStringLiteral("0"), 6650, 1380, 1600, 255);
-    lblI[0] = etichetta(this, QStringLiteral("lblI_0"), QStringLiteral("Costo Sistema Integrale"), 4800, 1800, 3400,
-                        255);
-    lblEURO = etichetta(this, QStringLiteral("lblEURO"), QStringLiteral("0"), 4800, 2130, 3400, 255);
-    lblLIRE = etichetta(this, QStringLiteral("lblLIRE"), QStringLiteral("0"), 4800, 2460, 3400, 255);
+    lblI[15] = etichettaTwips(this, QStringLiteral("lblI_15"), QStringLiteral("Colonne Integrale"),
+                              4800, 1380, 1800, 255);
+    lblINTEGRALE = etichettaTwips(this, QStringLiteral("lblINTEGRALE"), QStringLiteral("0"), 6650, 1380, 1600, 255);
+    lblI[0] = etichettaTwips(this, QStringLiteral("lblI_0"), QStringLiteral("Costo Sistema Integrale"),
+                             4800, 1800, 3400, 255);
+    lblEURO = etichettaTwips(this, QStringLiteral("lblEURO"), QStringLiteral("0"), 4800, 2130, 3400, 255);
+    lblLIRE = etichettaTwips(this, QStringLiteral("lblLIRE"), QStringLiteral("0"), 4800, 2460, 3400, 255);
     for (QLabel *l : {lblINTEGRALE, lblEURO, lblLIRE})
         l->setFont(grassetto);
-    lblDescr = etichetta(this, QStringLiteral("lblDescr"), QStringLiteral("Tempo di Elaborazione"), 4800, 2940, 2000,
-                         255);
-    lblTempo = etichetta(this, QStringLiteral("lblTempo"), QString(), 6850, 2940, 1400, 255);
+    lblDescr = etichettaTwips(this, QStringLiteral("lblDescr"), QStringLiteral("Tempo di Elaborazione"),
+                              4800, 2940, 2000, 255);
+    lblTempo = etichettaTwips(this, QStringLiteral("lblTempo"), QString(), 6850, 2940, 1400, 255);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = pulsanteTwips(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4800, 3960, 1215, 405);
     cmdOK->setAutoDefault(false);
-    collocaTwips(cmdOK, 4800, 3960, 1215, 405);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Chiudi"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    cmdAnnulla = pulsanteTwips(this, QStringLiteral("cmdAnnulla"), QStringLiteral("&Chiudi"), 6300, 3960, 1215, 405);
     cmdAnnulla->setAutoDefault(false);
-    collocaTwips(cmdAnnulla, 6300, 3960, 1215, 405);
     connect(cmdOK, &QPushButton::clicked, this, &frmPRONOSTICO::cmdOK_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmPRONOSTICO::cmdAnnulla_Click);
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -18,6 +18,7 @@ public:
     explicit frmCONCORSO(QWidget *parent = nullptr);
 
     void Calendario_DateClick(const QDate &data);
+    // Entering the number box, which takes digits only (its CasellaTesto).
     void txtConc_GotFocus();
     void cmdOK_Click();
     void cmdAnnulla_Click();
@@ -30,13 +31,8 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdAnnulla = nullptr;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     void Form_Load();
-    // The number box takes digits only.
-    bool txtConc_KeyPress(QKeyEvent *e) const;
 
     CopieConcorso copie_;
 };

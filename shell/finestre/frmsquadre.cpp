@@ -1,10 +1,10 @@
 #include "frmsquadre.h"
 
+#include "casella.h"
 #include "modulo1.h"
 #include "squadre.h"
 #include "twips.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,8 +13,6 @@ namespace mb13 {
 
 namespace {
 
-const char *const kSerie = "serie";
-const char *const kIndice = "indice";
 constexpr int kLunghezzaNome = 15;
 
 } // namespace
@@ -25,6 +23,7 @@ frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), d
     setWindowTitle(kTitoloApp + QStringLiteral(" - Squadre"));
     setFixedSize(twipsInPixel(9630), twipsInPixel(7020));
 
+    using Entrata = void (frmSQUADRE::*)(int);
     struct Serie {
         QGroupBox **cornice;
         const char *nomeCornice;
@@ -32,12 +31,15 @@ frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), d
         QLineEdit **caselle;
         int numero;
         const char *nomeCaselle;
+        Entrata entrata;
     };
     const Serie serie[4] = {
-        {&fraSerieA, "fraSerieA", "Serie A", txtSerieA.data(), 18, "txtSerieA"},
-        {&Frame2, "Frame2", "Serie B", txtSerieB.data(), 20, "txtSerieB"},
-        {&Frame3, "Frame3", "Serie C1 - Girone A", txtSerieC1A.data(), 18, "txtSerieC1A"},
-        {&Frame1, "Frame1", "Serie C1 - Girone B", txtSerieC1B.data(), 18, "txtSerieC1B"},
+        {&fraSerieA, "fraSerieA", "Serie A", txtSerieA.data(), 18, "txtSerieA", &frmSQUADRE::txtSerieA_GotFocus},
+        {&Frame2, "Frame2", "Serie B", txtSerieB.data(), 20, "txtSerieB", &frmSQUADRE::txtSerieB_GotFocus},
+        {&Frame3, "Frame3", "Serie C1 - Girone A", txtSerieC1A.data(), 18, "txtSerieC1A",
+         &frmSQUADRE::txtSerieC1A_GotFocus},
+        {&Frame1, "Frame1", "Serie C1 - Girone B", txtSerieC1B.data(), 18, "txtSerieC1B",
+         &frmSQUADRE::txtSerieC1B_GotFocus},
     };
     for (int s = 0; s < 4; ++s) {
         QGroupBox *cornice = new QGroupBox(QString::fromLatin1(serie[s].titolo), this);
@@ -48,21 +50,16 @@ frmSQUADRE::frmSQUADRE(Dialoghi &dialoghi, QWidget *parent) : QDialog(parent), d
             auto *t = new QLineEdit(cornice);
             t->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(serie[s].nomeCaselle)).arg(i));
             t->setMaxLength(kLunghezzaNome);
-            t->setProperty(kSerie, s);
-            t->setProperty(kIndice, i);
-            t->installEventFilter(this);
             collocaTwips(t, 105, 240 + (i - 1) * 300, 2100, 285);
+            connect(new CasellaTesto(t, {}), &CasellaTesto::entrata, this,
+                    [this, entrata = serie[s].entrata, i] { (this->*entrata)(i); });
             serie[s].caselle[i] = t;
         }
     }
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = pulsanteTwips(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 6840, 6525, 1215, 405);
     cmdOK->setDefault(true);
-    collocaTwips(cmdOK, 6840, 6525, 1215, 405);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    collocaTwips(cmdAnnulla, 8280, 6525, 1215, 405);
+    cmdAnnulla = pulsanteTwips(this, QStringLiteral("cmdAnnulla"), QStringLiteral("&Annulla"), 8280, 6525, 1215, 405);
 
     // Form load: every name with the blanks that pad it to 15 characters.
     for (int n = 1; n <= 74; ++n)
@@ -83,48 +80,24 @@ QLineEdit *frmSQUADRE::casella(int n) const
     return txtSerieC1B[n - 56];
 }
 
-bool frmSQUADRE::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (evento->type() == QEvent::FocusIn) {
-        const QVariant s = oggetto->property(kSerie);
-        if (s.isValid()) {
-            const int serie = s.toInt();
-            const int indice = oggetto->property(kIndice).toInt();
-            // After the line edit's own handling, which moves the caret on a click.
-            QMetaObject::invokeMethod(
-                this,
-                [this, serie, indice] {
-                    switch (serie) {
-                    case 0: txtSerieA_GotFocus(indice); break;
-                    case 1: txtSerieB_GotFocus(indice); break;
-                    case 2: txtSerieC1A_GotFocus(indice); break;
-                    default: txtSerieC1B_GotFocus(indice); break;
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
-
 void frmSQUADRE::txtSerieA_GotFocus(int indice)
 {
-    txtSerieA[indice]->setSelection(0, kLunghezzaNome);
+    selezionaTutto(txtSerieA[indice]);
 }
 
 void frmSQUADRE::txtSerieB_GotFocus(int indice)
 {
-    txtSerieB[indice]->setSelection(0, kLunghezzaNome);
+    selezionaTutto(txtSerieB[indice]);
 }
 
 void frmSQUADRE::txtSerieC1A_GotFocus(int indice)
 {
-    txtSerieC1A[indice]->setSelection(0, kLunghezzaNome);
+    selezionaTutto(txtSerieC1A[indice]);
 }
 
 void frmSQUADRE::txtSerieC1B_GotFocus(int indice)
 {
-    txtSerieC1B[indice]->setSelection(0, kLunghezzaNome);
+    selezionaTutto(txtSerieC1B[indice]);
 }
 
 void frmSQUADRE::cmdOK_Click()

@@ -32,15 +32,13 @@ public:
     QLineEdit *casella(int n) const;
 
 public slots:
+    // Entering a box (reported by its CasellaTesto, which has no key filter).
     void txtSerieA_GotFocus(int indice);
     void txtSerieB_GotFocus(int indice);
     void txtSerieC1A_GotFocus(int indice);
     void txtSerieC1B_GotFocus(int indice);
     void cmdOK_Click();
     void cmdAnnulla_Click();
-
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     Dialoghi &dialoghi_;

@@ -1,10 +1,14 @@
 #pragma once
 // The windows are laid out in twips, as designed; the screen works in pixels.
 
+#include "twipspixel.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
+
+class QLabel;
+class QPushButton;
 
 namespace mb13 {
 
@@ -16,12 +20,12 @@ inline double dpiLogico()
 
 inline int twipsInPixel(double twips)
 {
-    return int(std::lround(twips * dpiLogico() / 1440.0));
+    return pixelDaTwips(twips, dpiLogico());
 }
 
 inline double pixelInTwips(int pixel)
 {
-    return pixel * 1440.0 / dpiLogico();
+    return twipsDaPixel(pixel, dpiLogico());
 }
 
 // Places a control as designed, in twips from the top left of its window.
@@ -29,5 +33,12 @@ inline void collocaTwips(QWidget *w, double sinistra, double alto, double larghe
 {
     w->setGeometry(twipsInPixel(sinistra), twipsInPixel(alto), twipsInPixel(larghezza), twipsInPixel(altezza));
 }
+
+// A label or a button with the name the window's design gives it, placed as
+// designed.
+QLabel *etichettaTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
+                       double larghezza, double altezza);
+QPushButton *pulsanteTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
+                           double larghezza, double altezza);
 
 } // namespace mb13

@@ -2,6 +2,7 @@
 #include "qt_gtest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -42,6 +43,20 @@ TEST(Casella, BackspaceEIncollaNonPassanoDalFiltro)
     EXPECT_EQ(box->text(), QStringLiteral("1"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QStringLiteral("1"));
+}
+
+TEST(Casella, SenzaFiltroPassaOgniTestoAncheIncollato)
+{
+    QWidget w;
+    auto *box = new QLineEdit(&w);
+    box->setMaxLength(15);
+    new CasellaTesto(box, {});
+    QTest::keyClicks(box, QStringLiteral("Roma 3-x!"));
+    EXPECT_EQ(box->text(), QStringLiteral("Roma 3-x!"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("INTER"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("INTER"));
 }
 
 TEST(Casella, IlTastoAccettatoVieneSegnalatoDopoLInserimento)
