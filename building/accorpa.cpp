@@ -6,7 +6,6 @@
 #include "modulo1.h"
 
 #include <QDir>
-#include <algorithm>
 #include <cstring>
 
 namespace mb13 {
@@ -211,7 +210,10 @@ QString testoRapporto(std::int32_t ridotte, std::int32_t accorpate)
 {
     if (accorpate < 1)
         return {};
-    return QString::number(double(ridotte) / accorpate, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    // "#0.00": no thousands separator.
+    QLocale l = localeNumeri();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(double(ridotte) / accorpate, 'f', 2);
 }
 
 } // namespace mb13

@@ -7,30 +7,23 @@
 
 namespace mb13 {
 
-namespace {
-
-QString raggruppa(std::int64_t n)
+const QLocale &localeNumeri()
 {
-    const bool negativo = n < 0;
-    QString cifre = QString::number(negativo ? -n : n);
-    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3)
-        cifre.insert(i, QLatin1Char('.'));
-    return negativo ? QLatin1Char('-') + cifre : cifre;
+    static const QLocale l(QLocale::Italian, QLocale::Italy);
+    return l;
 }
-
-} // namespace
 
 QString formatoConteggio(std::int64_t n)
 {
-    return raggruppa(n);
+    return localeNumeri().toString(qlonglong(n));
 }
 
 QString formatoImporto(double v)
 {
+    // The cents are rounded from v x 100, halves away from zero; the whole
+    // cents then print exactly.
     const std::int64_t centesimi = std::llround(v * 100.0);
-    const std::int64_t a = centesimi < 0 ? -centesimi : centesimi;
-    QString t = raggruppa(a / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-    return centesimi < 0 ? QLatin1Char('-') + t : t;
+    return localeNumeri().toString(double(centesimi) / 100.0, 'f', 2);
 }
 
 double arrotondaPari(double x)

@@ -1,12 +1,16 @@
 #pragma once
 // Status-bar updaters, window placing and the time formatter.
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
 namespace mb13 {
 
-// "#,###,##0", "##,###,###,##0.00" and "###,##0.00" with Italian separators.
+// The system's separators of the number formats: Italian, "." between
+// thousands and "," before the decimals.
+const QLocale &localeNumeri();
+// "#,###,##0", "##,###,###,##0.00" and "###,##0.00".
 QString formatoConteggio(std::int64_t n);
 QString formatoImporto(double v); // two decimals
 // The fixed rate of the lira to the euro.

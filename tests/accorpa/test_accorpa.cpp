@@ -247,6 +247,20 @@ TEST_F(CartellaAccorpa, NoReducedColumnsChangesNothing)
     EXPECT_EQ(testoRapporto(0, 0), QString());
 }
 
+TEST(Rapporto, TwoDecimalsAfterACommaAndNoGrouping)
+{
+    const struct {
+        std::int32_t ridotte, accorpate;
+        const char *testo;
+    } casi[] = {
+        {2, 1, "2,00"}, {3, 2, "1,50"}, {5, 3, "1,67"}, {7, 4, "1,75"}, {1594323, 797162, "2,00"},
+        {1594323, 1062882, "1,50"}, {1000000, 1, "1000000,00"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(testoRapporto(c.ridotte, c.accorpate), QString::fromLatin1(c.testo))
+            << c.ridotte << "/" << c.accorpate;
+}
+
 // A table that cannot be written leaves the system unmerged, so that nothing
 // reads merged columns that are not there; a missing database is not created.
 TEST_F(CartellaAccorpa, UnwritableTableLeavesTheSystemUnmerged)

@@ -155,6 +155,57 @@ TEST_F(Stato, ColumnsAreStoredFlat)
 
 // --- status bars ---------------------------------------------------------
 
+TEST(Formati, CountsGroupThousandsWithAPoint)
+{
+    const struct {
+        std::int64_t n;
+        const char *testo;
+    } casi[] = {
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1.000"},
+        {9999, "9.999"},
+        {12345, "12.345"},
+        {999999, "999.999"},
+        {1000000, "1.000.000"},
+        {1594323, "1.594.323"},
+        {1543519898, "1.543.519.898"},
+        {3087039796, "3.087.039.796"}, // lire beyond 32 bits
+        {-1, "-1"},
+        {-1000, "-1.000"},
+        {-1594323, "-1.594.323"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(formatoConteggio(c.n), QString::fromLatin1(c.testo)) << c.n;
+}
+
+TEST(Formati, AmountsHaveTwoDecimalsAfterAComma)
+{
+    const struct {
+        double v;
+        const char *testo;
+    } casi[] = {
+        {0, "0,00"},
+        {0.004, "0,00"},
+        {0.005, "0,01"},
+        {-0.004, "0,00"},
+        {0.125, "0,13"},
+        {2.675, "2,68"}, // rounded from 267.5 cents, not from the binary value just below 2.675
+        {0.5, "0,50"},
+        {999.99, "999,99"},
+        {999.995, "1.000,00"},
+        {1000, "1.000,00"},
+        {797161.5, "797.161,50"},
+        {1594323 * 0.7, "1.116.026,10"},
+        {1594323 * 1000.0, "1.594.323.000,00"},
+        {-1234.5, "-1.234,50"},
+        {-0.5, "-0,50"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(formatoImporto(c.v), QString::fromLatin1(c.testo)) << c.v;
+}
+
 struct CasoIntegrale {
     const char *prezzo;
     const char *euro;
