@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 namespace mb13 {
 
@@ -31,11 +32,12 @@ constexpr int kPrimaRiga = 480;
 constexpr int kPassoRiga = 375;
 constexpr int kTopPulsanti = 5430;
 
-QComboBox *nuovaCombo(QWidget *padre, const QString &nome)
+QComboBox *nuovaCombo(QWidget *padre, const QString &nome, QStringListModel *squadre)
 {
     auto *c = new QComboBox(padre);
     c->setObjectName(nome);
     c->setEditable(true);
+    c->setModel(squadre);
     // What is typed is what is stored: no names completed for the user, and no
     // typed name slipped into the list.
     c->setCompleter(nullptr);
@@ -47,18 +49,16 @@ QComboBox *nuovaCombo(QWidget *padre, const QString &nome)
 } // namespace
 
 frmINCONTRI::frmINCONTRI(Progresso &barra, QWidget *parent)
-    : QDialog(parent), barra_(barra)
+    : QDialog(parent), squadre_(new QStringListModel(this)), barra_(barra)
 {
     setObjectName(QStringLiteral("frmINCONTRI"));
     setModal(true);
     setFixedSize(twipsInPixel(kLarghezza), twipsInPixel(kAltezza));
 
-    Label1 = new QLabel(QStringLiteral("Casa"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    collocaTwips(Label1, kSinistraCasa, 120, kLarghezzaCbo, 255);
-    Label2 = new QLabel(QStringLiteral("Fuori Casa"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    collocaTwips(Label2, kSinistraFuori, 120, kLarghezzaCbo, 255);
+    Label1 = etichettaTwips(this, QStringLiteral("Label1"), QStringLiteral("Casa"), kSinistraCasa, 120, kLarghezzaCbo,
+                            255);
+    Label2 = etichettaTwips(this, QStringLiteral("Label2"), QStringLiteral("Fuori Casa"), kSinistraFuori, 120,
+                            kLarghezzaCbo, 255);
 
     for (int k = 0; k < 3; ++k) {
         Line1[k] = new QFrame(this);
@@ -85,19 +85,16 @@ frmINCONTRI::frmINCONTRI(Progresso &barra, QWidget *parent)
         collocaTwips(n, kSinistraNum, top, kLarghezzaNum, kAltezzaCbo);
         lblNum[i - 1] = n;
 
-        cboCasa[i] = nuovaCombo(this, QStringLiteral("cboCasa_%1").arg(i));
+        cboCasa[i] = nuovaCombo(this, QStringLiteral("cboCasa_%1").arg(i), squadre_);
         collocaTwips(cboCasa[i], kSinistraCasa, top, kLarghezzaCbo, kAltezzaCbo);
-        cboFuori[i] = nuovaCombo(this, QStringLiteral("cboFuori_%1").arg(i));
+        cboFuori[i] = nuovaCombo(this, QStringLiteral("cboFuori_%1").arg(i), squadre_);
         collocaTwips(cboFuori[i], kSinistraFuori, top, kLarghezzaCbo, kAltezzaCbo);
     }
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = pulsanteTwips(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 1080, kTopPulsanti, 1215, 405);
     cmdOK->setDefault(true);
-    collocaTwips(cmdOK, 1080, kTopPulsanti, 1215, 405);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    collocaTwips(cmdAnnulla, 2505, kTopPulsanti, 1215, 405);
+    cmdAnnulla = pulsanteTwips(this, QStringLiteral("cmdAnnulla"), QStringLiteral("&Annulla"), 2505, kTopPulsanti, 1215,
+                               405);
     connect(cmdOK, &QPushButton::clicked, this, &frmINCONTRI::cmdOK_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmINCONTRI::cmdAnnulla_Click);
 
@@ -122,14 +119,13 @@ void frmINCONTRI::RiempieCboSquadre()
     PuntatoreOccupato occupato;
     barra_.setMinimo(0);
     barra_.setMassimo(kSquadre);
+    QStringList nomi;
+    nomi.reserve(kSquadre);
     for (int n = 1; n <= kSquadre; ++n) {
         barra_.setValore(n);
-        const QString &squadra = m1().Squadre[n].testo();
-        for (int j = 1; j <= kIncontri; ++j) {
-            cboCasa[j]->addItem(squadra);
-            cboFuori[j]->addItem(squadra);
-        }
+        nomi << m1().Squadre[n].testo();
     }
+    squadre_->setStringList(nomi);
     barra_.setValore(0);
 }
 

@@ -10,6 +10,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QStringListModel;
 
 namespace mb13 {
 
@@ -21,7 +22,7 @@ public:
     // `barra` is the main window's progress bar, driven while the lists fill.
     explicit frmINCONTRI(Progresso &barra, QWidget *parent = nullptr);
 
-    // Fills the 26 lists with the table of teams, in table order.
+    // Fills the list of teams, in table order, that the 26 boxes share.
     void RiempieCboSquadre();
 
     void cmdOK_Click();
@@ -43,6 +44,7 @@ protected:
 private:
     void Form_Load();
 
+    QStringListModel *squadre_;
     Progresso &barra_;
 };
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,27 @@ TEST_F(Incontri, ListsHoldTheTeamsInTableOrderAndBoxesShowStoredNames)
     EXPECT_EQ(frm.lblNum[12]->text(), QStringLiteral("13"));
     EXPECT_TRUE(frm.cmdOK->isDefault());
     EXPECT_FALSE(frm.cmdAnnulla->isDefault());
+}
+
+TEST_F(Incontri, OneListServesEveryBoxAndTypingLeavesItAlone)
+{
+    nuovoSistema();
+    frmINCONTRI frm(barra);
+    frm.show();
+    for (int j = 1; j <= 13; ++j) {
+        EXPECT_EQ(frm.cboCasa[j]->model(), frm.cboCasa[1]->model()) << j;
+        EXPECT_EQ(frm.cboFuori[j]->model(), frm.cboCasa[1]->model()) << j;
+    }
+    // Choosing a team in one box leaves the other boxes as they were.
+    frm.cboFuori[2]->setCurrentIndex(5);
+    EXPECT_EQ(frm.cboFuori[2]->currentText(), m1().Squadre[6].testo());
+    EXPECT_EQ(frm.cboFuori[4]->currentText(), squadraFuori(4));
+    // A name typed and confirmed with Enter in one box is not added to the list.
+    frm.cboCasa[3]->lineEdit()->selectAll();
+    QTest::keyClicks(frm.cboCasa[3]->lineEdit(), QStringLiteral("NUOVA"));
+    QTest::keyClick(frm.cboCasa[3]->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(frm.cboFuori[9]->count(), 74);
+    EXPECT_EQ(frm.cboFuori[9]->findText(QStringLiteral("NUOVA")), -1);
 }
 
 TEST_F(Incontri, FillingDrivesTheProgressBarUnderTheBusyPointer)
