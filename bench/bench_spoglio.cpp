@@ -3,9 +3,9 @@
 // progress reported as the window receives it.
 
 #include "ambiente_bench.h"
+#include "orologio.h"
 #include "spoglio.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,20 +29,15 @@ void BM_Spoglio(benchmark::State &state)
                                                QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"),
                                                QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"),
                                                QStringLiteral("X")});
-    QElapsedTimer orologio;
-    orologio.start();
-    qint64 ultimo = 0;
+    Cadenza cadenza;
     std::int64_t mostrati = 0;
     for (auto _ : state) {
         std::int64_t totale = 0;
         for (int k = 1; k <= kCategorie; ++k) {
             totale += SpoglioCategoria(colonne, kMaxColonne, vincente, k, [&](std::int32_t, std::int32_t) {
                 // What the window does at each report: read the clock, seldom paint.
-                const qint64 adesso = orologio.elapsed();
-                if (adesso - ultimo >= 33) {
-                    ultimo = adesso;
+                if (cadenza.passa())
                     ++mostrati;
-                }
             });
         }
         benchmark::DoNotOptimize(totale);
