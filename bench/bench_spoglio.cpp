@@ -34,7 +34,7 @@ void BM_Spoglio(benchmark::State &state)
     for (auto _ : state) {
         std::int64_t totale = 0;
         for (int k = 1; k <= kCategorie; ++k) {
-            totale += SpoglioCategoria(colonne, kMaxColonne, vincente, k, [&](std::int32_t, std::int32_t) {
+            totale += SpoglioCategoria(colonne, vincente, k, [&](std::int32_t, std::int32_t) {
                 // What the window does at each report: read the clock, seldom paint.
                 if (cadenza.passa())
                     ++mostrati;

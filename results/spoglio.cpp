@@ -106,10 +106,10 @@ int ColonnaVincente::punti(const char *colonna) const
     return Confronto(segni_).punti(colonna);
 }
 
-std::int32_t SpoglioCategoria(const Colonne &colonne, std::int32_t numCol, const ColonnaVincente &vincente,
-                              int categoria, const AvanzamentoSpoglio &avanzamento)
+std::int32_t SpoglioCategoria(const Colonne &colonne, const ColonnaVincente &vincente, int categoria,
+                              const AvanzamentoSpoglio &avanzamento)
 {
-    const std::int32_t n = std::clamp(numCol, 0, colonne.numero());
+    const std::int32_t n = colonne.numero();
     std::array<char, kSegniColonna> segni{};
     for (int i = 1; i <= kSegniColonna; ++i)
         segni[std::size_t(i - 1)] = vincente.segno(i);
@@ -118,7 +118,7 @@ std::int32_t SpoglioCategoria(const Colonne &colonne, std::int32_t numCol, const
 #if defined(__SSE2__)
     const ConfrontoSimd simd(segni);
     // Columns before this index (0-based) may be read 16 bytes at a time.
-    const std::int32_t finePiena = std::min(n, colonne.numero() - 1);
+    const std::int32_t finePiena = n - 1;
 #endif
 
     std::int32_t vincite = 0;
@@ -140,24 +140,23 @@ std::int32_t SpoglioCategoria(const Colonne &colonne, std::int32_t numCol, const
     return vincite;
 }
 
-Vincite Spoglio(const Colonne &colonne, std::int32_t numCol, const ColonnaVincente &vincente,
-                const Spuntate &spuntate)
+Vincite Spoglio(const Colonne &colonne, const ColonnaVincente &vincente, const Spuntate &spuntate)
 {
     Vincite v;
     for (int k = 1; k <= kCategorie; ++k) {
         if (spuntate[std::size_t(k)])
-            v[std::size_t(k)] = SpoglioCategoria(colonne, numCol, vincente, k);
+            v[std::size_t(k)] = SpoglioCategoria(colonne, vincente, k);
     }
     return v;
 }
 
-std::optional<ColonneSpoglio> colonneDaControllare(const QString &codice)
+const Colonne *colonneDaControllare(const QString &codice)
 {
     if (codice == QLatin1String("CRid"))
-        return ColonneSpoglio{&m1().ColRid};
+        return &m1().ColRid;
     if (codice == QLatin1String("CInt"))
-        return ColonneSpoglio{&m1().ColInt};
-    return std::nullopt;
+        return &m1().ColInt;
+    return nullptr;
 }
 
 } // namespace mb13

@@ -48,24 +48,19 @@ private:
 using AvanzamentoSpoglio = std::function<void(std::int32_t esaminate, std::int32_t vincite)>;
 inline constexpr std::int32_t kBloccoAvanzamento = 4096;
 
-// Counts the columns 1..numCol of `colonne` that fall into `categoria` (1..8).
-// A count larger than the columns held is cut to them.
-std::int32_t SpoglioCategoria(const Colonne &colonne, std::int32_t numCol, const ColonnaVincente &vincente,
-                              int categoria, const AvanzamentoSpoglio &avanzamento = {});
+// Counts the columns of `colonne` that fall into `categoria` (1..8).
+std::int32_t SpoglioCategoria(const Colonne &colonne, const ColonnaVincente &vincente, int categoria,
+                              const AvanzamentoSpoglio &avanzamento = {});
 
 // The counts of the ticked categories (index 1..8; index 0 unused), one pass
 // per ticked category in increasing order; an unticked category has no count.
 using Spuntate = std::array<bool, kCategorie + 1>;
 using Vincite = std::array<std::optional<std::int32_t>, kCategorie + 1>;
-Vincite Spoglio(const Colonne &colonne, std::int32_t numCol, const ColonnaVincente &vincente,
-                const Spuntate &spuntate);
+Vincite Spoglio(const Colonne &colonne, const ColonnaVincente &vincente, const Spuntate &spuntate);
 
 // The columns that a check opened with mode code `codice` works on: the
-// reduced system for "CRid", the integral system for "CInt", none otherwise.
-struct ColonneSpoglio {
-    const Colonne *colonne = nullptr;
-    std::int32_t numero() const { return colonne->numero(); }
-};
-std::optional<ColonneSpoglio> colonneDaControllare(const QString &codice);
+// reduced system for "CRid", the integral system for "CInt", none (null)
+// otherwise.
+const Colonne *colonneDaControllare(const QString &codice);
 
 } // namespace mb13

@@ -1,9 +1,11 @@
 #pragma once
 // The shared state of the program and of the current system. There is one
 // copy, reached through m1(); every window and procedure reads and writes it
-// directly. What the main window shows (caption, commands, status bars, the
-// panel of enabled condition kinds) is kept here too, so that the logic can
-// be driven and checked without a screen; the window mirrors it.
+// directly. It comes in four parts: the program's state, the current system,
+// the services the logic asks of the platform, and what the main window shows
+// (caption, commands, status bars, the panel of enabled condition kinds), kept
+// here so that the logic can be driven and checked without a screen; the
+// window mirrors it.
 
 #include "comandi.h"
 #include "tipi.h"
@@ -104,12 +106,11 @@ struct Servizi {
     std::function<QDate()> oggi;
 };
 
+// The parts are bases, so that every name reads as m1().NomeSistema.
 struct Modulo1 : StatoProgramma, SistemaCorrente, Servizi {
     Interfaccia ui;
 
-    StatoProgramma &programma() { return *this; }
     SistemaCorrente &sistema() { return *this; }
-    Servizi &servizi() { return *this; }
 };
 
 Modulo1 &m1();

@@ -310,14 +310,14 @@ void frmCONTROLLA::cmdAvvia_Click()
     txtColVin[1]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmCONTROLLA::passaCategoria(int k, const ColonneSpoglio &colonne, const ColonnaVincente &vincente)
+void frmCONTROLLA::passaCategoria(int k, const Colonne &colonne, const ColonnaVincente &vincente)
 {
     const std::int32_t n = colonne.numero();
     // A range of 0..0 would turn the bar into a busy indicator: an empty set
     // of columns keeps a range of one step and leaves the bar at its start.
     BarraWait->setRange(0, std::max(n, 1));
     mostraAvanzamento(k, 0, 0, true);
-    SpoglioCategoria(*colonne.colonne, n, vincente, k, [&](std::int32_t esaminate, std::int32_t vincite) {
+    SpoglioCategoria(colonne, vincente, k, [&](std::int32_t esaminate, std::int32_t vincite) {
         mostraAvanzamento(k, esaminate, vincite, esaminate == n);
     });
     AB[k]->show();

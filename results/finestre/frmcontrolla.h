@@ -62,7 +62,7 @@ private:
     // The boxes of the winning column stand level with the match rows of the
     // forecast frame, wherever its layout puts them.
     void allineaCaselle();
-    void passaCategoria(int k, const ColonneSpoglio &colonne, const ColonnaVincente &vincente);
+    void passaCategoria(int k, const Colonne &colonne, const ColonnaVincente &vincente);
     void mostraAvanzamento(int k, std::int32_t esaminate, std::int32_t vincite, bool sempre);
 
     Cadenza cadenza_;

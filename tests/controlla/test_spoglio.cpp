@@ -3,6 +3,7 @@
 #include "spoglio.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -21,6 +22,7 @@ QStringList caselle(const char *schema)
 Colonne colonne(std::initializer_list<const char *> segni)
 {
     Colonne c;
+    c.riserva(std::int32_t(segni.size()));
     for (const char *s : segni)
         c.aggiungi(s);
     return c;
@@ -56,7 +58,7 @@ TEST_P(UnaColonna, CadeNellaSolaCategoriaDeiSuoiPunti)
 {
     const CasoColonna &c = GetParam();
     const Colonne col = colonne({c.colonna});
-    const Vincite v = Spoglio(col, 1, ColonnaVincente(caselle(c.vincente)), tutte());
+    const Vincite v = Spoglio(col, ColonnaVincente(caselle(c.vincente)), tutte());
     for (int k = 1; k <= kCategorie; ++k) {
         ASSERT_TRUE(v[std::size_t(k)].has_value());
         EXPECT_EQ(*v[std::size_t(k)], k == c.categoria ? 1 : 0) << "categoria " << k;
@@ -84,7 +86,7 @@ TEST(Spoglio, ContaSoloLeCategorieSpuntate)
 
     Spuntate solo3{};
     solo3[3] = true;
-    const Vincite r = Spoglio(col, 4, v, solo3);
+    const Vincite r = Spoglio(col, v, solo3);
     for (int k = 1; k <= kCategorie; ++k)
         EXPECT_EQ(r[std::size_t(k)].has_value(), k == 3) << k;
     EXPECT_EQ(*r[3], 2);
@@ -92,7 +94,7 @@ TEST(Spoglio, ContaSoloLeCategorieSpuntate)
     // Thirteen hits with category I unticked are counted nowhere.
     Spuntate senzaPrima = tutte();
     senzaPrima[1] = false;
-    const Vincite s = Spoglio(colonne({"1111111111111"}), 1, v, senzaPrima);
+    const Vincite s = Spoglio(colonne({"1111111111111"}), v, senzaPrima);
     EXPECT_FALSE(s[1].has_value());
     for (int k = 2; k <= kCategorie; ++k)
         EXPECT_EQ(*s[std::size_t(k)], 0) << k;
@@ -102,23 +104,27 @@ TEST(Spoglio, NessunaColonnaDaZeroInOgniCategoriaEUnSoloAvanzamento)
 {
     const Colonne vuote;
     const ColonnaVincente v(caselle("1111111111111"));
-    const Vincite r = Spoglio(vuote, 0, v, tutte());
+    const Vincite r = Spoglio(vuote, v, tutte());
     for (int k = 1; k <= kCategorie; ++k)
         EXPECT_EQ(r[std::size_t(k)], std::optional<std::int32_t>(0)) << k;
 
     std::vector<std::pair<std::int32_t, std::int32_t>> visti;
-    SpoglioCategoria(vuote, 0, v, 1, [&](std::int32_t e, std::int32_t n) { visti.emplace_back(e, n); });
+    SpoglioCategoria(vuote, v, 1, [&](std::int32_t e, std::int32_t n) { visti.emplace_back(e, n); });
     EXPECT_EQ(visti, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}}));
 }
 
-TEST(Spoglio, IlNumeroDiColonneLimitaLaLetturaEnonLaSupera)
+// The count reads 16 bytes at a time where it can: every column up to the
+// last, and nothing beyond it, must count once.
+TEST(Spoglio, OgniColonnaContaUnaVoltaFinoAllUltima)
 {
-    const Colonne col = colonne({"1111111111111", "1111111111111", "1111111111111"});
     const ColonnaVincente v(caselle("1111111111111"));
-    EXPECT_EQ(SpoglioCategoria(col, 2, v, 1), 2);
-    // A count that the columns do not back (an open that failed part-way) reads only what is there.
-    EXPECT_EQ(SpoglioCategoria(col, 1000, v, 1), 3);
-    EXPECT_EQ(SpoglioCategoria(col, -1, v, 1), 0);
+    for (std::int32_t n : {1, 2, 3, 16, 17, 4095, 4096, 4097}) {
+        Colonne col;
+        col.ridimensiona(n); // all "1"
+        EXPECT_EQ(SpoglioCategoria(col, v, 1), n) << n;
+        std::memcpy(col.colonna(n), "2222222222222", kSegniColonna);
+        EXPECT_EQ(SpoglioCategoria(col, v, 1), n - 1) << n;
+    }
 }
 
 TEST(Spoglio, LAvanzamentoProcedePerBlocchiEChiudeSulTotale)
@@ -127,7 +133,7 @@ TEST(Spoglio, LAvanzamentoProcedePerBlocchiEChiudeSulTotale)
     Colonne col;
     col.ridimensiona(n); // all "1"
     std::vector<std::pair<std::int32_t, std::int32_t>> visti;
-    const std::int32_t conteggio = SpoglioCategoria(col, n, ColonnaVincente(caselle("1111111111111")), 1,
+    const std::int32_t conteggio = SpoglioCategoria(col, ColonnaVincente(caselle("1111111111111")), 1,
                                                     [&](std::int32_t e, std::int32_t c) { visti.emplace_back(e, c); });
     EXPECT_EQ(conteggio, n);
     ASSERT_EQ(visti.size(), 4u);
@@ -171,7 +177,7 @@ TEST(Spoglio, ConcordaConIlConteggioPartitaPerPartita)
             if (p >= 6)
                 ++attese[std::size_t(14 - p)];
         }
-        const Vincite r = Spoglio(col, n, v, tutte());
+        const Vincite r = Spoglio(col, v, tutte());
         for (int k = 1; k <= kCategorie; ++k)
             EXPECT_EQ(*r[std::size_t(k)], attese[std::size_t(k)]) << schema << " categoria " << k;
     }
@@ -184,16 +190,10 @@ TEST(Spoglio, IlCodiceSceglieLeColonne)
     m1().ColInt.aggiungi("1111111111112");
     m1().ColRid.aggiungi("2222222222222");
 
-    const auto rid = colonneDaControllare(QStringLiteral("CRid"));
-    ASSERT_TRUE(rid);
-    EXPECT_EQ(rid->colonne, &m1().ColRid);
-    EXPECT_EQ(rid->numero(), 1);
-    const auto in = colonneDaControllare(QStringLiteral("CInt"));
-    ASSERT_TRUE(in);
-    EXPECT_EQ(in->colonne, &m1().ColInt);
-    EXPECT_EQ(in->numero(), 2);
+    EXPECT_EQ(colonneDaControllare(QStringLiteral("CRid")), &m1().ColRid);
+    EXPECT_EQ(colonneDaControllare(QStringLiteral("CInt")), &m1().ColInt);
     for (const char *altro : {"cint", "CRID", "TEMP", ""})
-        EXPECT_FALSE(colonneDaControllare(QString::fromLatin1(altro))) << altro;
+        EXPECT_EQ(colonneDaControllare(QString::fromLatin1(altro)), nullptr) << altro;
     reimpostaModulo1();
 }
 

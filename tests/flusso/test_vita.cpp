@@ -127,11 +127,11 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     vincente[0] = vincente[0] == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
     m.TipoOperazione = QStringLiteral("CRid");
     const auto daControllare = colonneDaControllare(m.TipoOperazione.testo());
-    ASSERT_TRUE(daControllare.has_value());
+    ASSERT_TRUE(daControllare);
     ASSERT_EQ(daControllare->numero(), attese.size());
     Spuntate tutte;
     tutte.fill(true);
-    const Vincite vincite = Spoglio(*daControllare->colonne, daControllare->numero(), ColonnaVincente(vincente), tutte);
+    const Vincite vincite = Spoglio(*daControllare, ColonnaVincente(vincente), tutte);
     std::array<int, 9> contate{};
     for (const QString &c : attese) {
         int punti = 0;
