@@ -5,22 +5,28 @@
 
 namespace mb13 {
 
+namespace {
+template <class Controllo>
+Controllo *nuovo(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
+                 double larghezza, double altezza)
+{
+    auto *c = new Controllo(testo, padre);
+    c->setObjectName(nome);
+    collocaTwips(c, sinistra, alto, larghezza, altezza);
+    return c;
+}
+} // namespace
+
 QLabel *etichettaTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
                        double larghezza, double altezza)
 {
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    collocaTwips(l, sinistra, alto, larghezza, altezza);
-    return l;
+    return nuovo<QLabel>(padre, nome, testo, sinistra, alto, larghezza, altezza);
 }
 
 QPushButton *pulsanteTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
                            double larghezza, double altezza)
 {
-    auto *b = new QPushButton(testo, padre);
-    b->setObjectName(nome);
-    collocaTwips(b, sinistra, alto, larghezza, altezza);
-    return b;
+    return nuovo<QPushButton>(padre, nome, testo, sinistra, alto, larghezza, altezza);
 }
 
 } // namespace mb13
