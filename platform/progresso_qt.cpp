@@ -2,6 +2,14 @@
 
 namespace mb13 {
 
+void valoreSenzaDipingere(QProgressBar *barra, int v)
+{
+    // With updates off setValue only stores the value.
+    barra->setUpdatesEnabled(false);
+    barra->setValue(v);
+    barra->setUpdatesEnabled(true);
+}
+
 BarraAttesa::BarraAttesa(QWidget *parent) : QProgressBar(parent)
 {
     setObjectName(QStringLiteral("BarraAttesa"));
@@ -35,11 +43,7 @@ void BarraAttesa::setValore(int v)
 
 void BarraAttesa::mostra(int v)
 {
-    // QProgressBar::setValue would paint by itself whenever a pixel changes;
-    // with updates off it only stores the value, and the one paint is ours.
-    setUpdatesEnabled(false);
-    setValue(v);
-    setUpdatesEnabled(true);
+    valoreSenzaDipingere(this, v);
     ridisegna();
 }
 

@@ -11,6 +11,10 @@
 
 namespace mb13 {
 
+// Stores a bar's value without painting it: QProgressBar::setValue paints by
+// itself whenever a pixel changes, and a long job paints at its own pace.
+void valoreSenzaDipingere(QProgressBar *barra, int v);
+
 class BarraAttesa : public QProgressBar, public Progresso {
     Q_OBJECT
 public:

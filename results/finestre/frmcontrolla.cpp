@@ -5,6 +5,7 @@
 #include "filetesto.h"
 #include "modulo1.h"
 #include "orologio.h"
+#include "progresso_qt.h"
 #include "puntatore_qt.h"
 #include "tabellapronostico.h"
 #include "twips.h"
@@ -329,11 +330,7 @@ void frmCONTROLLA::mostraAvanzamento(int k, std::int32_t esaminate, std::int32_t
     // here; a paint per column would cost more than the count itself.
     if (!cadenza_.passa(sempre))
         return;
-    // QProgressBar::setValue paints by itself whenever a pixel changes; with
-    // updates off it only stores the value, and the one paint is ours.
-    BarraWait->setUpdatesEnabled(false);
-    BarraWait->setValue(esaminate);
-    BarraWait->setUpdatesEnabled(true);
+    valoreSenzaDipingere(BarraWait, esaminate);
     lblV[k]->setText(testoNumero(vincite));
     BarraWait->repaint();
     lblV[k]->repaint();
