@@ -18,29 +18,21 @@ frmABOUT::frmABOUT(QWidget *parent) : QDialog(parent)
     setFixedSize(twipsInPixel(5460), twipsInPixel(3165));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    collocaTwips(Image1, 240, 240, 1200, 840);
+    Image1 = etichettaTwips(this, QStringLiteral("Image1"), QString(), 240, 240, 1200, 840);
     Image1->setPixmap(immagineCampo(Image1->width(), Image1->height()));
 
     QFont titolo(QStringLiteral("Arial"));
     titolo.setPointSize(16);
     titolo.setBold(true);
     // The title is drawn twice, slightly apart, for a raised look.
-    lblTitleBis = new QLabel(this);
-    lblTitleBis->setObjectName(QStringLiteral("lblTitleBis"));
+    lblTitleBis = etichettaTwips(this, QStringLiteral("lblTitleBis"), QString(), 1710, 270, 3600, 480);
     lblTitleBis->setFont(titolo);
     lblTitleBis->setStyleSheet(QStringLiteral("color: rgb(160, 160, 160);"));
-    collocaTwips(lblTitleBis, 1710, 270, 3600, 480);
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle = etichettaTwips(this, QStringLiteral("lblTitle"), QString(), 1680, 240, 3600, 480);
     lblTitle->setFont(titolo);
     lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 100, 0);"));
-    collocaTwips(lblTitle, 1680, 240, 3600, 480);
 
-    lblVersion = new QLabel(this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    collocaTwips(lblVersion, 1680, 780, 3600, 285);
+    lblVersion = etichettaTwips(this, QStringLiteral("lblVersion"), QString(), 1680, 780, 3600, 285);
 
     for (int i = 0; i < 5; ++i) {
         Line1[i] = new QFrame(this);
@@ -53,17 +45,14 @@ frmABOUT::frmABOUT(QWidget *parent) : QDialog(parent)
     collocaTwips(Line1[3], 1560, 240, 30, 840);
     collocaTwips(Line1[4], 120, 3090, 5220, 30);
 
-    lblDescription = new QLabel(
-        QStringLiteral("Programma per la realizzazione di Sistemi Condizionati per Miralbento"), this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription = etichettaTwips(
+        this, QStringLiteral("lblDescription"),
+        QStringLiteral("Programma per la realizzazione di Sistemi Condizionati per Miralbento"), 240, 1440, 4980, 780);
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignCenter);
-    collocaTwips(lblDescription, 240, 1440, 4980, 780);
 
-    cmdOK = new QPushButton(QStringLiteral("&Chiudi"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = pulsanteTwips(this, QStringLiteral("cmdOK"), QStringLiteral("&Chiudi"), 4020, 2580, 1260, 405);
     cmdOK->setDefault(true);
-    collocaTwips(cmdOK, 4020, 2580, 1260, 405);
     // Escape reaches reject(), the close box too: both close like "&Chiudi".
     connect(cmdOK, &QPushButton::clicked, this, &frmABOUT::cmdOK_Click);
 

@@ -27,46 +27,36 @@ frmSPLASH::frmSPLASH(int durataMs, QWidget *parent)
     bordo->setLineWidth(2);
     collocaTwips(bordo, 0, 0, 6630, 4515);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    collocaTwips(Image1, 240, 240, 2880, 1980);
+    Image1 = etichettaTwips(this, QStringLiteral("Image1"), QString(), 240, 240, 2880, 1980);
     Image1->setPixmap(immagineCampo(Image1->width(), Image1->height()));
 
-    lblAppTit = new QLabel(this);
-    lblAppTit->setObjectName(QStringLiteral("lblAppTit"));
+    lblAppTit = etichettaTwips(this, QStringLiteral("lblAppTit"), QString(), 3240, 600, 3240, 600);
     lblAppTit->setAlignment(Qt::AlignCenter);
     QFont titolo(QStringLiteral("Arial"));
     titolo.setPointSize(20);
     titolo.setBold(true);
     lblAppTit->setFont(titolo);
     lblAppTit->setStyleSheet(QStringLiteral("color: rgb(0, 100, 0);"));
-    collocaTwips(lblAppTit, 3240, 600, 3240, 600);
 
-    Label1 = new QLabel(QStringLiteral("per Windows"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = etichettaTwips(this, QStringLiteral("Label1"), QStringLiteral("per Windows"), 3240, 1260, 3240, 360);
     Label1->setAlignment(Qt::AlignCenter);
     QFont sotto(QStringLiteral("Arial"));
     sotto.setPointSize(12);
     sotto.setItalic(true);
     Label1->setFont(sotto);
-    collocaTwips(Label1, 3240, 1260, 3240, 360);
 
-    lblversione = new QLabel(this);
-    lblversione->setObjectName(QStringLiteral("lblversione"));
+    lblversione = etichettaTwips(this, QStringLiteral("lblversione"), QString(), 3240, 1800, 3240, 360);
     lblversione->setAlignment(Qt::AlignCenter);
     QFont versione(QStringLiteral("Arial"));
     versione.setPointSize(12);
     lblversione->setFont(versione);
     lblversione->setStyleSheet(QStringLiteral("color: blue;"));
-    collocaTwips(lblversione, 3240, 1800, 3240, 360);
 
     auto *riga = new QFrame(this);
     riga->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     collocaTwips(riga, 240, 2460, 6150, 60);
 
-    Image3 = new QLabel(this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    collocaTwips(Image3, 240, 2700, 6150, 1500);
+    Image3 = etichettaTwips(this, QStringLiteral("Image3"), QString(), 240, 2700, 6150, 1500);
     Image3->setPixmap(immagineSchedina(Image3->width(), Image3->height()));
 
     lblAppTit->setText(kTitoloApp);
