@@ -1,0 +1,62 @@
+#pragma once
+// A player that plays nothing and records what it was asked to play, with
+// the time of the test's clock. A file may be made to fail, the machine made
+// one without audio output, and a test may act while a sound "plays".
+
+#include "suono.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace mb13::test {
+
+class SuonoRegistrato : public Suono {
+public:
+    struct Chiamata {
+        QString file; // the file name, without the folder
+        std::int64_t ms = 0;
+    };
+
+    FineSuono suona(const QString &percorso) override
+    {
+        chiamate.push_back({QFileInfo(percorso).fileName(), orologio ? orologio() : 0});
+        percorsi << percorso;
+        fermato_ = false;
+        if (durante)
+            durante(chiamate.back().file);
+        if (fallisce.contains(chiamate.back().file))
+            return FineSuono::Fallito;
+        return fermato_ ? FineSuono::Fermato : FineSuono::Finito;
+    }
+    void ferma() override
+    {
+        fermato_ = true;
+        ++fermate;
+    }
+    bool udibile() const override { return dispositivo; }
+
+    QStringList file() const
+    {
+        QStringList f;
+        for (const Chiamata &c : chiamate)
+            f << c.file;
+        return f;
+    }
+
+    std::vector<Chiamata> chiamate;
+    QStringList percorsi;
+    int fermate = 0;
+    bool dispositivo = true;
+    QSet<QString> fallisce;
+    std::function<std::int64_t()> orologio;
+    std::function<void(const QString &)> durante;
+
+private:
+    bool fermato_ = false;
+};
+
+} // namespace mb13::test
