@@ -1,7 +1,8 @@
 # Assembles the program folder. Run with cmake -P and the variables
 # CARTELLA_PROGRAMMA, CARTELLA_DATI and CREADB. Nothing that is already there
 # is replaced: the databases and the ".sys" files hold the user's archive and
-# settings.
+# settings. The dictation sounds are the program's own and are brought up to
+# date.
 
 foreach(variabile CARTELLA_PROGRAMMA CARTELLA_DATI CREADB)
   if(NOT DEFINED ${variabile})
@@ -37,3 +38,6 @@ foreach(database ColVin13.mdb Export.mdb Ridotto.mdb Accorpa.mdb)
     message(STATUS "Creato ${CARTELLA_PROGRAMMA}/${database}")
   endif()
 endforeach()
+
+file(GLOB suoni "${CARTELLA_DATI}/suoni/*.wav")
+file(COPY ${suoni} DESTINATION "${CARTELLA_PROGRAMMA}")

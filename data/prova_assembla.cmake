@@ -16,7 +16,8 @@ function(assembla)
 endfunction()
 
 assembla()
-foreach(f Sistemi Squadre.sys Opzioni.sys ColVin13.mdb Export.mdb Ridotto.mdb Accorpa.mdb)
+foreach(f Sistemi Squadre.sys Opzioni.sys ColVin13.mdb Export.mdb Ridotto.mdb Accorpa.mdb
+          1.wav X.wav 2.wav 1X.wav X2.wav 12.wav Col1.wav Col2.wav Col3.wav Col4.wav Nuova.wav)
   if(NOT EXISTS "${CARTELLA_PROVA}/${f}")
     message(FATAL_ERROR "missing after the first assembly: ${f}")
   endif()
@@ -43,3 +44,12 @@ foreach(f Squadre.sys Opzioni.sys ColVin13.mdb Export.mdb Ridotto.mdb Accorpa.md
     message(FATAL_ERROR "a second assembly replaced ${f}")
   endif()
 endforeach()
+
+# A damaged sound is the program's, not the user's: it is put right.
+file(WRITE "${CARTELLA_PROVA}/Nuova.wav" "rotto")
+assembla()
+file(SIZE "${CARTELLA_PROVA}/Nuova.wav" misura)
+file(SIZE "${CARTELLA_DATI}/suoni/Nuova.wav" attesa)
+if(NOT misura EQUAL attesa)
+  message(FATAL_ERROR "a second assembly left a damaged Nuova.wav")
+endif()

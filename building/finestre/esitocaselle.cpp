@@ -9,6 +9,11 @@ namespace mb13 {
 
 void applicaEsito(Dialoghi &d, const EsitoVerifica &e, std::span<QLineEdit *const> caselle)
 {
+    applicaEsito(d, e, caselle, m1().NomeSistema);
+}
+
+void applicaEsito(Dialoghi &d, const EsitoVerifica &e, std::span<QLineEdit *const> caselle, const QString &titolo)
+{
     auto casella = [&](int k) -> QLineEdit * {
         return k >= 0 && std::size_t(k) < caselle.size() ? caselle[std::size_t(k)] : nullptr;
     };
@@ -21,7 +26,7 @@ void applicaEsito(Dialoghi &d, const EsitoVerifica &e, std::span<QLineEdit *cons
         return;
     }
     const VerificaInCorso verifica;
-    d.messaggio(e.messaggio, m1().NomeSistema, Icona::Esclamazione);
+    d.messaggio(e.messaggio, titolo, Icona::Esclamazione);
     correggi();
     if (QLineEdit *b = casella(e.fuoco)) {
         b->setFocus(Qt::OtherFocusReason);

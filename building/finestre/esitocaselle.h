@@ -17,5 +17,7 @@ namespace mb13 {
 // says, with the whole text selected. Neither the message nor that focus
 // change starts the check of the box being left.
 void applicaEsito(Dialoghi &d, const EsitoVerifica &e, std::span<QLineEdit *const> caselle);
+// The same with another title for the message.
+void applicaEsito(Dialoghi &d, const EsitoVerifica &e, std::span<QLineEdit *const> caselle, const QString &titolo);
 
 } // namespace mb13

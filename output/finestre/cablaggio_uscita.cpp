@@ -1,6 +1,7 @@
 #include "cablaggio.h"
 
 #include "comandisistema.h"
+#include "frmdetta.h"
 #include "frmmiralbento.h"
 #include "stampafinestra.h"
 
@@ -21,6 +22,7 @@ bool stampaDisponibile(Voce v)
 
 void registraComandiUscita(frmMIRALBENTO &f)
 {
+    registraFinestra(f, Voce::mnuDetta, [&f] { return new frmDETTA(f.dialoghi(), &f); });
     for (const DefinizioneVoce &d : tabellaVoci()) {
         // The report page alone ("StPr") would print nothing until the report
         // page is built: that command stays without a handler, so disabled.

@@ -78,6 +78,11 @@ QPixmap immagineSchedina(int larghezza, int altezza)
     return disegno(QStringLiteral("schedina"), larghezza, altezza);
 }
 
+QPixmap immagineSchedinaDettatura(int larghezza, int altezza)
+{
+    return disegno(QStringLiteral("schedinadettatura"), larghezza, altezza);
+}
+
 void evidenziaValore(QLabel *etichetta)
 {
     QFont f = etichetta->font();

@@ -25,6 +25,8 @@ QPixmap immagineComputer(int lato);
 QPixmap immagineCampo(int larghezza, int altezza);
 // A strip of a pool coupon with some signs marked.
 QPixmap immagineSchedina(int larghezza, int altezza);
+// A whole coupon, landscape, its four columns side by side (the dictation).
+QPixmap immagineSchedinaDettatura(int larghezza, int altezza);
 
 // A label that shows a result of a job (counts, ratio, elapsed time): bold,
 // in navy blue, in the window's own font.

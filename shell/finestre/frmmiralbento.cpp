@@ -369,8 +369,9 @@ void frmMIRALBENTO::sincronizza()
         chiudiProCond();
         // A reduction run for the old system must not be committed to the new
         // one, nor a forecast typed for it (its boxes and teams are the old
-        // system's) stored into the new one.
-        for (const char *nome : {"frmELABORA", "frmPRONOSTICO"}) {
+        // system's) stored into the new one; a dictation must not go on
+        // reading the old system's columns.
+        for (const char *nome : {"frmELABORA", "frmPRONOSTICO", "frmDETTA"}) {
             if (QWidget *w = finestraAperta(QString::fromLatin1(nome))) {
                 if (auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
                     cornice->close();
@@ -571,6 +572,8 @@ QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extra
         return w;
     }
 
+    // Known by name while it is open, so that a reset can close it.
+    registraAperta(w);
     if (auto *dialogo = qobject_cast<QDialog *>(w))
         esecutoreModale_(*dialogo);
     else
