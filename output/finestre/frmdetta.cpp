@@ -248,8 +248,11 @@ void frmDETTA::cmdEsci_Click()
 
 void frmDETTA::reject()
 {
-    if (dettatura_.chiudi())
-        QDialog::reject();
+    // The window goes at once; a run on the stack meets "Esci" at its next
+    // test. The window is deleted only once the click that started the run
+    // has returned, so never under a run.
+    dettatura_.chiudi();
+    QDialog::reject();
 }
 
 void frmDETTA::txtDA_Change()

@@ -5,8 +5,9 @@
 // the window shows what it is told and passes the clicks on.
 //
 // However it is asked to close ("&Chiudi", the close box, Escape, a reset of
-// the system), the window closes only once no run is left on its stack: the
-// run meets "Esci" at its next test, unwinds, and closes the window.
+// the system), the window hides at once and the run meets "Esci" at its next
+// test and unwinds; the window is deleted by whoever opened it once its
+// modal loop has ended, which is after the click that started the run.
 
 #include "dettatura.h"
 #include "dialoghi.h"

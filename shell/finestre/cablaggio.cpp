@@ -53,7 +53,11 @@ void registraComandiShell(frmMIRALBENTO &f)
 {
     Dialoghi &d = f.dialoghi();
     f.registraComando(Voce::mnuNuovo, [&f, &d] {
-        ComandoNuovo(d, [&f] { f.eseguiComando(Voce::mnuIncontri); });
+        // The windows the reset closes go before the matches editor opens.
+        ComandoNuovo(d, [&f] {
+            f.sincronizza();
+            f.eseguiComando(Voce::mnuIncontri);
+        });
     });
     // The dialogs these commands show put the normal pointer back while they are open.
     f.registraComando(Voce::mnuApri, [&f, &d] {
