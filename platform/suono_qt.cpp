@@ -59,6 +59,9 @@ FineSuono SuonoAudio::suona(const QString &percorso)
     uscita.start(&dati);
     if (uscita.error() != QAudio::NoError || uscita.state() == QAudio::StoppedState)
         return FineSuono::Fallito;
+    // An end reported within start() would be lost to the loop below.
+    if (uscita.state() == QAudio::IdleState)
+        return FineSuono::Finito;
     guardia.start(int(wav->formato.durataMs()) + kMarginePerFineMs);
     attese_.push_back(&attesa);
     const int esito = attesa.exec();

@@ -53,7 +53,7 @@ void registraComandiShell(frmMIRALBENTO &f)
 {
     Dialoghi &d = f.dialoghi();
     f.registraComando(Voce::mnuNuovo, [&f, &d] {
-        // The windows the reset closes go before the matches editor opens.
+        // The windows that a reset closes go before the next window opens.
         ComandoNuovo(d, [&f] {
             f.sincronizza();
             f.eseguiComando(Voce::mnuIncontri);
@@ -62,7 +62,10 @@ void registraComandiShell(frmMIRALBENTO &f)
     // The dialogs these commands show put the normal pointer back while they are open.
     f.registraComando(Voce::mnuApri, [&f, &d] {
         PuntatoreOccupato p;
-        ComandoApri(d, [&f] { f.eseguiComando(Voce::mnuProprieta); });
+        ComandoApri(d, [&f] {
+            f.sincronizza();
+            f.eseguiComando(Voce::mnuProprieta);
+        });
     });
     f.registraComando(Voce::mnuSalva, [&d] {
         PuntatoreOccupato p;
