@@ -2,7 +2,6 @@
 
 #include "filetesto.h"
 
-#include <QDir>
 #include <QtEndian>
 
 namespace mb13 {
@@ -100,11 +99,11 @@ Risultato<FormatoWav> leggiFormatoWav(QByteArrayView file)
 
 Risultato<FileWav> caricaWav(const QString &percorso)
 {
-    QString motivo;
-    const std::optional<QByteArray> file = leggiFile(percorso, &motivo);
+    // A spoken sign lasts a second or two: anything near this is no sound of ours.
+    constexpr qint64 kMassimoByte = 16 * 1024 * 1024;
+    Risultato<QByteArray> file = leggiFile(percorso, kMassimoByte);
     if (!file)
-        return Esito::fallito(
-            QStringLiteral("Impossibile leggere il file %1: %2").arg(QDir::toNativeSeparators(percorso), motivo));
+        return file.esito();
     Risultato<FormatoWav> f = leggiFormatoWav(*file);
     if (!f)
         return f.esito();
