@@ -1,8 +1,10 @@
 #include "cablaggio.h"
 
 #include "comandisistema.h"
+#include "databaseprogramma.h"
 #include "frmdetta.h"
 #include "frmmiralbento.h"
+#include "modulo1.h"
 #include "stampafinestra.h"
 
 namespace mb13 {
@@ -22,7 +24,14 @@ bool stampaDisponibile(Voce v)
 
 void registraComandiUscita(frmMIRALBENTO &f)
 {
-    registraFinestra(f, Voce::mnuDetta, [&f] { return new frmDETTA(f.dialoghi(), &f); });
+    // A merged system is read from its work database: without its table the
+    // window refuses to open.
+    f.registraComando(Voce::mnuDetta, [&f] {
+        if (m1().NumColAccorpate >= 1 &&
+            !mostra(f.dialoghi(), databasePronto(m1().CartellaApp, QStringLiteral("Accorpa.mdb")), kTitoloApp))
+            return;
+        apriComando(f, Voce::mnuDetta, [&f] { return new frmDETTA(f.dialoghi(), &f); });
+    });
     for (const DefinizioneVoce &d : tabellaVoci()) {
         // The report page alone ("StPr") would print nothing until the report
         // page is built: that command stays without a handler, so disabled.

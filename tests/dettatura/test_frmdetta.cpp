@@ -6,6 +6,8 @@
 #include "supporto.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -259,6 +261,23 @@ TEST_F(FinestraDettatura, TheCommandOpensItAndAResetClosesIt)
     EXPECT_TRUE(chiusaPrima);
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Nuovo"));
     EXPECT_TRUE(dettatura.isNull());
+}
+
+TEST_F(FinestraDettatura, AMergedSystemWithoutItsTableDoesNotOpen)
+{
+    QFile vuoto(QDir(cartella.path()).filePath(QStringLiteral("Accorpa.mdb")));
+    ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly)); // 0 bytes
+    vuoto.close();
+    m1().NumColAccorpate = 3;
+    dialoghi.risposta(Risposta::OK);
+    finestra->eseguiComando(Voce::mnuDetta);
+    ASSERT_EQ(dialoghi.chiamate().size(), 1u);
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("manca la tabella Colonne")));
+    EXPECT_TRUE(modali.empty());
+    // Unmerged, the reduced columns need no database.
+    m1().NumColAccorpate = 0;
+    finestra->eseguiComando(Voce::mnuDetta);
+    EXPECT_EQ(modali, std::vector<QString>{QStringLiteral("frmDETTA")});
 }
 
 } // namespace
