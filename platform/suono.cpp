@@ -7,6 +7,20 @@
 
 namespace mb13 {
 
+void SuonoInAttesa::ferma()
+{
+    for (QEventLoop *a : attese_)
+        a->exit(int(FineSuono::Fermato));
+}
+
+FineSuono SuonoInAttesa::attendi(QEventLoop &attesa)
+{
+    attese_.push_back(&attesa);
+    const int esito = attesa.exec();
+    std::erase(attese_, &attesa);
+    return FineSuono(esito);
+}
+
 FineSuono SuonoMuto::suona(const QString &percorso)
 {
     const Risultato<FileWav> wav = caricaWav(percorso);
@@ -18,16 +32,7 @@ FineSuono SuonoMuto::suona(const QString &percorso)
     fine.setTimerType(Qt::PreciseTimer);
     QObject::connect(&fine, &QTimer::timeout, &attesa, [&attesa] { attesa.exit(int(FineSuono::Finito)); });
     fine.start(int(wav->formato.durataMs()));
-    attese_.push_back(&attesa);
-    const int esito = attesa.exec();
-    std::erase(attese_, &attesa);
-    return FineSuono(esito);
-}
-
-void SuonoMuto::ferma()
-{
-    for (QEventLoop *a : attese_)
-        a->exit(int(FineSuono::Fermato));
+    return attendi(attesa);
 }
 
 } // namespace mb13

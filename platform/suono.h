@@ -31,20 +31,28 @@ public:
     virtual bool udibile() const = 0;
 };
 
-class SuonoMuto : public Suono {
+// What both players share: each sound waits in an event loop of its own until
+// it ends, and ferma() ends every one of them. A handler run during a sound may
+// start another one, so more than one may be on the stack.
+class SuonoInAttesa : public Suono {
 public:
-    SuonoMuto() = default;
-    SuonoMuto(const SuonoMuto &) = delete;
-    SuonoMuto &operator=(const SuonoMuto &) = delete;
-
-    FineSuono suona(const QString &percorso) override;
+    SuonoInAttesa() = default;
+    SuonoInAttesa(const SuonoInAttesa &) = delete;
+    SuonoInAttesa &operator=(const SuonoInAttesa &) = delete;
     void ferma() override;
-    bool udibile() const override { return false; }
+
+protected:
+    // Runs `attesa` until it is ended with a FineSuono code, or by ferma().
+    FineSuono attendi(QEventLoop &attesa);
 
 private:
-    // A handler run during a sound may start another one: every sound on the
-    // stack is stopped.
     std::vector<QEventLoop *> attese_;
+};
+
+class SuonoMuto : public SuonoInAttesa {
+public:
+    FineSuono suona(const QString &percorso) override;
+    bool udibile() const override { return false; }
 };
 
 } // namespace mb13

@@ -63,17 +63,9 @@ FineSuono SuonoAudio::suona(const QString &percorso)
     if (uscita.state() == QAudio::IdleState)
         return FineSuono::Finito;
     guardia.start(int(wav->formato.durataMs()) + kMarginePerFineMs);
-    attese_.push_back(&attesa);
-    const int esito = attesa.exec();
-    std::erase(attese_, &attesa);
+    const FineSuono fine = attendi(attesa);
     uscita.stop();
-    return FineSuono(esito);
-}
-
-void SuonoAudio::ferma()
-{
-    for (QEventLoop *a : attese_)
-        a->exit(int(FineSuono::Fermato));
+    return fine;
 }
 
 std::unique_ptr<Suono> creaSuono()

@@ -8,23 +8,18 @@
 
 #include <QAudioDevice>
 #include <memory>
-#include <vector>
 
 namespace mb13 {
 
-class SuonoAudio : public Suono {
+class SuonoAudio : public SuonoInAttesa {
 public:
     explicit SuonoAudio(QAudioDevice uscita);
-    SuonoAudio(const SuonoAudio &) = delete;
-    SuonoAudio &operator=(const SuonoAudio &) = delete;
 
     FineSuono suona(const QString &percorso) override;
-    void ferma() override;
     bool udibile() const override { return true; }
 
 private:
     QAudioDevice uscita_;
-    std::vector<QEventLoop *> attese_;
 };
 
 // The player for this machine: through its default audio output, or the

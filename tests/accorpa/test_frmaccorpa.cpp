@@ -18,31 +18,18 @@ const QStringList kCinque = {QStringLiteral("1111111111111"), QStringLiteral("X1
                              QStringLiteral("1X11111111111"), QStringLiteral("2X11111111111"),
                              QStringLiteral("2X11111111112")};
 
-class Accorpamento : public FinestraPrincipale {
+class Accorpamento : public FinestraConCartella {
 protected:
     void SetUp() override
     {
-        FinestraPrincipale::SetUp();
-        ASSERT_TRUE(cartella.isValid());
+        FinestraConCartella::SetUp();
         creaAccorpa(cartella.path());
-        m1().CartellaApp = cartella.path();
-        azzera();
-        registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
-            modali.push_back(d.objectName());
-            if (risposta)
-                risposta(d);
-            return int(QDialog::Rejected);
-        });
         preparaRidotto(kCinque);
         finestra->sincronizza();
     }
     QString percorso() const { return QDir(cartella.path()).filePath(QStringLiteral("Accorpa.mdb")); }
     bool visibile(Voce v) const { return finestra->azione(v)->isVisible(); }
     QString testo(Voce v) const { return finestra->azione(v)->text(); }
-
-    QTemporaryDir cartella;
-    std::function<void(QDialog &)> risposta;
 };
 
 TEST_F(Accorpamento, WindowBeforeTheMerge)

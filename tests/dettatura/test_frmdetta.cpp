@@ -21,21 +21,11 @@
 namespace mb13::test {
 namespace {
 
-class FinestraDettatura : public FinestraPrincipale {
+class FinestraDettatura : public FinestraConCartella {
 protected:
     void SetUp() override
     {
-        FinestraPrincipale::SetUp();
-        ASSERT_TRUE(cartella.isValid());
-        m1().CartellaApp = cartella.path();
-        azzera();
-        registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
-            modali.push_back(d.objectName());
-            if (risposta)
-                risposta(d);
-            return int(QDialog::Rejected);
-        });
+        FinestraConCartella::SetUp();
         Modulo1 &m = m1();
         m.NomeSistema = QStringLiteral("Prova");
         for (int i = 1; i <= 5; ++i)
@@ -69,10 +59,8 @@ protected:
                l->palette().color(QPalette::Window) == QColor(224, 224, 224);
     }
 
-    QTemporaryDir cartella;
     SuonoRegistrato suono;
     TempoFinto tempo;
-    std::function<void(QDialog &)> risposta;
 };
 
 TEST_F(FinestraDettatura, LoadsWithTheRangeOfAllTheCoupons)

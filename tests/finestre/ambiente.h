@@ -51,6 +51,29 @@ protected:
     std::vector<QPoint> posizioniModali;
 };
 
+// The main window with every command registered, over a program folder of
+// its own; a modal window is answered by `risposta`, when set, and closes.
+class FinestraConCartella : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        m1().CartellaApp = cartella.path();
+        azzera();
+        registraComandiSistema(*finestra);
+        finestra->setEsecutoreModale([this](QDialog &d) {
+            modali.push_back(d.objectName());
+            if (risposta)
+                risposta(d);
+            return int(QDialog::Rejected);
+        });
+    }
+
+    QTemporaryDir cartella;
+    std::function<void(QDialog &)> risposta;
+};
+
 // The main window with every command registered, over a systems folder of its
 // own; each modal window is answered by what the test put in `risposte`.
 class FinestraConComandi : public FinestraPrincipale {
