@@ -3,6 +3,8 @@
 #include "schedine.h"
 #include "supporto.h"
 
+#include <QTimer>
+
 namespace mb13::test {
 namespace {
 
@@ -413,6 +415,30 @@ TEST_F(Dettato, ARangeBeyondTheCouponsDictatesWhatThereIs)
     EXPECT_TRUE(d.cmdDetta(0, 0).ok());
     ASSERT_TRUE(detta(2, 1).ok());
     EXPECT_TRUE(suono.chiamate.empty());
+}
+
+// ------------------------------------------------------------ real time
+
+TEST(TempoReale, ServingWaitsForAnEventOrTheTime)
+{
+    TempoReale tempo;
+    // A wait of 200 ms sleeps: a few servings, not a spin.
+    std::int64_t inizio = tempo.adessoMs();
+    int servizi = 0;
+    for (std::int64_t resto = 200; resto > 0; resto = inizio + 200 - tempo.adessoMs()) {
+        tempo.servi(resto);
+        ++servizi;
+    }
+    EXPECT_LT(servizi, 20);
+    EXPECT_LT(tempo.adessoMs() - inizio, 2000);
+
+    // An event that comes first ends the serving, and is served.
+    bool servito = false;
+    QTimer::singleShot(10, [&servito] { servito = true; });
+    inizio = tempo.adessoMs();
+    tempo.servi(5000);
+    EXPECT_TRUE(servito);
+    EXPECT_LT(tempo.adessoMs() - inizio, 2000);
 }
 
 // ------------------------------------------------------------ the range boxes
