@@ -205,8 +205,8 @@ bool Dettatura::chiudi()
 {
     stato_ = kEsci;
     suono_.ferma();
-    // A run on the stack would go on reading into a deleted window: it ends
-    // first, and closes the window as it goes.
+    // A run on the stack meets "Esci" at its next test and closes the window
+    // as it ends; the window must not be deleted before that.
     return corse_ == 0;
 }
 
