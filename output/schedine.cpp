@@ -49,7 +49,7 @@ ColonneSchedina colonneSchedina(std::int32_t s, std::int32_t n)
 std::int32_t colonneDaDistribuire()
 {
     const Modulo1 &m = m1();
-    return m.NumColAccorpate >= 1 ? m.NumColAccorpate : m.NumColRid;
+    return m.NumColAccorpate >= 1 ? m.NumColAccorpate : m.NumColRid();
 }
 
 } // namespace mb13

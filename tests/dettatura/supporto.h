@@ -100,7 +100,6 @@ protected:
         m.ColRid.svuota();
         for (const QString &c : colonne)
             m.ColRid.aggiungi(c.toLatin1().constData());
-        m.NumColRid = std::int32_t(colonne.size());
         m.NumColAccorpate = 0;
         AggiornaBarraStato();
     }

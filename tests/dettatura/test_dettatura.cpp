@@ -358,9 +358,9 @@ TEST_F(Dettato, AResetOfTheSystemEndsTheRunBeforeItReadsAgain)
     ridotto(8);
     d.carica();
     vista.alEvidenziare = [&](int j) {
-        if (j == 5 && m1().NumColRid > 0)
+        if (j == 5 && m1().NumColRid() > 0)
             tempo.azione = [&] {
-                if (m1().NumColRid > 0)
+                if (m1().NumColRid() > 0)
                     AzzeraPronostico();
             };
     };
@@ -398,7 +398,7 @@ TEST_F(Dettato, CouponNumbersPastSixteenBits)
 {
     ridotto(4 * 40000 + 1);
     d.carica();
-    ASSERT_EQ(numeroSchedine(m1().NumColRid), 40001);
+    ASSERT_EQ(numeroSchedine(m1().NumColRid()), 40001);
     ASSERT_TRUE(detta(40001, 40001).ok());
     EXPECT_EQ(vista.etichette[0], QStringLiteral("40001"));
     EXPECT_EQ(suono.file().size(), 1 + 2 * 14);

@@ -30,8 +30,7 @@ protected:
         m.NomeSistema = QStringLiteral("Prova");
         for (int i = 1; i <= 5; ++i)
             m.ColRid.aggiungi(QString(13, QLatin1Char("1X2"[i % 3])).toLatin1().constData());
-        m.NumColRid = 5;
-        m.NumColInt = 3;
+        m.ColInt.ridimensiona(3);
         m.Quote = 1;
         m.ui.comandi.applica(Evento::RiduzioneConferma);
         AggiornaBarraStato();

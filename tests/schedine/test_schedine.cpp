@@ -122,7 +122,7 @@ class ColonneDelSistema : public CartellaSistema {};
 
 TEST_F(ColonneDelSistema, MergedColumnsAreDealtWhileTheSystemIsMerged)
 {
-    m1().NumColRid = 9;
+    m1().ColRid.ridimensiona(9);
     EXPECT_EQ(colonneDaDistribuire(), 9);
     // 9 reduced columns merged into 5: the merged count decides the 3 + 2.
     m1().NumColAccorpate = 5;
