@@ -1,0 +1,260 @@
+// The column viewer's listing, its temporary file and the export into
+// "Export.mdb": the rows checked against the measures worked by hand, and
+// every failure leaving the database as it was.
+#include "colonnevincenti.h"
+#include "database.h"
+#include "qt_gtest.h"
+#include "sistema.h"
+#include "vedicol.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace mb13;
+
+namespace {
+
+// The bar's calls, to see it back at 0 however a job ends.
+class BarraRegistrata : public Progresso {
+public:
+    void setMinimo(int v) override { minimo = v; }
+    void setMassimo(int v) override { massimo = v; }
+    void setValore(int v) override
+    {
+        valore = v;
+        ++valori;
+    }
+    int minimo = -1, massimo = -1, valore = -1, valori = 0;
+};
+
+const char *const kColonne[] = {"1X21X21X21X21", "111111111111X", "2222222222222", "1X1X1X1X1X1X1",
+                                "XXXX11112222X"};
+
+class Visore : public test::CartellaSistema {
+protected:
+    void SetUp() override
+    {
+        CartellaSistema::SetUp();
+        m1().NomeSistema = QStringLiteral("Prova");
+        for (const char *c : kColonne)
+            m1().ColRid.aggiungi(c);
+        m1().NumColRid = 5;
+        m1().ColInt.ridimensiona(8);
+        m1().NumColInt = 8;
+    }
+};
+
+TEST_F(Visore, ModesShowTheirColumnsAndOtherModesNone)
+{
+    EXPECT_EQ(didascaliaVisore(QStringLiteral("CRid")), QStringLiteral("Prova - Colonne Sistema Ridotto"));
+    EXPECT_EQ(etichettaVisore(QStringLiteral("CRid")), QStringLiteral("Colonne del Sistema Ridotto - 5"));
+    EXPECT_EQ(didascaliaVisore(QStringLiteral("CInt")), QStringLiteral("Prova - Colonne Sistema Integrale"));
+    EXPECT_EQ(etichettaVisore(QStringLiteral("CInt")), QStringLiteral("Colonne del Sistema Integrale - 8"));
+    for (const char *altro : {"cint", "VCCI", ""}) {
+        EXPECT_FALSE(colonneVisore(QLatin1String(altro)).valido()) << altro;
+        EXPECT_EQ(ModelloVisore(colonneVisore(QLatin1String(altro))).rowCount(), 0);
+    }
+}
+
+TEST_F(Visore, ListingLinesAreNumberedAndGrouped)
+{
+    ModelloVisore modello(colonneVisore(QStringLiteral("CRid")));
+    ASSERT_EQ(modello.rowCount(), 5);
+    QStringList righe;
+    for (int r = 0; r < modello.rowCount(); ++r)
+        righe << modello.data(modello.index(r)).toString();
+    EXPECT_EQ(righe, (QStringList{QStringLiteral("0000001  -  1X2 1X2 1X2 1X21"),
+                                  QStringLiteral("0000002  -  111 111 111 111X"),
+                                  QStringLiteral("0000003  -  222 222 222 2222"),
+                                  QStringLiteral("0000004  -  1X1 X1X 1X1 X1X1"),
+                                  QStringLiteral("0000005  -  XXX X11 112 222X")}));
+    EXPECT_FALSE(modello.data(modello.index(5)).isValid());
+    EXPECT_FALSE(modello.data(modello.index(0), Qt::EditRole).isValid());
+}
+
+TEST_F(Visore, TheLargestNumberKeepsItsSevenDigits)
+{
+    EXPECT_EQ(testoRigaVisore(1594323, "2222222222222"), QStringLiteral("1594323  -  222 222 222 2222"));
+}
+
+TEST_F(Visore, TemporaryFileHoldsThirtyBytesAColumn)
+{
+    const QString percorso = percorsoListaTemporanea();
+    EXPECT_EQ(QFileInfo(percorso).fileName(), QStringLiteral("~mibe13_.tmp"));
+    ASSERT_TRUE(QFile(percorso).open(QIODevice::WriteOnly)); // an old file is replaced
+    ASSERT_TRUE(scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CRid"))).ok());
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("0000001  -  1X2 1X2 1X2 1X21\r\n"
+                                      "0000002  -  111 111 111 111X\r\n"
+                                      "0000003  -  222 222 222 2222\r\n"
+                                      "0000004  -  1X1 X1X 1X1 X1X1\r\n"
+                                      "0000005  -  XXX X11 112 222X\r\n"));
+}
+
+TEST_F(Visore, TemporaryFileOfManyBlocksIsWholeAndInOrder)
+{
+    const std::int32_t n = 70000; // more than two write blocks
+    m1().ColInt.ridimensiona(n);
+    m1().ColInt.colonna(n)[12] = '2';
+    m1().NumColInt = n;
+    const QString percorso = percorsoListaTemporanea();
+    ASSERT_TRUE(scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CInt"))).ok());
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dati = f.readAll();
+    ASSERT_EQ(dati.size(), qsizetype(n) * 30);
+    EXPECT_EQ(dati.mid(32767 * 30, 30), QByteArray("0032768  -  111 111 111 1111\r\n"));
+    EXPECT_EQ(dati.right(30), QByteArray("0070000  -  111 111 111 1112\r\n"));
+}
+
+// A program folder that cannot take the file (here one that is gone).
+TEST_F(Visore, FolderThatCannotTakeTheFileIsReported)
+{
+    m1().CartellaApp = cartella.filePath(QStringLiteral("sparita"));
+    const Esito e = scriviListaTemporanea(percorsoListaTemporanea(), colonneVisore(QStringLiteral("CRid")));
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore ("))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("~mibe13_.tmp")));
+    EXPECT_EQ(e.icona(), Icona::Critica);
+}
+
+// ---------------------------------------------------------------- export
+
+class Esporta : public Visore {
+protected:
+    void SetUp() override
+    {
+        Visore::SetUp();
+        test::creaDatabaseSpedito(cartella.path(), QStringLiteral("Export.mdb"));
+    }
+    // Every row of the table, as records, in rowid order.
+    std::vector<RecordColonneVincenti> righe()
+    {
+        Database db;
+        EXPECT_TRUE(db.apri(percorsoExport()));
+        Istruzione sel(db, QStringLiteral("SELECT * FROM ColonneVincenti ORDER BY rowid"));
+        std::vector<RecordColonneVincenti> r;
+        while (sel.passo())
+            r.push_back(leggiRecord(sel));
+        return r;
+    }
+    QString colonneEsportate()
+    {
+        QStringList t;
+        for (const RecordColonneVincenti &r : righe())
+            t << r.colonna();
+        return t.join(QLatin1Char(' '));
+    }
+    BarraRegistrata barra;
+};
+
+TEST_F(Esporta, WritesOneRowAColumnWithItsMeasures)
+{
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 5u);
+    for (std::size_t i = 0; i < r.size(); ++i)
+        EXPECT_EQ(r[i], recordEsportato(kColonne[i])) << i;
+    // The worked column, independently of the record's own computation.
+    EXPECT_EQ(r[0].misure.valori(), (std::array<int, 14>{5, 4, 4, 1, 1, 1, 12, 12, 2, 1, 0, 0, 0, 0}));
+    EXPECT_FALSE(r[0].passo3);
+    // A column without a "2".
+    EXPECT_EQ(r[1].misure.S2, 0);
+    EXPECT_EQ(r[1].misure.SC2, 0);
+    EXPECT_EQ(barra.minimo, 0);
+    EXPECT_EQ(barra.massimo, 5);
+    EXPECT_EQ(barra.valore, 0);
+}
+
+TEST_F(Esporta, SecondExportReplacesTheFirst)
+{
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra).ok());
+    EXPECT_EQ(righe().size(), 8u);
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    EXPECT_EQ(colonneEsportate(), QStringLiteral("1X21X21X21X21 111111111111X 2222222222222 1X1X1X1X1X1X1 XXXX11112222X"));
+}
+
+TEST_F(Esporta, NoColumnsEmptyTheTable)
+{
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    m1().ColInt.svuota();
+    m1().NumColInt = 0;
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra).ok());
+    EXPECT_TRUE(righe().empty());
+}
+
+// A write that fails half-way, as a damaged table would: the rows of the
+// previous export are all still there.
+TEST_F(Esporta, FailureHalfWayKeepsThePreviousRows)
+{
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorsoExport()));
+        ASSERT_TRUE(db.esegui(QStringLiteral(
+            "CREATE TRIGGER guasto BEFORE INSERT ON ColonneVincenti WHEN (SELECT count(*) FROM ColonneVincenti) >= 3 "
+            "BEGIN SELECT RAISE(ABORT, 'pagina danneggiata'); END")));
+    }
+    const Esito e = EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.icona(), Icona::Critica);
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore ("))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("pagina danneggiata"))) << e.messaggio().toStdString();
+    EXPECT_EQ(barra.valore, 0);
+    EXPECT_EQ(colonneEsportate(), QStringLiteral("1X21X21X21X21 111111111111X 2222222222222 1X1X1X1X1X1X1 XXXX11112222X"));
+}
+
+TEST_F(Esporta, DatabaseThatIsNotOneIsLeftUntouched)
+{
+    const QString percorso = percorsoExport();
+    QFile::remove(percorso);
+    const QByteArray guasto(4096, 'z');
+    {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(guasto);
+    }
+    const Esito e = EsportaColonne(percorso, colonneVisore(QStringLiteral("CRid")), barra);
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("Export.mdb")));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), guasto);
+    EXPECT_EQ(barra.valore, 0);
+}
+
+TEST_F(Esporta, MissingDatabaseOrTableIsReportedAndNothingIsCreated)
+{
+    const QString percorso = percorsoExport();
+    QFile::remove(percorso);
+    EXPECT_FALSE(EsportaColonne(percorso, colonneVisore(QStringLiteral("CRid")), barra).ok());
+    EXPECT_FALSE(QFileInfo::exists(percorso));
+    // A database without the table.
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso, true));
+        ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Altro (x)")));
+    }
+    const Esito e = EsportaColonne(percorso, colonneVisore(QStringLiteral("CRid")), barra);
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("ColonneVincenti"))) << e.messaggio().toStdString();
+}
+
+// Another program holding the database keeps it: the export gives up after
+// the engine's wait and the rows stay as they were.
+TEST_F(Esporta, LockedDatabaseKeepsItsRows)
+{
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    Database altro;
+    ASSERT_TRUE(altro.apri(percorsoExport()));
+    ASSERT_TRUE(altro.esegui(QStringLiteral("BEGIN EXCLUSIVE")));
+    const Esito e = EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra);
+    ASSERT_TRUE(altro.esegui(QStringLiteral("ROLLBACK")));
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("locked"))) << e.messaggio().toStdString();
+    EXPECT_EQ(righe().size(), 5u);
+}
+
+} // namespace
