@@ -18,9 +18,9 @@ constexpr A figlia(const char *finestra)
 {
     return {finestra, ModoApertura::Figlia};
 }
-constexpr A conModo(const char *finestra, const char *modo)
+constexpr A conModo(const char *finestra, const char *modo, double piuTopTwips = 0)
 {
-    return {finestra, ModoApertura::Modale, 0, A::ModoFinestra, modo};
+    return {finestra, ModoApertura::Modale, piuTopTwips, A::ModoFinestra, modo};
 }
 constexpr A conOperazione(const char *finestra, const char *operazione)
 {

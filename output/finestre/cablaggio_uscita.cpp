@@ -32,6 +32,7 @@ void registraComandiUscita(frmMIRALBENTO &f)
             return;
         apriComando(f, Voce::mnuDetta, [&f] { return new frmDETTA(f.dialoghi(), &f); });
     });
+    registraFinestreUscita(f);
     for (const DefinizioneVoce &d : tabellaVoci()) {
         // The report page alone ("StPr") would print nothing until the report
         // page is built: that command stays without a handler, so disabled.

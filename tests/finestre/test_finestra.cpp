@@ -217,7 +217,7 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     m1().ui.comandi.applica(Evento::RiduzioneConferma);
     finestra->sincronizza();
     // Usable by their stage, but their windows or print jobs are not built.
-    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche, Voce::mnuVediColRid, Voce::tmVediColRid,
+    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche, Voce::mnuDetta, Voce::tmDetta,
                    Voce::mnuStampaPro, Voce::tmStampaPro, Voce::mnuSchedine}) {
         EXPECT_TRUE(m1().ui.comandi[v].abilitata) << definizione(v).nome;
         EXPECT_FALSE(finestra->azione(v)->isEnabled()) << definizione(v).nome;

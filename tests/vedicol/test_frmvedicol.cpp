@@ -1,6 +1,9 @@
 // The column viewer as the user meets it: the listing of the chosen system,
 // its print, and the export with its message, whether it succeeds or fails.
+#include "../finestre/ambiente.h"
+#include "comandisistema.h"
 #include "database.h"
+#include "frmpresenta.h"
 #include "dialoghi_scriptati.h"
 #include "frmvedicol.h"
 #include "qt_gtest.h"
@@ -9,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QAction>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -154,6 +158,49 @@ TEST_F(FinestraVisore, ListingFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_EQ(w->lstCOL->model()->rowCount(), 5);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The viewer's two commands and the properties command, from the menu and
+// the toolbar, open their windows on the columns the command names.
+class ComandiVisore : public FinestraConComandi {
+protected:
+    void SetUp() override
+    {
+        FinestraConComandi::SetUp();
+        m1().NomeSistema = QStringLiteral("Prova");
+        m1().ColInt.ridimensiona(9);
+        m1().NumColInt = 9;
+        m1().ColRid.ridimensiona(2);
+        m1().NumColRid = 2;
+        for (Evento e : {Evento::IncontriOK, Evento::PronosticoCambiato, Evento::RiduzioneConferma})
+            m1().ui.comandi.applica(e);
+        finestra->sincronizza();
+        risposte[QStringLiteral("frmVEDICOL")] = [this](QDialog &d) {
+            etichette << static_cast<frmVEDICOL &>(d).lblCol->text();
+        };
+        risposte[QStringLiteral("frmPRESENTA")] = [this](QDialog &d) {
+            etichette << static_cast<frmPRESENTA &>(d).windowTitle();
+        };
+    }
+    QStringList etichette;
+};
+
+TEST_F(ComandiVisore, OpenTheirWindows)
+{
+    ASSERT_TRUE(finestra->comandoRegistrato(Voce::mnuVediColRid));
+    finestra->eseguiComando(Voce::mnuVediColRid);
+    EXPECT_EQ(m1().ModoFinestra.testo(), QStringLiteral("CRid"));
+    finestra->azione(Voce::tmVediColInt)->trigger();
+    EXPECT_EQ(m1().ModoFinestra.testo(), QStringLiteral("CInt"));
+    finestra->azione(Voce::tmProprieta)->trigger();
+    EXPECT_EQ(modali, (std::vector<QString>{QStringLiteral("frmVEDICOL"), QStringLiteral("frmVEDICOL"),
+                                             QStringLiteral("frmPRESENTA")}));
+    // The viewer stands 450 twips below the centred place.
+    EXPECT_EQ(aperturaPer(Voce::mnuVediColRid)->piuTopTwips, 450);
+    EXPECT_EQ(aperturaPer(Voce::mnuVediColInt)->piuTopTwips, 450);
+    EXPECT_EQ(etichette, (QStringList{QStringLiteral("Colonne del Sistema Ridotto - 2"),
+                                      QStringLiteral("Colonne del Sistema Integrale - 9"),
+                                      QStringLiteral("Prova - Propriet\u00e0")}));
 }
 
 } // namespace
