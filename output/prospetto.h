@@ -7,9 +7,9 @@
 
 namespace mb13 {
 
-// Prints the report page for `modo`; for "SPCI" and "SPCR" it ends with a new
-// page, so that the listing starts on the next one. It prints nothing yet:
-// until it does, the listings start on page 1.
+// Prints the report page for `modo` (componiProspetto's lines); for "SPCI"
+// and "SPCR" it ends with a new page, so that the listing starts on the next
+// one.
 void StampaProspetto(Stampante &p, const QString &modo);
 
 } // namespace mb13

@@ -4,6 +4,8 @@
 #include "databaseprogramma.h"
 #include "frmdetta.h"
 #include "frmmiralbento.h"
+#include "frmpresenta.h"
+#include "frmvedicol.h"
 #include "modulo1.h"
 #include "stampafinestra.h"
 
@@ -32,14 +34,19 @@ void registraComandiUscita(frmMIRALBENTO &f)
             return;
         apriComando(f, Voce::mnuDetta, [&f] { return new frmDETTA(f.dialoghi(), &f); });
     });
-    registraFinestreUscita(f);
     for (const DefinizioneVoce &d : tabellaVoci()) {
-        // The report page alone ("StPr") would print nothing until the report
-        // page is built: that command stays without a handler, so disabled.
-        if (*d.codiceStampa && qstrcmp(d.codiceStampa, "StPr") != 0)
+        if (*d.codiceStampa)
             f.registraComando(
                 d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); }, [v = d.id] { return stampaDisponibile(v); });
     }
+    // The properties window and the viewer print with the window disabled.
+    Dialoghi &d = f.dialoghi();
+    const StampaDaFinestra stampa = [&f](const QString &codice, QWidget *chiamante) {
+        StampaColonneDa(f, codice, chiamante);
+    };
+    registraFinestra(f, Voce::mnuProprieta, [&f, stampa] { return new frmPRESENTA(stampa, &f); });
+    for (const Voce v : {Voce::mnuVediColInt, Voce::mnuVediColRid})
+        registraFinestra(f, v, [&f, &d, stampa] { return new frmVEDICOL(d, f.progresso(), stampa, &f); });
 }
 
 } // namespace mb13

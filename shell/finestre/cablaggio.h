@@ -22,7 +22,6 @@ void registraComandiSistema(frmMIRALBENTO &f);
 void registraComandiShell(frmMIRALBENTO &f);       // the current system, options, teams, about
 void registraComandiCostruzione(frmMIRALBENTO &f); // forecast, conditions, reduction, merge
 void registraComandiUscita(frmMIRALBENTO &f);      // the print commands
-void registraFinestreUscita(frmMIRALBENTO &f);     // properties and column viewer
 void registraComandiRisultati(frmMIRALBENTO &f);   // check against the winning column
 
 // Opens the window of command `v` as its row says: the mode code is stored

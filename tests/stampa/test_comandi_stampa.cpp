@@ -28,6 +28,7 @@ struct CasoComando {
     Voce voce;
     const char *documento;
     const char *titolo;
+    int pagina; // where the title stands: after the report page, when there is one
 };
 
 class ComandoStampa : public ComandiStampa, public ::testing::WithParamInterface<CasoComando> {};
@@ -42,7 +43,7 @@ TEST_P(ComandoStampa, PrintsItsListingUnderTheWaitWindow)
     qApp->removeEventFilter(&pittura);
 
     EXPECT_EQ(impianto.finiti, QStringList{QString::fromLatin1(c.documento)});
-    EXPECT_TRUE(impianto.testi(1).value(0).contains(QString::fromLatin1(c.titolo)));
+    EXPECT_TRUE(impianto.testi(c.pagina).join(QLatin1Char('\n')).contains(QString::fromLatin1(c.titolo)));
     EXPECT_TRUE(pittura.dipinte.contains(QStringLiteral("lblHide=Stampa in corso... Attendere !")));
     EXPECT_FALSE(pittura.dipinte.join(QLatin1Char('|')).contains(QStringLiteral("lblMessaggio")));
     EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
@@ -53,10 +54,12 @@ TEST_P(ComandoStampa, PrintsItsListingUnderTheWaitWindow)
 
 INSTANTIATE_TEST_SUITE_P(Comandi, ComandoStampa,
                          ::testing::Values(CasoComando{Voce::mnuIntegrale, "Prova - Prospetto e Integrale",
-                                                       "Integrale 9 colonne"},
+                                                       "Integrale 9 colonne", 2},
                                            CasoComando{Voce::mnuRidotto, "Prova - Prospetto e Ridotto",
-                                                       "Ridotto 5 colonne"},
-                                           CasoComando{Voce::tmRidotto, "Prova - Ridotto", "Ridotto 5 colonne"}));
+                                                       "Ridotto 5 colonne", 2},
+                                           CasoComando{Voce::tmRidotto, "Prova - Ridotto", "Ridotto 5 colonne", 1},
+                                           CasoComando{Voce::mnuStampaPro, "Prova - Prospetto",
+                                                       "SISTEMA RIDOTTO:", 1}));
 
 TEST_F(ComandiStampa, AFailedPrintShowsOneMessageAndLeavesNothingOpen)
 {

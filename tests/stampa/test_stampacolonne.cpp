@@ -140,7 +140,9 @@ TEST_P(Pagine, BandsOfFortyThreeAPageAndNoPageAfterTheLast)
     EXPECT_EQ(impianto.finiti.size(), 1);
     int bande = 0;
     int schedina = 1;
-    for (int p = 1; p <= c.pagine; ++p) {
+    // The report page, where the code asks for it, is page 1.
+    const int primaGriglia = QLatin1String(c.modo).startsWith(QLatin1String("SP")) ? 2 : 1;
+    for (int p = primaGriglia; p <= c.pagine; ++p) {
         const QStringList t = impianto.testi(p);
         ASSERT_FALSE(t.isEmpty()) << "page " << p;
         // Every page under its header, numbered by the printer's page count.
@@ -151,7 +153,7 @@ TEST_P(Pagine, BandsOfFortyThreeAPageAndNoPageAfterTheLast)
         const QStringList g = griglia(impianto, p);
         EXPECT_EQ(g.size() % 15, 0);
         EXPECT_LE(g.size(), 45);
-        EXPECT_TRUE(p == 1 || !g.isEmpty()) << "empty page " << p;
+        EXPECT_TRUE(p == primaGriglia || !g.isEmpty()) << "empty page " << p;
         for (int b = 0; b < g.size(); b += 15, ++bande) {
             // The coupon numbers run on across bands and pages.
             const QStringList numeri = g[b].split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -175,14 +177,15 @@ INSTANTIATE_TEST_SUITE_P(Colonne, Pagine,
                                            CasoPagine{"VCCR", 9, 1, 1}, CasoPagine{"VCCR", 40, 1, 1},
                                            CasoPagine{"VCCR", 41, 1, 2}, CasoPagine{"VCCR", 120, 1, 3},
                                            CasoPagine{"VCCR", 121, 2, 4}, CasoPagine{"VCCI", 729, 7, 19},
-                                           CasoPagine{"SPCR", 240, 2, 6}));
+                                           CasoPagine{"SPCR", 240, 3, 6}));
 
 TEST_F(Stampa, NoColumnsPrintTheHeaderAlone)
 {
     integrale(0);
     ASSERT_TRUE(stampa("SPCI").ok());
-    EXPECT_EQ(impianto.pagine(), 1);
-    const QStringList t = impianto.testi(1);
+    // The report page, then the header of the grid with no band under it.
+    EXPECT_EQ(impianto.pagine(), 2);
+    const QStringList t = impianto.testi(2);
     ASSERT_EQ(t.size(), 2);
     EXPECT_TRUE(t[0].contains(QStringLiteral("Integrale 0 colonne")));
     // The bar keeps a range rather than turning into a busy indicator.
@@ -283,11 +286,16 @@ TEST_F(Stampa, WithoutAPrinterThereIsNoDialog)
     EXPECT_EQ(impianto.finiti.size(), 1);
 }
 
-TEST_F(Stampa, TheReportAloneLeavesNoDocumentUntilTheReportPrints)
+TEST_F(Stampa, TheReportAlonePrintsOnePageWithoutHeaderNorGrid)
 {
     ridotto(8);
     ASSERT_TRUE(stampa("StPr").ok());
-    EXPECT_TRUE(impianto.iniziati.isEmpty());
+    EXPECT_EQ(impianto.finiti, QStringList{QStringLiteral("Prova - Prospetto")});
+    EXPECT_EQ(impianto.pagine(), 1);
+    EXPECT_TRUE(impianto.di(Azione::NuovaPagina).empty());
+    const QString pagina = impianto.testi(1).join(QLatin1Char('\n'));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("CONCORSO 0  DEL 12/12/2026")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Pagina")));
     EXPECT_EQ(attesa.voci.size(), 2);
     EXPECT_EQ(contorno.liberazioni, 1);
 }
