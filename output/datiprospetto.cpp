@@ -3,8 +3,7 @@
 #include "barrastato.h"
 #include "filetesto.h"
 #include "modulo1.h"
-
-#include <cmath>
+#include "riassunto.h"
 
 namespace mb13 {
 
@@ -57,11 +56,6 @@ QString numero(double n)
     return testoNumero(n);
 }
 
-QString intero(double n)
-{
-    return testoNumero(n).trimmed();
-}
-
 QString costo(double euro)
 {
     return QStringLiteral("\u2022 Costo : ") + formatoImporto(euro) + QStringLiteral(" \u20ac   (")
@@ -74,11 +68,6 @@ QString elenco(int da, int a)
     return ElencaValori(int(c[std::size_t(da)].numero()), int(c[std::size_t(a)].numero()));
 }
 
-bool abilitato(int kind)
-{
-    return m1().Abilitazioni.testo().at(kind) == QLatin1Char('1');
-}
-
 // A kind with two lists: the bold label and its list, then the italic one.
 RigaProspetto coppia(const QString &etichetta, int min, int max, const QString &seconda, int min2, int max2)
 {
@@ -88,8 +77,8 @@ RigaProspetto coppia(const QString &etichetta, int min, int max, const QString &
 
 void condizioniSegni(std::vector<RigaProspetto> &righe)
 {
-    const bool minMax = abilitato(ckSegniMinMax);
-    const bool cons = abilitato(ckSegniCons);
+    const bool minMax = tipoAbilitato(ckSegniMinMax);
+    const bool cons = tipoAbilitato(ckSegniCons);
     const char *segni[] = {"1", "X", "2"};
     for (int s = 0; s < 3; ++s) {
         const QString segno = QLatin1String(segni[s]);
@@ -111,15 +100,10 @@ void condizioniSegni(std::vector<RigaProspetto> &righe)
 
 void sequele(std::vector<RigaProspetto> &righe)
 {
-    const auto &c = m1().Condizioni;
     continua(righe, riga({grassetto(kTabCondizioni, QStringLiteral("Sequele escluse:"))}, true));
-    for (int r = 1; r <= 7; ++r) {
-        const std::size_t base = std::size_t(25 + 3 * (r - 1));
-        if (c[base + 2].testo() != QLatin1String("S"))
-            continue;
-        continua(righe, riga({normale(kTabSegniSequela, c[base].testo()),
-                              corsivo(kTabCampiSequela, QStringLiteral("in campo  ")),
-                              normale(0, c[base + 1].testo())}));
+    for (const SequelaAttiva &s : sequeleAttive()) {
+        continua(righe, riga({normale(kTabSegniSequela, s.segni),
+                              corsivo(kTabCampiSequela, QStringLiteral("in campo  ")), normale(0, s.partite)}));
     }
 }
 
@@ -141,12 +125,12 @@ void condizioni(std::vector<RigaProspetto> &righe)
         {ckParalleliP3, "Paralleli P3 :", 46, "  consecutivi :", 48},
     };
     for (const Tipo &t : tipi) {
-        if (abilitato(t.casella)) {
+        if (tipoAbilitato(t.casella)) {
             continua(righe, coppia(QLatin1String(t.etichetta), t.min, t.min + 1, QLatin1String(t.seconda),
                                    t.minCons, t.minCons + 1));
         }
     }
-    if (abilitato(ckSequele))
+    if (tipoAbilitato(ckSequele))
         sequele(righe);
 }
 
@@ -154,20 +138,16 @@ void bloccoRidotto(std::vector<RigaProspetto> &righe, double prezzo)
 {
     const Modulo1 &m = m1();
     const double n = m.NumColRid;
-    // A reduced system always comes from integral columns and has a share;
-    // the guards keep a damaged state from dividing by zero.
-    const double percentuale = m.NumColInt > 0 ? std::floor(n * 100 / m.NumColInt) : 0;
-    const double quota = m.Quote > 0 ? n * prezzo / m.Quote : 0;
     righe.push_back(riga({grassetto(0, QStringLiteral(" "))}));
     righe.push_back(riga({grassetto(kTabTitoli, QStringLiteral("SISTEMA RIDOTTO:")),
                           normale(kTabConteggi, numero(n) + QStringLiteral(" colonne  (Riduzione")
-                                                    + numero(percentuale) + QStringLiteral(" %)"))}));
+                                                    + numero(percentualeRiduzione()) + QStringLiteral(" %)"))}));
     righe.push_back(riga({normale(kTabValori, costo(n * prezzo))}));
-    righe.push_back(riga({normale(kTabValori, QStringLiteral("\u2022 Quote : ") + intero(m.Quote)
-                                                  + QStringLiteral(" x ") + formatoImporto(quota)
+    righe.push_back(riga({normale(kTabValori, QStringLiteral("\u2022 Quote : ") + testoIntero(m.Quote)
+                                                  + QStringLiteral(" x ") + formatoImporto(costoQuota(prezzo))
                                                   + QStringLiteral(" \u20ac"))}));
     righe.push_back(
-        riga({normale(kTabValori, QStringLiteral("\u2022 Numero Schedine : ") + intero(m.NumSchedine))}));
+        riga({normale(kTabValori, QStringLiteral("\u2022 Numero Schedine : ") + testoIntero(m.NumSchedine))}));
     righe.push_back(riga({normale(0, QStringLiteral(" "))}));
     condizioni(righe);
 }

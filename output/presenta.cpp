@@ -3,9 +3,9 @@
 #include "barrastato.h"
 #include "filetesto.h"
 #include "modulo1.h"
+#include "riassunto.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace mb13 {
 
@@ -23,29 +23,20 @@ QString lineette(int n)
     return righe(QStringList(n, QStringLiteral("-")));
 }
 
-QString intero(double n)
-{
-    return testoNumero(n).trimmed();
-}
-
-bool abilitato(int casella)
-{
-    return m1().Abilitazioni.testo().at(casella) == QLatin1Char('1');
-}
-
 // "min...max" of a condition's pair, or empty for a kind not enabled.
 QString intervallo(int casella, int min)
 {
-    if (!abilitato(casella))
+    if (!tipoAbilitato(casella))
         return {};
     const auto &c = m1().Condizioni;
-    return intero(c[std::size_t(min)].numero()) + QStringLiteral("...") + intero(c[std::size_t(min + 1)].numero());
+    return testoIntero(c[std::size_t(min)].numero()) + QStringLiteral("...")
+        + testoIntero(c[std::size_t(min + 1)].numero());
 }
 
 // The three sign lines of a kind: blank lines, not empty ones, when it is off.
 QStringList intervalliSegni(int casella, int primo)
 {
-    if (!abilitato(casella))
+    if (!tipoAbilitato(casella))
         return QStringList(3, QStringLiteral(" "));
     return {intervallo(casella, primo), intervallo(casella, primo + 2), intervallo(casella, primo + 4)};
 }
@@ -54,14 +45,10 @@ QStringList intervalliSegni(int casella, int primo)
 // the seventh ends with a line break.
 QString sequele()
 {
-    const auto &c = m1().Condizioni;
     QString t = QStringLiteral(" Sequele Escluse:\n");
-    for (int r = 1; r <= 7; ++r) {
-        const std::size_t base = std::size_t(25 + 3 * (r - 1));
-        if (c[base + 2].testo() != QLatin1String("S"))
-            continue;
-        t += QStringLiteral("   ") + c[base].testo() + QStringLiteral(" in campo ") + c[base + 1].testo();
-        if (r < 7)
+    for (const SequelaAttiva &s : sequeleAttive()) {
+        t += QStringLiteral("   ") + s.segni + QStringLiteral(" in campo ") + s.partite;
+        if (s.riga < 7)
             t += QLatin1Char('\n');
     }
     return t;
@@ -89,13 +76,13 @@ void integrale(DidascaliePresenta &d, double prezzo)
     d.lbl1[1] = d.lbl1[2] = lineette(3);
     d.lblINT1 = righe({QStringLiteral("Fisse"), QStringLiteral("Doppie"), QStringLiteral("Triple"),
                        QStringLiteral("Colonne"), QStringLiteral("Costo (\u20ac)")});
-    d.lblVAL1 = righe({intero(m.NumFisse), testoNumero(m.NumDoppie), testoNumero(m.NumTriple),
+    d.lblVAL1 = righe({testoIntero(m.NumFisse), testoNumero(m.NumDoppie), testoNumero(m.NumTriple),
                        testoNumero(m.NumColInt), testoNumero(m.NumColInt * prezzo)});
     d.lblINT2 = righe({QStringLiteral("Segni 1"), QStringLiteral("Segni X"), QStringLiteral("Segni 2")});
-    d.lblVAL2 = righe({intero(m.Segni1), testoNumero(m.SegniX), testoNumero(m.Segni2)});
+    d.lblVAL2 = righe({testoIntero(m.Segni1), testoNumero(m.SegniX), testoNumero(m.Segni2)});
     d.lblINT3 = righe({QStringLiteral("Segni 1 Fissi"), QStringLiteral("Segni X Fissi"),
                        QStringLiteral("Segni 2 Fissi")});
-    d.lblVAL3 = righe({intero(m.Segni1Fissi), testoNumero(m.SegniXFissi), testoNumero(m.Segni2Fissi)});
+    d.lblVAL3 = righe({testoIntero(m.Segni1Fissi), testoNumero(m.SegniXFissi), testoNumero(m.Segni2Fissi)});
 }
 
 void ridotto(DidascaliePresenta &d, double prezzo)
@@ -106,16 +93,13 @@ void ridotto(DidascaliePresenta &d, double prezzo)
         return;
     }
     const double n = m.NumColRid;
-    // A reduced system always comes from integral columns and has a share;
-    // the guards keep a damaged state from dividing by zero.
-    const double percentuale = m.NumColInt > 0 ? std::floor(n * 100 / m.NumColInt) : 0;
-    const double quota = m.Quote > 0 ? n * prezzo / m.Quote : 0;
     d.lbl1[3] = lineette(6);
     d.lbl1[4] = d.lbl1[5] = lineette(7);
     d.lblRID1 = righe({QStringLiteral("Colonne"), QStringLiteral("Costo (\u20ac)"), QStringLiteral("Riduzione"),
                        QStringLiteral("Quote"), QStringLiteral("Carat. (\u20ac)"), QStringLiteral("Schedine")});
-    d.lblVRID1 = righe({intero(n), testoNumero(n * prezzo), testoNumero(percentuale) + QStringLiteral(" %"),
-                        testoNumero(m.Quote), formatoImporto(quota), testoNumero(m.NumSchedine)});
+    d.lblVRID1 = righe({testoIntero(n), testoNumero(n * prezzo),
+                        testoNumero(percentualeRiduzione()) + QStringLiteral(" %"), testoNumero(m.Quote),
+                        formatoImporto(costoQuota(prezzo)), testoNumero(m.NumSchedine)});
     d.lblRID2 = righe({QStringLiteral("Segni 1"), QStringLiteral("Segni X"), QStringLiteral("Segni 2"),
                        QStringLiteral("Interr."), QStringLiteral("Simmetrie"), QStringLiteral("Paralleli"),
                        QStringLiteral("Paral. P3")});
@@ -128,7 +112,7 @@ void ridotto(DidascaliePresenta &d, double prezzo)
     d.lblVRID3 = righe(intervalliSegni(ckSegniCons, 7)
                        + QStringList{intervallo(ckInt, 15), intervallo(ckSim, 19), intervallo(ckPar, 23),
                                      intervallo(ckParalleliP3, 48)});
-    if (abilitato(ckSequele))
+    if (tipoAbilitato(ckSequele))
         d.LblSeqCamp = sequele();
 }
 

@@ -127,8 +127,9 @@ QString etichettaVisore(const QString &modo)
     const ColonneVisore c = colonneVisore(modo);
     if (!c.valido())
         return {};
-    return (c.ridotto ? QStringLiteral("Colonne del Sistema Ridotto -") : QStringLiteral("Colonne del Sistema Integrale -"))
-        + testoNumero(c.numero);
+    const QString testo = c.ridotto ? QStringLiteral("Colonne del Sistema Ridotto -")
+                                    : QStringLiteral("Colonne del Sistema Integrale -");
+    return testo + testoNumero(c.numero);
 }
 
 void rigaVisore(std::int32_t i, const char *colonna, char *riga)
