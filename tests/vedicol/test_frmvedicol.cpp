@@ -3,6 +3,7 @@
 #include "../finestre/ambiente.h"
 #include "comandisistema.h"
 #include "database.h"
+#include "filesistema.h"
 #include "frmpresenta.h"
 #include "dialoghi_scriptati.h"
 #include "frmvedicol.h"
@@ -201,6 +202,23 @@ TEST_F(ComandiVisore, OpenTheirWindows)
     EXPECT_EQ(etichette, (QStringList{QStringLiteral("Colonne del Sistema Ridotto - 2"),
                                       QStringLiteral("Colonne del Sistema Integrale - 9"),
                                       QStringLiteral("Prova - Propriet\u00e0")}));
+}
+
+// Option 7 "S": opening a system shows its properties.
+TEST_F(ComandiVisore, OpeningASystemShowsItsPropertiesWhenOptionSevenSaysSo)
+{
+    AzzeraPronostico();
+    m1().NomeSistema = QStringLiteral("Prova");
+    ASSERT_TRUE(SalvaPronostico(dialoghi));
+    const QString pro = QDir(m1().Opzioni[1]).filePath(QStringLiteral("Prova.pro"));
+    for (const char *opzione : {"N", "S"}) {
+        m1().Opzioni[7] = QLatin1String(opzione);
+        dialoghi.file(pro);
+        finestra->eseguiComando(Voce::mnuApri);
+    }
+    EXPECT_EQ(modali, std::vector<QString>{QStringLiteral("frmPRESENTA")});
+    EXPECT_EQ(etichette, QStringList{QStringLiteral("Prova - Propriet\u00e0")});
+    EXPECT_TRUE(dialoghi.scriptEsaurito());
 }
 
 } // namespace
