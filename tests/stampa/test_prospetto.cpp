@@ -154,12 +154,15 @@ TEST_F(Prospetto, SequencesSitAtTheirColumnsWithTheLabelInItalic)
     EXPECT_EQ(c[1], QString(53, QLatin1Char(' ')) + QStringLiteral("X2X") + QString(17, QLatin1Char(' '))
                         + QStringLiteral("in campo  7-8-9"));
     for (const Operazione &o : impianto.di(Azione::Testo)) {
-        if (o.testo == QStringLiteral("in campo  "))
+        if (o.testo == QStringLiteral("in campo  ")) {
             EXPECT_TRUE(o.carattere.corsivo && !o.carattere.grassetto);
-        if (o.testo == QStringLiteral("Sequele escluse:"))
+        }
+        if (o.testo == QStringLiteral("Sequele escluse:")) {
             EXPECT_TRUE(o.carattere.grassetto && !o.carattere.corsivo);
-        if (o.testo == QStringLiteral("X2X"))
+        }
+        if (o.testo == QStringLiteral("X2X")) {
             EXPECT_FALSE(o.carattere.corsivo || o.carattere.grassetto);
+        }
     }
 }
 
