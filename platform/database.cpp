@@ -65,7 +65,9 @@ bool Database::apri(const QString &percorso, bool crea)
 {
     chiudi();
     errore_.clear();
-    int flag = SQLITE_OPEN_READWRITE;
+    // Every connection lives and dies on the one thread that opened it: no
+    // lock around each call (a tenth of a million-row write otherwise).
+    int flag = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (crea)
         flag |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &db_, flag, nullptr);
