@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace mb13 {
@@ -106,10 +107,11 @@ private:
 ColonneVisore colonneVisore(const QString &modo)
 {
     const Modulo1 &m = m1();
+    // Never past the columns there are, whatever the count says.
     if (modo == kModoRidotto)
-        return {&m.ColRid, m.NumColRid, true};
+        return {&m.ColRid, std::min(m.NumColRid, m.ColRid.numero()), true};
     if (modo == kModoIntegrale)
-        return {&m.ColInt, m.NumColInt, false};
+        return {&m.ColInt, std::min(m.NumColInt, m.ColInt.numero()), false};
     return {};
 }
 

@@ -73,6 +73,14 @@ TEST_F(Visore, ListingLinesAreNumberedAndGrouped)
     EXPECT_FALSE(modello.data(modello.index(0), Qt::EditRole).isValid());
 }
 
+// A count above the columns held never reads past them.
+TEST_F(Visore, CountAboveTheColumnsStopsAtTheLastOne)
+{
+    m1().NumColRid = 9;
+    EXPECT_EQ(colonneVisore(QStringLiteral("CRid")).numero, 5);
+    EXPECT_EQ(ModelloVisore(colonneVisore(QStringLiteral("CRid"))).rowCount(), 5);
+}
+
 TEST_F(Visore, TheLargestNumberKeepsItsSevenDigits)
 {
     EXPECT_EQ(testoRigaVisore(1594323, "2222222222222"), QStringLiteral("1594323  -  222 222 222 2222"));
