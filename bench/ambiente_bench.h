@@ -68,6 +68,13 @@ inline void tutteLeColonne(Colonne &c)
     }
 }
 
+// A new system holding every column of 3^13 as its integral system.
+inline void sistemaMassimo()
+{
+    nuovoSistema(QStringLiteral("Massimo"));
+    tutteLeColonne(m1().ColInt);
+}
+
 // The work database `nome` ("Ridotto.mdb", "Accorpa.mdb") in the benchmarks'
 // folder, created from the shipped schema once.
 inline bool databaseDiLavoro(const QString &nome)

@@ -15,8 +15,7 @@ using namespace mb13::bench;
 
 bool preparaSistemaMassimo()
 {
-    nuovoSistema(QStringLiteral("Massimo"));
-    tutteLeColonne(m1().ColInt);
+    sistemaMassimo();
     return databaseDiLavoro(QStringLiteral("Ridotto.mdb"));
 }
 

@@ -13,13 +13,6 @@ namespace {
 using namespace mb13;
 using namespace mb13::bench;
 
-void sistemaMassimo()
-{
-    nuovoSistema(QStringLiteral("Massimo"));
-    tutteLeColonne(m1().ColInt);
-    m1().NumColInt = kMaxColonne;
-}
-
 // The model the viewer paints from, and the lines of one screen of it.
 void BM_ApriVisore(benchmark::State &state)
 {

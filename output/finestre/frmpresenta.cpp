@@ -33,13 +33,25 @@ QLabel *valore(QWidget *padre, const char *nome)
     return e;
 }
 
-// Name, dashes and value side by side from column `colonna` of `g`.
-void terna(QGridLayout *g, int colonna, QLabel *nome, QLabel *lineette, QLabel *val)
+// Three names, each with its column of dashes and its values, side by side
+// in frame `f`; `oggetti` names the three name labels, then the three value
+// labels.
+QGridLayout *terne(QGroupBox *f, const std::array<QLabel **, 3> &nomi, const std::array<QLabel **, 3> &valori,
+                   QLabel **lineette, const std::array<const char *, 6> &oggetti)
 {
-    g->addWidget(nome, 0, colonna, Qt::AlignTop);
-    g->addWidget(lineette, 0, colonna + 1, Qt::AlignTop);
-    g->addWidget(val, 0, colonna + 2, Qt::AlignTop);
-    g->setColumnMinimumWidth(colonna + 3, 12);
+    auto *g = new QGridLayout(f);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int colonna = 4 * int(k);
+        *nomi[k] = etichetta(f, oggetti[k]);
+        lineette[k] = etichetta(f, "lbl1");
+        *valori[k] = valore(f, oggetti[3 + k]);
+        g->addWidget(*nomi[k], 0, colonna, Qt::AlignTop);
+        g->addWidget(lineette[k], 0, colonna + 1, Qt::AlignTop);
+        g->addWidget(*valori[k], 0, colonna + 2, Qt::AlignTop);
+        g->setColumnMinimumWidth(colonna + 3, 12);
+    }
+    g->setColumnStretch(11, 1);
+    return g;
 }
 
 } // namespace
@@ -54,35 +66,13 @@ frmPRESENTA::frmPRESENTA(StampaDaFinestra stampa, QWidget *parent) : QDialog(par
 
     Frame1 = new QGroupBox(QStringLiteral("Sistema Integrale"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto *g1 = new QGridLayout(Frame1);
-    lblINT1 = etichetta(Frame1, "lblINT1");
-    lblINT2 = etichetta(Frame1, "lblINT2");
-    lblINT3 = etichetta(Frame1, "lblINT3");
-    lblVAL1 = valore(Frame1, "lblVAL1");
-    lblVAL2 = valore(Frame1, "lblVAL2");
-    lblVAL3 = valore(Frame1, "lblVAL3");
-    for (int i = 0; i < 3; ++i)
-        lbl1[std::size_t(i)] = etichetta(Frame1, "lbl1");
-    terna(g1, 0, lblINT1, lbl1[0], lblVAL1);
-    terna(g1, 4, lblINT2, lbl1[1], lblVAL2);
-    terna(g1, 8, lblINT3, lbl1[2], lblVAL3);
-    g1->setColumnStretch(11, 1);
+    terne(Frame1, {&lblINT1, &lblINT2, &lblINT3}, {&lblVAL1, &lblVAL2, &lblVAL3}, &lbl1[0],
+          {"lblINT1", "lblINT2", "lblINT3", "lblVAL1", "lblVAL2", "lblVAL3"});
 
     Frame2 = new QGroupBox(QStringLiteral("Sistema Ridotto"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *g2 = new QGridLayout(Frame2);
-    lblRID1 = etichetta(Frame2, "lblRID1");
-    lblRID2 = etichetta(Frame2, "lblRID2");
-    lblRID3 = etichetta(Frame2, "lblRID3");
-    lblVRID1 = valore(Frame2, "lblVRID1");
-    lblVRID2 = valore(Frame2, "lblVRID2");
-    lblVRID3 = valore(Frame2, "lblVRID3");
-    for (int i = 3; i < 6; ++i)
-        lbl1[std::size_t(i)] = etichetta(Frame2, "lbl1");
-    terna(g2, 0, lblRID1, lbl1[3], lblVRID1);
-    terna(g2, 4, lblRID2, lbl1[4], lblVRID2);
-    terna(g2, 8, lblRID3, lbl1[5], lblVRID3);
-    g2->setColumnStretch(11, 1);
+    QGridLayout *g2 = terne(Frame2, {&lblRID1, &lblRID2, &lblRID3}, {&lblVRID1, &lblVRID2, &lblVRID3}, &lbl1[3],
+                            {"lblRID1", "lblRID2", "lblRID3", "lblVRID1", "lblVRID2", "lblVRID3"});
     LblSeqCamp = etichetta(Frame2, "LblSeqCamp");
     g2->addWidget(LblSeqCamp, 1, 0, 1, 12);
     g2->setRowStretch(2, 1);
