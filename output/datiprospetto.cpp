@@ -137,7 +137,7 @@ void condizioni(std::vector<RigaProspetto> &righe)
 void bloccoRidotto(std::vector<RigaProspetto> &righe, double prezzo)
 {
     const Modulo1 &m = m1();
-    const double n = m.NumColRid;
+    const double n = m.NumColRid();
     righe.push_back(riga({grassetto(0, QStringLiteral(" "))}));
     righe.push_back(riga({grassetto(kTabTitoli, QStringLiteral("SISTEMA RIDOTTO:")),
                           normale(kTabConteggi, numero(n) + QStringLiteral(" colonne  (Riduzione")
@@ -211,9 +211,9 @@ Prospetto componiProspetto(const QString &modo)
     r.push_back(riga({grassetto(kTabTitoli, QStringLiteral("SISTEMA INTEGRALE:")),
                       normale(kTabConteggi, numero(m.NumDoppie) + QStringLiteral(" doppie ") + numero(m.NumTriple)
                                                 + QStringLiteral(" triple "))}));
-    r.push_back(riga({normale(kTabConteggi, numero(m.NumColInt) + QStringLiteral(" colonne"))}));
-    r.push_back(riga({normale(kTabValori, costo(m.NumColInt * prezzo))}));
-    if ((soloProspetto || modo == QLatin1String("SPCR")) && m.NumColRid > 0)
+    r.push_back(riga({normale(kTabConteggi, numero(m.NumColInt()) + QStringLiteral(" colonne"))}));
+    r.push_back(riga({normale(kTabValori, costo(m.NumColInt() * prezzo))}));
+    if ((soloProspetto || modo == QLatin1String("SPCR")) && m.NumColRid() > 0)
         bloccoRidotto(r, prezzo);
     p.partite = tabellaPartite();
     p.piede = piede();

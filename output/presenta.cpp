@@ -68,7 +68,7 @@ void partite(DidascaliePresenta &d)
 void integrale(DidascaliePresenta &d, double prezzo)
 {
     const Modulo1 &m = m1();
-    if (m.NumColInt < 1) {
+    if (m.NumColInt() < 1) {
         d.lblINT1 = kNonPresente;
         return;
     }
@@ -77,7 +77,7 @@ void integrale(DidascaliePresenta &d, double prezzo)
     d.lblINT1 = righe({QStringLiteral("Fisse"), QStringLiteral("Doppie"), QStringLiteral("Triple"),
                        QStringLiteral("Colonne"), QStringLiteral("Costo (\u20ac)")});
     d.lblVAL1 = righe({testoIntero(m.NumFisse), testoNumero(m.NumDoppie), testoNumero(m.NumTriple),
-                       testoNumero(m.NumColInt), testoNumero(m.NumColInt * prezzo)});
+                       testoNumero(m.NumColInt()), testoNumero(m.NumColInt() * prezzo)});
     d.lblINT2 = righe({QStringLiteral("Segni 1"), QStringLiteral("Segni X"), QStringLiteral("Segni 2")});
     d.lblVAL2 = righe({testoIntero(m.Segni1), testoNumero(m.SegniX), testoNumero(m.Segni2)});
     d.lblINT3 = righe({QStringLiteral("Segni 1 Fissi"), QStringLiteral("Segni X Fissi"),
@@ -88,11 +88,11 @@ void integrale(DidascaliePresenta &d, double prezzo)
 void ridotto(DidascaliePresenta &d, double prezzo)
 {
     const Modulo1 &m = m1();
-    if (m.NumColRid < 1) {
+    if (m.NumColRid() < 1) {
         d.lblRID1 = kNonPresente;
         return;
     }
-    const double n = m.NumColRid;
+    const double n = m.NumColRid();
     d.lbl1[3] = lineette(6);
     d.lbl1[4] = d.lbl1[5] = lineette(7);
     d.lblRID1 = righe({QStringLiteral("Colonne"), QStringLiteral("Costo (\u20ac)"), QStringLiteral("Riduzione"),
@@ -127,7 +127,7 @@ DidascaliePresenta didascaliePresenta()
     partite(d);
     integrale(d, prezzo);
     ridotto(d, prezzo);
-    d.stampaAbilitata = m.NumColRid != 0 || m.NumColInt != 0;
+    d.stampaAbilitata = m.NumColRid() != 0 || m.NumColInt() != 0;
     return d;
 }
 

@@ -22,13 +22,13 @@ QString testoIntero(double n)
 double percentualeRiduzione()
 {
     const Modulo1 &m = m1();
-    return m.NumColInt > 0 ? std::floor(m.NumColRid * 100.0 / m.NumColInt) : 0;
+    return m.NumColInt() > 0 ? std::floor(m.NumColRid() * 100.0 / m.NumColInt()) : 0;
 }
 
 double costoQuota(double prezzo)
 {
     const Modulo1 &m = m1();
-    return m.Quote > 0 ? m.NumColRid * prezzo / m.Quote : 0;
+    return m.Quote > 0 ? m.NumColRid() * prezzo / m.Quote : 0;
 }
 
 std::vector<SequelaAttiva> sequeleAttive()

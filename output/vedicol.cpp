@@ -107,11 +107,10 @@ private:
 ColonneVisore colonneVisore(const QString &modo)
 {
     const Modulo1 &m = m1();
-    // Never past the columns there are, whatever the count says.
     if (modo == kModoRidotto)
-        return {&m.ColRid, std::min(m.NumColRid, m.ColRid.numero()), true};
+        return {&m.ColRid, m.NumColRid(), true};
     if (modo == kModoIntegrale)
-        return {&m.ColInt, std::min(m.NumColInt, m.ColInt.numero()), false};
+        return {&m.ColInt, m.NumColInt(), false};
     return {};
 }
 

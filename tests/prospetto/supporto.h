@@ -13,13 +13,11 @@ namespace mb13::test {
 inline void colonneIntegrali(std::int32_t n)
 {
     m1().ColInt.ridimensiona(n);
-    m1().NumColInt = n;
 }
 
 inline void colonneRidotte(std::int32_t n)
 {
     m1().ColRid.ridimensiona(n);
-    m1().NumColRid = n;
 }
 
 inline void condizione(int indice, const Valore &v)

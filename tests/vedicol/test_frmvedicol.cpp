@@ -45,7 +45,6 @@ protected:
         m1().NomeSistema = QStringLiteral("Prova");
         for (const char *c : {"1X21X21X21X21", "111111111111X", "2222222222222", "1X1X1X1X1X1X1", "XXXX11112222X"})
             m1().ColRid.aggiungi(c);
-        m1().NumColRid = 5;
         m1().ModoFinestra = QStringLiteral("CRid");
     }
     void TearDown() override { EXPECT_TRUE(dialoghi.scriptEsaurito()); }
@@ -91,7 +90,6 @@ TEST_F(FinestraVisore, LargestIntegralSystemReachesItsLastLine)
     Colonne &c = m1().ColInt;
     c.ridimensiona(kMaxColonne);
     std::memcpy(c.colonna(kMaxColonne), "2222222222222", kSegniColonna);
-    m1().NumColInt = kMaxColonne;
     m1().ModoFinestra = QStringLiteral("CInt");
     const auto w = apri();
     EXPECT_EQ(w->lblCol->text(), QStringLiteral("Colonne del Sistema Integrale - 1594323"));
@@ -170,9 +168,7 @@ protected:
         FinestraConComandi::SetUp();
         m1().NomeSistema = QStringLiteral("Prova");
         m1().ColInt.ridimensiona(9);
-        m1().NumColInt = 9;
         m1().ColRid.ridimensiona(2);
-        m1().NumColRid = 2;
         for (Evento e : {Evento::IncontriOK, Evento::PronosticoCambiato, Evento::RiduzioneConferma})
             m1().ui.comandi.applica(e);
         finestra->sincronizza();

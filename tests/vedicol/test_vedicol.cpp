@@ -39,9 +39,7 @@ protected:
         m1().NomeSistema = QStringLiteral("Prova");
         for (const char *c : kColonne)
             m1().ColRid.aggiungi(c);
-        m1().NumColRid = 5;
         m1().ColInt.ridimensiona(8);
-        m1().NumColInt = 8;
     }
 };
 
@@ -73,14 +71,6 @@ TEST_F(Visore, ListingLinesAreNumberedAndGrouped)
     EXPECT_FALSE(modello.data(modello.index(0), Qt::EditRole).isValid());
 }
 
-// A count above the columns held never reads past them.
-TEST_F(Visore, CountAboveTheColumnsStopsAtTheLastOne)
-{
-    m1().NumColRid = 9;
-    EXPECT_EQ(colonneVisore(QStringLiteral("CRid")).numero, 5);
-    EXPECT_EQ(ModelloVisore(colonneVisore(QStringLiteral("CRid"))).rowCount(), 5);
-}
-
 TEST_F(Visore, TheLargestNumberKeepsItsSevenDigits)
 {
     EXPECT_EQ(testoRigaVisore(1594323, "2222222222222"), QStringLiteral("1594323  -  222 222 222 2222"));
@@ -106,7 +96,6 @@ TEST_F(Visore, TemporaryFileOfManyBlocksIsWholeAndInOrder)
     const std::int32_t n = 70000; // more than two write blocks
     m1().ColInt.ridimensiona(n);
     m1().ColInt.colonna(n)[12] = '2';
-    m1().NumColInt = n;
     const QString percorso = percorsoListaTemporanea();
     ASSERT_TRUE(scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CInt"))).ok());
     QFile f(percorso);
@@ -188,7 +177,6 @@ TEST_F(Esporta, NoColumnsEmptyTheTable)
 {
     ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
     m1().ColInt.svuota();
-    m1().NumColInt = 0;
     ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra).ok());
     EXPECT_TRUE(righe().empty());
 }
