@@ -1,8 +1,8 @@
 #include "vedicol.h"
 
-#include "misure.h"
 #include "database.h"
 #include "filetesto.h"
+#include "misure.h"
 #include "modulo1.h"
 
 #include <QDir>
@@ -66,7 +66,8 @@ public:
 
 private:
     static constexpr int kRighe = 64;
-    static constexpr int kCampi = kSegniColonna + 12;
+    // S1 to PC: the parallels at step 3 are not exported.
+    static constexpr int kMisure = 12;
 
     static QString sql(int righe)
     {
@@ -75,7 +76,7 @@ private:
             campi += QStringLiteral("Segno%1, ").arg(k);
         campi += QStringLiteral("Comp, S1, SX, S2, SC1, SCX, SC2, IG, IC, SG, SC, PG, PC");
         const QString riga = QStringLiteral("(") + QStringLiteral("?,").repeated(kSegniColonna)
-            + QStringLiteral("'Si',") + QStringLiteral("?,").repeated(11) + QStringLiteral("?)");
+            + QStringLiteral("'Si',") + QStringLiteral("?,").repeated(kMisure - 1) + QStringLiteral("?)");
         QStringList r(righe, riga);
         return QStringLiteral("INSERT INTO ColonneVincenti (") + campi + QStringLiteral(") VALUES ")
             + r.join(QLatin1Char(','));
@@ -89,7 +90,7 @@ private:
             for (int k = 0; k < kSegniColonna; ++k)
                 ins.legaStatico(p++, QByteArrayView(col + k, 1));
             const std::array<int, 14> v = CalcolaMisure(col).valori();
-            for (int m = 0; m < 12; ++m)
+            for (int m = 0; m < kMisure; ++m)
                 ins.lega(p++, v[std::size_t(m)]);
         }
         righe_ = 0;
