@@ -5,6 +5,8 @@
 #include "modulo1.h"
 #include "riassunto.h"
 
+#include <algorithm>
+
 namespace mb13 {
 
 namespace {
@@ -51,28 +53,30 @@ void continua(std::vector<RigaProspetto> &righe, RigaProspetto r)
     }
 }
 
-QString numero(double n)
-{
-    return testoNumero(n);
-}
-
 QString costo(double euro)
 {
     return QStringLiteral("\u2022 Costo : ") + formatoImporto(euro) + QStringLiteral(" \u20ac   (")
         + formatoImporto(euro * kLirePerEuro) + QStringLiteral(" lire)");
 }
 
-QString elenco(int da, int a)
+// The bounds are 0 to 255 as the editors store them; a damaged store cannot
+// make the list run on without end.
+int limite(int indice)
 {
-    const auto &c = m1().Condizioni;
-    return ElencaValori(int(c[std::size_t(da)].numero()), int(c[std::size_t(a)].numero()));
+    return int(std::clamp(m1().Condizioni[std::size_t(indice)].numero(), 0.0, 255.0));
 }
 
-// A kind with two lists: the bold label and its list, then the italic one.
-RigaProspetto coppia(const QString &etichetta, int min, int max, const QString &seconda, int min2, int max2)
+QString elenco(int da, int a)
 {
-    return riga({grassetto(kTabCondizioni, etichetta), normale(0, elenco(min, max)), corsivo(0, seconda),
-                 normale(0, elenco(min2, max2))});
+    return ElencaValori(limite(da), limite(a));
+}
+
+// A kind with two lists, each of the pair of bounds from `min`: the bold
+// label and its list, then the italic one.
+RigaProspetto coppia(const QString &etichetta, int min, const QString &seconda, int minCons)
+{
+    return riga({grassetto(kTabCondizioni, etichetta), normale(0, elenco(min, min + 1)), corsivo(0, seconda),
+                 normale(0, elenco(minCons, minCons + 1))});
 }
 
 void condizioniSegni(std::vector<RigaProspetto> &righe)
@@ -85,8 +89,8 @@ void condizioniSegni(std::vector<RigaProspetto> &righe)
         const int min = 1 + 2 * s;
         const int minCons = 7 + 2 * s;
         if (minMax && cons) {
-            continua(righe, coppia(QStringLiteral("Segni ") + segno + QStringLiteral(" :"), min, min + 1,
-                                   QStringLiteral("  consecutivi :"), minCons, minCons + 1));
+            continua(righe, coppia(QStringLiteral("Segni ") + segno + QStringLiteral(" :"), min,
+                                   QStringLiteral("  consecutivi :"), minCons));
         } else if (minMax) {
             continua(righe, riga({grassetto(kTabCondizioni, QStringLiteral("Segni ") + segno + QStringLiteral(" :")),
                                   normale(0, elenco(min, min + 1))}));
@@ -126,8 +130,7 @@ void condizioni(std::vector<RigaProspetto> &righe)
     };
     for (const Tipo &t : tipi) {
         if (tipoAbilitato(t.casella)) {
-            continua(righe, coppia(QLatin1String(t.etichetta), t.min, t.min + 1, QLatin1String(t.seconda),
-                                   t.minCons, t.minCons + 1));
+            continua(righe, coppia(QLatin1String(t.etichetta), t.min, QLatin1String(t.seconda), t.minCons));
         }
     }
     if (tipoAbilitato(ckSequele))
@@ -140,8 +143,8 @@ void bloccoRidotto(std::vector<RigaProspetto> &righe, double prezzo)
     const double n = m.NumColRid();
     righe.push_back(riga({grassetto(0, QStringLiteral(" "))}));
     righe.push_back(riga({grassetto(kTabTitoli, QStringLiteral("SISTEMA RIDOTTO:")),
-                          normale(kTabConteggi, numero(n) + QStringLiteral(" colonne  (Riduzione")
-                                                    + numero(percentualeRiduzione()) + QStringLiteral(" %)"))}));
+                          normale(kTabConteggi, testoNumero(n) + QStringLiteral(" colonne  (Riduzione")
+                                                    + testoNumero(percentualeRiduzione()) + QStringLiteral(" %)"))}));
     righe.push_back(riga({normale(kTabValori, costo(n * prezzo))}));
     righe.push_back(riga({normale(kTabValori, QStringLiteral("\u2022 Quote : ") + testoIntero(m.Quote)
                                                   + QStringLiteral(" x ") + formatoImporto(costoQuota(prezzo))
@@ -155,7 +158,7 @@ void bloccoRidotto(std::vector<RigaProspetto> &righe, double prezzo)
 QString rigaPartita(int i)
 {
     const TestoFisso<33> &p = m1().Partite[std::size_t(i)];
-    return QStringLiteral("     ") + numero(i).right(2) + QStringLiteral(". ") + p.parte(1, 15)
+    return QStringLiteral("     ") + testoNumero(i).right(2) + QStringLiteral(". ") + p.parte(1, 15)
         + QStringLiteral(" - ") + p.parte(16, 15) + QStringLiteral("  ") + p.parte(31, 3)
         + QStringLiteral(" _____   _____   _____   _____");
 }
@@ -208,10 +211,10 @@ Prospetto componiProspetto(const QString &modo)
     r.push_back(riga({grassetto(kTabTitoli, QStringLiteral("NOME FILE:        ")),
                       normale(kTabValori, m.NomeSistema + QStringLiteral(".pro"))}));
     r.push_back(riga({}));
-    r.push_back(riga({grassetto(kTabTitoli, QStringLiteral("SISTEMA INTEGRALE:")),
-                      normale(kTabConteggi, numero(m.NumDoppie) + QStringLiteral(" doppie ") + numero(m.NumTriple)
-                                                + QStringLiteral(" triple "))}));
-    r.push_back(riga({normale(kTabConteggi, numero(m.NumColInt()) + QStringLiteral(" colonne"))}));
+    const QString matrici = testoNumero(m.NumDoppie) + QStringLiteral(" doppie ") + testoNumero(m.NumTriple)
+        + QStringLiteral(" triple ");
+    r.push_back(riga({grassetto(kTabTitoli, QStringLiteral("SISTEMA INTEGRALE:")), normale(kTabConteggi, matrici)}));
+    r.push_back(riga({normale(kTabConteggi, testoNumero(m.NumColInt()) + QStringLiteral(" colonne"))}));
     r.push_back(riga({normale(kTabValori, costo(m.NumColInt() * prezzo))}));
     if ((soloProspetto || modo == QLatin1String("SPCR")) && m.NumColRid() > 0)
         bloccoRidotto(r, prezzo);

@@ -193,6 +193,18 @@ TEST_F(Prospetto_, MatchTableHoldsTheStoredTextsInTheirPlaces)
     EXPECT_EQ(p.piede[7], QStringLiteral("                  Vincite II\u00aa Cat. _______     \u20acuro _____________"));
 }
 
+// Bounds outside 0..255 from a damaged store are read at the nearest end.
+TEST_F(Prospetto_, BoundsOutsideTheirRangeStayWithinIt)
+{
+    riduci("0010000");
+    test::condizione(13, Valore(-4));
+    test::condizione(14, Valore(1e9));
+    const Prospetto p = componiProspetto(QStringLiteral("SPCR"));
+    const QString interruzioni = p.righe.back().pezzi.at(2).testo;
+    EXPECT_TRUE(interruzioni.startsWith(QStringLiteral(" 0,1,2,"))) << interruzioni.toStdString();
+    EXPECT_TRUE(interruzioni.endsWith(QStringLiteral(",254,255 "))) << interruzioni.toStdString();
+}
+
 TEST_F(Prospetto_, LargeAmountsKeepEveryThousandsSeparator)
 {
     test::colonneIntegrali(1594323);
