@@ -32,6 +32,18 @@ inline void sequela(int r, const char *segni, const char *partite, bool attiva)
     condizione(27 + 3 * (r - 1), Valore(attiva ? "S" : "N"));
 }
 
+// Matches "Casa<i>" against "Ospite<i>", triples on matches 1 to 6 and "1"
+// on the others.
+inline void partiteDiProva()
+{
+    for (int i = 1; i <= 13; ++i) {
+        TestoFisso<33> &p = m1().Partite[std::size_t(i)];
+        p.setParte(1, 15, QStringLiteral("Casa%1").arg(i));
+        p.setParte(16, 15, QStringLiteral("Ospite%1").arg(i));
+        p.setParte(31, 3, i <= 6 ? QStringLiteral("1X2") : QStringLiteral("1"));
+    }
+}
+
 class SistemaDaRiassumere : public CartellaSistema {
 protected:
     void SetUp() override
@@ -44,11 +56,7 @@ protected:
         m.NomeSistema = QStringLiteral("Prova");
         m.NumConcorso = QStringLiteral("12");
         m.DataConcorso = QStringLiteral("01/03/2026");
-        for (int i = 1; i <= 13; ++i) {
-            m.Partite[std::size_t(i)].setParte(1, 15, QStringLiteral("Casa%1").arg(i));
-            m.Partite[std::size_t(i)].setParte(16, 15, QStringLiteral("Ospite%1").arg(i));
-            m.Partite[std::size_t(i)].setParte(31, 3, i <= 6 ? QStringLiteral("1X2") : QStringLiteral("1"));
-        }
+        partiteDiProva();
         m.NumFisse = 7;
         m.NumTriple = 6;
         m.Segni1 = 13, m.SegniX = 6, m.Segni2 = 6;

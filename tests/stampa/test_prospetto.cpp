@@ -1,5 +1,6 @@
 // The report page on the recorded printer: where its texts stand, in which
 // fonts, which conditions the enabled kinds print, and the page break.
+#include "../prospetto/supporto.h"
 #include "qt_gtest.h"
 #include "supporto.h"
 
@@ -21,11 +22,7 @@ protected:
         m.NumTriple = 6;
         m.Quote = 3;
         m.NumSchedine = 7;
-        for (int i = 1; i <= 13; ++i) {
-            m.Partite[std::size_t(i)].setParte(1, 15, QStringLiteral("Casa%1").arg(i));
-            m.Partite[std::size_t(i)].setParte(16, 15, QStringLiteral("Ospite%1").arg(i));
-            m.Partite[std::size_t(i)].setParte(31, 3, QStringLiteral("1X2"));
-        }
+        partiteDiProva();
         integrale(729);
         ridotto(27);
         // Every bound pair 1...3.
