@@ -18,6 +18,10 @@ constexpr A figlia(const char *finestra)
 {
     return {finestra, ModoApertura::Figlia};
 }
+constexpr A principale(const char *finestra, double piuTopTwips)
+{
+    return {finestra, ModoApertura::Principale, piuTopTwips};
+}
 constexpr A conModo(const char *finestra, const char *modo, double piuTopTwips = 0)
 {
     return {finestra, ModoApertura::Modale, piuTopTwips, A::ModoFinestra, modo};

@@ -73,6 +73,11 @@ QPixmap immagineCampo(int larghezza, int altezza)
     return disegno(QStringLiteral("campo"), larghezza, altezza);
 }
 
+QPixmap immagineLogo(int larghezza, int altezza)
+{
+    return disegno(QStringLiteral("logo"), larghezza, altezza);
+}
+
 QPixmap immagineSchedina(int larghezza, int altezza)
 {
     return disegno(QStringLiteral("schedina"), larghezza, altezza);

@@ -23,6 +23,9 @@ QPixmap immagineComputer(int lato);
 
 // The splash and about picture: a pitch with a ball and the three signs.
 QPixmap immagineCampo(int larghezza, int altezza);
+// The logo of the printed results page: a pitch with the three signs and the
+// program's name, landscape (338 x 105 as drawn).
+QPixmap immagineLogo(int larghezza, int altezza);
 // A strip of a pool coupon with some signs marked.
 QPixmap immagineSchedina(int larghezza, int altezza);
 // A whole coupon, landscape, its four columns side by side (the dictation).

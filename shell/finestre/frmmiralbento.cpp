@@ -370,8 +370,9 @@ void frmMIRALBENTO::sincronizza()
         // A reduction run for the old system must not be committed to the new
         // one, nor a forecast typed for it (its boxes and teams are the old
         // system's) stored into the new one; a dictation must not go on
-        // reading the old system's columns.
-        for (const char *nome : {"frmELABORA", "frmPRONOSTICO", "frmDETTA"}) {
+        // reading the old system's columns; one system's final results must
+        // not be written into the next one's file.
+        for (const char *nome : {"frmELABORA", "frmPRONOSTICO", "frmDETTA", "frmRISULTATI"}) {
             if (QWidget *w = finestraAperta(QString::fromLatin1(nome))) {
                 if (auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
                     cornice->close();

@@ -61,9 +61,12 @@ public:
         return testo.size() * ImpiantoRegistrato::larghezzaCarattere(c.dimensione);
     }
 
-    bool testo(QPointF in, const Carattere &c, Colore, const QString &testo) override
+    bool testo(QPointF in, const Carattere &c, Colore colore, const QString &testo) override
     {
-        return disegna(Azione::Testo, in, c, testo);
+        if (!disegna(Azione::Testo, in, c, testo))
+            return false;
+        i_.operazioni.back().coloreTesto = colore;
+        return true;
     }
     bool linea(QPointF da, QPointF a, const Tratto &t) override { return disegna(Azione::Linea, da, {}, {}, t, a); }
     bool rettangolo(const QRectF &r, const Tratto &t) override

@@ -22,6 +22,7 @@ struct Operazione {
     QString testo;     // a text, or a picture's path
     Tratto tratto;
     QPointF fine;      // the other corner of a line or box; x holds a circle's radius
+    Colore coloreTesto = 0; // of a text
 };
 
 // A line of a printed page, its texts joined at their character columns.

@@ -1,0 +1,163 @@
+#include "risultati.h"
+
+#include "filesistema.h"
+#include "filetesto.h"
+#include "modulo1.h"
+
+#include <QFileInfo>
+#include <vector>
+
+namespace mb13 {
+
+namespace {
+
+// 33 short quoted lines; anything much larger is not a results file.
+constexpr qint64 kLimiteFile = 64 * 1024;
+
+bool soloCifre(QStringView t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// Compares two runs of digits by value, however long they are.
+int confrontaGol(QStringView a, QStringView b)
+{
+    while (a.size() > 1 && a.front() == QLatin1Char('0'))
+        a = a.sliced(1);
+    while (b.size() > 1 && b.front() == QLatin1Char('0'))
+        b = b.sliced(1);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+} // namespace
+
+int lunghezzaVoce(int voce)
+{
+    switch (voce) {
+    case kVoceConcorso:
+        return 2;
+    case kVoceData:
+        return 10;
+    case kVoceMontepremi:
+        return 12;
+    case kVoceVinciteI:
+    case kVoceVinciteII:
+        return 6;
+    case kVoceQuoteI:
+    case kVoceQuoteII:
+        return 11;
+    default:
+        return partitaDelPunteggio(voce) ? 5 : 1;
+    }
+}
+
+Punteggio leggiPunteggio(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    const qsizetype trattino = t.indexOf(QLatin1Char('-'));
+    if (trattino < 0)
+        return {kPunteggioIllegibile, kSegnoIllegibile};
+    const QStringView casa = QStringView(t).first(trattino);
+    const QStringView ospite = QStringView(t).sliced(trattino + 1);
+    // A sign only from two plain numbers of goals: "1--3" or "3-" is no score.
+    if (!soloCifre(casa) || !soloCifre(ospite))
+        return {kPunteggioIllegibile, kSegnoIllegibile};
+    const int c = confrontaGol(casa, ospite);
+    return {testo, c == 0 ? QStringLiteral("X") : c > 0 ? QStringLiteral("1") : QStringLiteral("2")};
+}
+
+QString pronosticoPartita(const TestoFisso<33> &partita)
+{
+    return partita.parte(31, 3).trimmed();
+}
+
+bool segnoAPunto(const QString &segno, const QString &pronostico)
+{
+    const QString s = segno.trimmed();
+    if (s != QLatin1String("1") && s != QLatin1String("X") && s != QLatin1String("2"))
+        return false;
+    return pronostico.contains(s);
+}
+
+std::uint8_t contaPunti(const VociRisultati &voci, const std::array<QString, 14> &pronostici)
+{
+    std::uint8_t punti = 0;
+    for (int i = 1; i <= 13; ++i) {
+        if (segnoAPunto(voci[std::size_t(voceSegno(i))], pronostici[std::size_t(i)]))
+            ++punti;
+    }
+    return punti;
+}
+
+std::array<QString, 14> pronosticiCorrenti()
+{
+    std::array<QString, 14> p;
+    for (int i = 1; i <= 13; ++i)
+        p[std::size_t(i)] = pronosticoPartita(m1().Partite[std::size_t(i)]);
+    return p;
+}
+
+QString percorsoRisultati()
+{
+    return percorsoFileSistema(m1().Opzioni[1], m1().NomeSistema, ".rsl");
+}
+
+VociRisultati risultatiIniziali()
+{
+    VociRisultati v;
+    v[kVoceConcorso] = m1().NumConcorso.testo();
+    v[kVoceData] = m1().DataConcorso.testo();
+    return v;
+}
+
+Risultato<VociRisultati> leggiFileRisultati(const QString &percorso)
+{
+    auto testi = leggiTesti(percorso, kVociRisultati, kLimiteFile);
+    if (!testi)
+        return testi.esito();
+    VociRisultati v;
+    for (int k = 1; k <= kVociRisultati; ++k)
+        v[std::size_t(k)] = (*testi)[std::size_t(k - 1)];
+    return v;
+}
+
+Esito scriviFileRisultati(const QString &percorso, const VociRisultati &voci)
+{
+    return scriviTesti(percorso, std::vector<QString>(voci.begin() + 1, voci.end()));
+}
+
+CaricamentoRisultati CaricaRisultati()
+{
+    CaricamentoRisultati c{risultatiIniziali(), {}};
+    const QString percorso = percorsoRisultati();
+    if (QFileInfo(percorso).isFile()) {
+        auto letti = leggiFileRisultati(percorso);
+        if (letti) {
+            c.voci = letti.prendi();
+        } else {
+            c.esito = Esito::fallito(letti.esito().messaggio()
+                                         + QStringLiteral("\nI risultati ripartono dal concorso e dalla data del sistema."),
+                                     Icona::Esclamazione);
+        }
+    }
+    m1().Risultati = c.voci;
+    return c;
+}
+
+Esito ConfermaRisultati(const VociRisultati &voci)
+{
+    Esito e = scriviFileRisultati(percorsoRisultati(), voci);
+    if (e)
+        m1().Risultati = voci;
+    return e;
+}
+
+} // namespace mb13
