@@ -136,7 +136,8 @@ Larghezze titoli(Stampante &p, const VociRisultati &voci, const QString &logo)
     centrato(p, 23 + c.concorso / 2, 51, voci[kVoceConcorso].trimmed());
 
     casellaTitolo(p, 47, 127, kGrigio20);
-    p.immagine({51, 44}, logo);
+    if (!logo.isEmpty())
+        p.immagine({51, 44}, logo);
 
     arial(p, 12, true);
     p.setColoreTesto(kBlu);

@@ -13,7 +13,7 @@
 
 namespace mb13 {
 
-// The page on `p`, its logo the picture at `logo`.
+// The page on `p`, its logo the picture at `logo` (none when empty).
 void StampaPaginaRisultati(Stampante &p, const VociRisultati &voci, const QString &logo);
 
 // One job straight to the printer (no print dialog); its failure as the one

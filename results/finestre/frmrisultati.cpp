@@ -288,11 +288,13 @@ void frmRISULTATI::cmdStampa_Click()
     concludiCaselle();
     Esito esito;
     {
-        // The device reads the logo from a file for the length of the job.
+        // The device reads the logo from a file for the length of the job;
+        // a logo that cannot be written leaves its box empty rather than
+        // failing the page.
         QTemporaryDir cartella;
-        const QString logo = QDir(cartella.path()).filePath(QStringLiteral("logo.png"));
-        if (cartella.isValid())
-            PicLogo->pixmap().save(logo, "PNG");
+        QString logo = QDir(cartella.path()).filePath(QStringLiteral("logo.png"));
+        if (!cartella.isValid() || !PicLogo->pixmap().save(logo, "PNG"))
+            logo.clear();
         Attesa senzaAttesa; // the page goes straight to the printer
         ProgressoNullo barra;
         ContornoFinestra contorno(this);

@@ -4,12 +4,14 @@
 
 #include "cablaggio.h"
 #include "dialoghi_scriptati.h"
+#include "frmincontri.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
 #include "sistema.h"
 #include "stampante_registrata.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
@@ -102,6 +104,38 @@ protected:
     bool esitoDelDialogo = false;
     QTemporaryDir cartella;
     std::map<QString, std::function<void(QDialog &)>> risposte;
+};
+
+// The main window with every command registered, shown, over a program
+// folder of its own with the shipped databases and a systems folder
+// "Sistemi"; the matches editor is confirmed as it stands and every other
+// modal window is answered as accepted.
+class FinestraConSistemi : public FinestraPrincipale {
+protected:
+    void SetUp() override
+    {
+        FinestraPrincipale::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        Modulo1 &m = m1();
+        m.CartellaApp = cartella.path();
+        ASSERT_TRUE(QDir(cartella.path()).mkpath(QStringLiteral("Sistemi")));
+        m.Opzioni[1] = QDir(cartella.path()).filePath(QStringLiteral("Sistemi"));
+        m.Opzioni[2] = QStringLiteral("0.5");
+        m.Opzioni[3] = QStringLiteral("1");
+        m.Opzioni[7] = QStringLiteral("N");
+        creaDatabasiSpediti(cartella.path());
+        azzera();
+        registraComandiSistema(*finestra);
+        finestra->setEsecutoreModale([this](QDialog &d) {
+            modali.push_back(d.objectName());
+            if (auto *w = qobject_cast<frmINCONTRI *>(&d))
+                w->cmdOK_Click();
+            return int(QDialog::Accepted);
+        });
+        finestra->show();
+    }
+
+    QTemporaryDir cartella;
 };
 
 } // namespace mb13::test

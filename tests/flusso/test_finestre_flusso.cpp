@@ -18,29 +18,11 @@
 namespace mb13::test {
 namespace {
 
-class FlussoFinestre : public FinestraPrincipale {
+class FlussoFinestre : public FinestraConSistemi {
 protected:
     void SetUp() override
     {
-        FinestraPrincipale::SetUp();
-        ASSERT_TRUE(cartella.isValid());
-        Modulo1 &m = m1();
-        m.CartellaApp = cartella.path();
-        ASSERT_TRUE(QDir(cartella.path()).mkpath(QStringLiteral("Sistemi")));
-        m.Opzioni[1] = QDir(cartella.path()).filePath(QStringLiteral("Sistemi"));
-        m.Opzioni[2] = QStringLiteral("0.5");
-        m.Opzioni[3] = QStringLiteral("1");
-        m.Opzioni[7] = QStringLiteral("N");
-        creaDatabasiSpediti(cartella.path());
-        azzera();
-        registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
-            modali.push_back(d.objectName());
-            if (auto *w = qobject_cast<frmINCONTRI *>(&d))
-                w->cmdOK_Click();
-            return int(QDialog::Accepted);
-        });
-        finestra->show();
+        FinestraConSistemi::SetUp();
         finestra->mostraAbilita();
     }
 
@@ -85,8 +67,6 @@ protected:
         condizioniDagliEditor();
         finestra->sincronizza();
     }
-
-    QTemporaryDir cartella;
 };
 
 TEST_F(FlussoFinestre, ResultOfARunBeforeAForecastChangeIsNeverCommitted)

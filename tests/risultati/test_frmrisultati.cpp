@@ -25,35 +25,17 @@ const char *const kPronostici[13] = {"1", "1X", "X", "2", "1X2", "X2", "1", "2",
 const QColor kRosso(255, 0, 0);
 const QColor kNero(0, 0, 0);
 
-class FinestraRisultati : public FinestraPrincipale {
+class FinestraRisultati : public FinestraConSistemi {
 protected:
     void SetUp() override
     {
-        FinestraPrincipale::SetUp();
-        ASSERT_TRUE(cartella.isValid());
-        Modulo1 &m = m1();
-        m.CartellaApp = cartella.path();
-        ASSERT_TRUE(QDir(cartella.path()).mkpath(QStringLiteral("Sistemi")));
-        m.Opzioni[1] = QDir(cartella.path()).filePath(QStringLiteral("Sistemi"));
-        m.Opzioni[2] = QStringLiteral("0.5");
-        m.Opzioni[3] = QStringLiteral("1");
-        m.Opzioni[7] = QStringLiteral("N");
-        creaDatabasiSpediti(cartella.path());
-        azzera();
-        registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
-            modali.push_back(d.objectName());
-            if (auto *w = qobject_cast<frmINCONTRI *>(&d))
-                w->cmdOK_Click();
-            return int(QDialog::Accepted);
-        });
-        finestra->show();
+        FinestraConSistemi::SetUp();
         nuovo(QStringLiteral("Prova"));
     }
     void TearDown() override
     {
         EXPECT_TRUE(dialoghi.scriptEsaurito());
-        FinestraPrincipale::TearDown();
+        FinestraConSistemi::TearDown();
         smaltisci();
     }
 
@@ -109,8 +91,6 @@ protected:
             w.txtPro_LostFocus(vocePunteggio(i));
         }
     }
-
-    QTemporaryDir cartella;
 };
 
 TEST_F(FinestraRisultati, OpensNotModalAndASecondCommandOnlyBringsItForward)

@@ -244,6 +244,13 @@ TEST_F(PaginaRisultati, AFailureIsOneMessageAndTheDocumentIsThrownAway)
     }
 }
 
+TEST_F(PaginaRisultati, WithoutALogoItsBoxStaysEmpty)
+{
+    ASSERT_TRUE(StampaRisultati(ambiente, voci, QString()).ok());
+    EXPECT_TRUE(impianto.di(Azione::Immagine).empty());
+    EXPECT_EQ(impianto.finiti.size(), 1);
+}
+
 TEST_F(PaginaRisultati, ThePageChangesNothingOfTheSystem)
 {
     segni("1X2.XX1-1X11X");
