@@ -143,9 +143,8 @@ CaricamentoRisultati CaricaRisultati()
         if (letti) {
             c.voci = letti.prendi();
         } else {
-            c.esito = Esito::fallito(letti.esito().messaggio()
-                                         + QStringLiteral("\nI risultati ripartono dal concorso e dalla data del sistema."),
-                                     Icona::Esclamazione);
+            const QString seguito = QStringLiteral("\nI risultati ripartono dal concorso e dalla data del sistema.");
+            c.esito = Esito::fallito(letti.esito().messaggio() + seguito, Icona::Esclamazione);
         }
     }
     m1().Risultati = c.voci;

@@ -216,13 +216,11 @@ void montepremi(Stampante &p, const VociRisultati &voci)
     arial(p, 10, false);
     p.setColoreTesto(kNero);
     importo(p, 168, QStringLiteral("Montepremi"), true, voci[kVoceMontepremi]);
-    importo(p, 176,
-            QStringLiteral("Quote per n. ") + voci[kVoceVinciteI].trimmed() + QStringLiteral(" vincite di Iª categoria"),
-            false, voci[kVoceQuoteI]);
-    importo(p, 182,
-            QStringLiteral("Quote per n. ") + voci[kVoceVinciteII].trimmed()
-                + QStringLiteral(" vincite di IIª categoria"),
-            false, voci[kVoceQuoteII]);
+    const QString quote = QStringLiteral("Quote per n. ");
+    importo(p, 176, quote + voci[kVoceVinciteI].trimmed() + QStringLiteral(" vincite di Iª categoria"), false,
+            voci[kVoceQuoteI]);
+    importo(p, 182, quote + voci[kVoceVinciteII].trimmed() + QStringLiteral(" vincite di IIª categoria"), false,
+            voci[kVoceQuoteII]);
 }
 
 } // namespace

@@ -140,7 +140,8 @@ TEST_F(FileRisultati, AShortFileGivesTheDefaultsAndAMessageNamingIt)
     scrivi(b);
     const CaricamentoRisultati c = CaricaRisultati();
     EXPECT_FALSE(c.esito.ok());
-    EXPECT_TRUE(c.esito.messaggio().contains(QDir::toNativeSeparators(percorso()))) << c.esito.messaggio().toStdString();
+    EXPECT_TRUE(c.esito.messaggio().contains(QDir::toNativeSeparators(percorso())))
+        << c.esito.messaggio().toStdString();
     EXPECT_EQ(c.voci, risultatiIniziali());
     EXPECT_EQ(m1().Risultati, risultatiIniziali());
     // Reading does not touch the file.
