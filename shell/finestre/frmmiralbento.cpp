@@ -1,4 +1,5 @@
 #include "frmmiralbento.h"
+#include "tastialt.h"
 
 #include "barrapannelli.h"
 #include "barrastato.h"
@@ -548,6 +549,7 @@ QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extra
     if (modo == ModoApertura::Figlia) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         QMdiSubWindow *cornice = area_->addSubWindow(w);
+        precedenzaTastiAlt(w);
         w->show();
         cornice->adjustSize();
         cornice->move(posizione);

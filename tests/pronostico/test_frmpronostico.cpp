@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -189,6 +190,25 @@ TEST_F(FinestraPronostico, ChangedForecastGeneratesAndStaysOpen)
     EXPECT_FALSE(finestra->barraStatoRid()->isVisibleTo(finestra.get()));
     // The forecast panel is not touched.
     EXPECT_FALSE(finestra->proCond());
+}
+
+// The main menu "&Opzioni" shares Alt+O with the window's "&OK": typed in the
+// window, the key belongs to the window's button, as in any child window.
+TEST_F(FinestraPronostico, AltKeysOfItsButtonsWinOverTheMainMenu)
+{
+    finestra->show();
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->activateWindow();
+    tutte(w, "1");
+    w->txtPro[1]->setText(QStringLiteral("1X"));
+    w->txtPro[1]->setFocus();
+    QTest::keyClick(w->txtPro[1], Qt::Key_O, Qt::AltModifier);
+    // The click comes a moment later, after the focus moved to the button.
+    QTest::qWaitFor([] { return m1().NumColInt() > 0; }, 2000);
+    EXPECT_EQ(m1().NumColInt(), 2);
+    EXPECT_FALSE(finestra->menuBar()->activeAction()) << "the Options menu must not open";
 }
 
 TEST_F(FinestraPronostico, WaitWindowShowsBothPhasesAndTheLastProgress)
