@@ -1,0 +1,162 @@
+#include "stampaschedine.h"
+
+#include "accorpa.h"
+#include "barrastato.h"
+#include "filetesto.h"
+#include "modulo1.h"
+
+namespace mb13 {
+
+namespace {
+
+const QString kMessaggio = QStringLiteral("Stampa su Schedine in corso... Attendere !");
+
+Esito stampaFallita()
+{
+    return Esito::fallito(QStringLiteral("Stampa fallita ! (") + QString::number(kErroreStampante)
+                          + QLatin1Char(')'));
+}
+
+// Sends the coupons of a run: one document each on a printer, one page each
+// in the PDF file when there is none, so that a run of 500 coupons is one
+// file and not 500.
+class Foglio {
+public:
+    Foglio(LavoroStampa &l, bool unaPerDocumento) : l_(l), unaPerDocumento_(unaPerDocumento) {}
+
+    bool stampa(const SchedinaStampata &s, const Calibrazione &c)
+    {
+        Stampante &p = l_.stampante();
+        if (stampate_ > 0 && !unaPerDocumento_)
+            p.nuovaPagina();
+        impostaSchedine(p);
+        StampaSchedina(p, s, c);
+        ++stampate_;
+        if (!p.ok())
+            return false;
+        return !unaPerDocumento_ || l_.fineDocumento().ok();
+    }
+
+private:
+    LavoroStampa &l_;
+    bool unaPerDocumento_;
+    std::int32_t stampate_ = 0;
+};
+
+using Sorgente = std::function<Esito(const std::function<bool(const RecordAccorpato &)> &)>;
+
+Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool accorpate, const Sorgente &sorgente)
+{
+    ParametriSchedine par;
+    par.n = n;
+    par.accorpate = accorpate;
+    par.prezzo = prezzoColonna();
+    par.da = r.da;
+    par.a = r.a;
+    par.calibrazione = r.calibrazione;
+
+    Esito esito;
+    const DatiLavoro dati{QStringLiteral("Schedine"), kMessaggio, false};
+    Esito fine = eseguiLavoroStampa(a, dati, [&](LavoroStampa &l) {
+        l.setMassimo(n);
+        Foglio foglio(l, a.impianto.haStampante());
+        bool guasto = false;
+        DistribuzioneSchedine d(par, [&](const SchedinaStampata &s) {
+            if (!guasto && !foglio.stampa(s, r.calibrazione))
+                guasto = true;
+        });
+        // The bar is set every few hundred columns: 1.6 million repaints
+        // would cost more than the run.
+        const Esito letto = sorgente([&](const RecordAccorpato &celle) {
+            d.colonna(celle);
+            if (d.distribuite() % 256 == 0)
+                l.setValore(d.distribuite());
+            return !guasto && d.distribuite() < n;
+        });
+        l.setValore(d.distribuite());
+        if (guasto)
+            esito = stampaFallita();
+        else if (!letto)
+            esito = erroreStampa(3024, letto.messaggio());
+        else if (d.distribuite() < n)
+            esito = erroreStampa(3021, QStringLiteral("Nessun record corrente"));
+    });
+    if (!esito.ok())
+        return esito;
+    // A document still open is the PDF of a run without a printer.
+    return fine.ok() ? fine : stampaFallita();
+}
+
+} // namespace
+
+void impostaSchedine(Stampante &p)
+{
+    p.setScala(ScalaStampa::Millimetri);
+    Tratto t;
+    t.colore = 0;
+    t.pieno = true;
+    t.riempimento = 0;
+    p.setTratto(t);
+}
+
+void StampaInfo(Stampante &p, const Calibrazione &c, const QString &testo)
+{
+    const QPointF in = posizioneInfo(c);
+    p.setY(in.y());
+    p.setX(in.x());
+    p.setCarattere(QStringLiteral("Courier New"));
+    p.setGrassetto(false);
+    p.setDimensione(9);
+    p.stampa(testo);
+}
+
+void StampaSchedina(Stampante &p, const SchedinaStampata &s, const Calibrazione &c)
+{
+    const double raggio = c.diametro / 2;
+    for (const Segno &g : s.segni)
+        p.cerchio({g.x, g.y}, raggio);
+    StampaInfo(p, c, s.info);
+}
+
+Esito Schedine(AmbienteStampa &a, const RichiestaSchedine &r)
+{
+    const Colonne &col = m1().ColRid;
+    const std::int32_t n = col.numero();
+    return corsa(a, r, n, false, [&col, n](const auto &riga) {
+        for (std::int32_t i = 1; i <= n; ++i)
+            if (!riga(celleColonna(col.colonna(i))))
+                break;
+        return Esito::riuscito();
+    });
+}
+
+Esito SchedineAccorpate(AmbienteStampa &a, const RichiestaSchedine &r)
+{
+    const QString percorso = percorsoAccorpa();
+    return corsa(a, r, m1().NumColAccorpate, true,
+                 [&percorso](const auto &riga) { return ScorriAccorpa(percorso, riga); });
+}
+
+Esito StampaSchedine(AmbienteStampa &a, const RichiestaSchedine &r)
+{
+    return m1().NumColAccorpate < 1 ? Schedine(a, r) : SchedineAccorpate(a, r);
+}
+
+Esito StampaTest(ImpiantoStampa &impianto, const Calibrazione &c, bool avanzato)
+{
+    const QString documento = avanzato ? QStringLiteral("Test Avanzato") : QStringLiteral("Test");
+    Stampante p(impianto.dispositivo(m1().NomeSistema, documento));
+    p.inizia(documento);
+    impostaSchedine(p);
+    StampaInfo(p, c, avanzato ? QStringLiteral("Test Punti di Stampa (Avanzato)")
+                              : QStringLiteral("Test Punti di Stampa"));
+    for (const Segno &g : segniTest(c, avanzato))
+        p.cerchio({g.x, g.y}, c.diametro / 2);
+    if (!p.ok() || !p.fine().ok()) {
+        p.annulla();
+        return stampaFallita();
+    }
+    return {};
+}
+
+} // namespace mb13
