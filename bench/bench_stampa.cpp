@@ -1,7 +1,9 @@
-// The listing of 12,000 reduced columns (100 pages) into a PDF file.
+// The listing of 12,000 reduced columns (100 pages) and 10,000 reduced
+// coupons (one page each), into PDF files.
 
 #include "ambiente_bench.h"
 #include "stampacolonne.h"
+#include "stampaschedine.h"
 #include "stampante_qt.h"
 
 #include <QDir>
@@ -66,5 +68,33 @@ void BM_StampaColonne(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_StampaColonne)->Unit(benchmark::kMillisecond);
+
+void BM_Schedine(benchmark::State &state)
+{
+    applicazione();
+    bench::nuovoSistema(QStringLiteral("Bench"));
+    constexpr int schedine = 10000;
+    constexpr int n = 4 * schedine;
+    Colonne tutte;
+    bench::tutteLeColonne(tutte);
+    Modulo1 &m = m1();
+    for (int c = 1; c <= n; ++c)
+        m.ColRid.aggiungi(tutte.colonna(c * 37));
+    m.RestoSchedine = n % 4;
+    m.Opzioni[2] = QStringLiteral("0.5");
+
+    ImpiantoPdf impianto;
+    ProgressoNullo barra;
+    Attesa attesa;
+    Contorno contorno;
+    AmbienteStampa a{impianto, barra, attesa, contorno};
+    for (auto _ : state) {
+        if (!Schedine(a, {1, schedine, {}}).ok())
+            state.SkipWithError("the coupons failed");
+    }
+    state.counters["KB"] = double(QFileInfo(impianto.ultimo).size()) / 1024;
+    state.SetItemsProcessed(state.iterations() * schedine);
+}
+BENCHMARK(BM_Schedine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
