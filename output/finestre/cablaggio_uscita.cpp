@@ -5,6 +5,7 @@
 #include "frmdetta.h"
 #include "frmmiralbento.h"
 #include "frmpresenta.h"
+#include "frmschedine.h"
 #include "frmvedicol.h"
 #include "modulo1.h"
 #include "stampafinestra.h"
@@ -34,6 +35,7 @@ void registraComandiUscita(frmMIRALBENTO &f)
             return;
         apriComando(f, Voce::mnuDetta, [&f] { return new frmDETTA(f.dialoghi(), &f); });
     });
+    registraFinestra(f, Voce::mnuSchedine, [&f] { return new frmSCHEDINE(f, &f); });
     for (const DefinizioneVoce &d : tabellaVoci()) {
         if (*d.codiceStampa)
             f.registraComando(

@@ -217,13 +217,14 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     m1().ui.comandi.applica(Evento::RiduzioneConferma);
     finestra->sincronizza();
     // Usable by their stage, but their windows or print jobs are not built.
-    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche, Voce::mnuSchedine}) {
+    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche}) {
         EXPECT_TRUE(m1().ui.comandi[v].abilitata) << definizione(v).nome;
         EXPECT_FALSE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
     }
-    // The listings, the report page, the properties and the viewer are built.
+    // The listings, the report page, the properties, the viewer and the coupons are built.
     for (Voce v : {Voce::mnuIntegrale, Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl, Voce::mnuStampaPro,
-                   Voce::tmStampaPro, Voce::mnuProprieta, Voce::mnuVediColRid, Voce::tmVediColRid})
+                   Voce::tmStampaPro, Voce::mnuProprieta, Voce::mnuVediColRid, Voce::tmVediColRid, Voce::mnuSchedine,
+                   Voce::tmSchedine})
         EXPECT_TRUE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
     // Every command offered runs something.
     for (const DefinizioneVoce &d : tabellaVoci()) {

@@ -1,0 +1,297 @@
+#include "frmschedine.h"
+
+#include "attesafinestra.h"
+#include "casella.h"
+#include "dettatura.h"
+#include "disegni.h"
+#include "esitocaselle.h"
+#include "filetesto.h"
+#include "frmmiralbento.h"
+#include "modulo1.h"
+#include "stampaschedine.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTransform>
+#include <array>
+#include <cmath>
+
+namespace mb13 {
+
+namespace {
+
+constexpr int kDecimiMassimi = 200;
+
+QLabel *etichettaIn(QWidget *padre, const char *nome, const QString &testo, double l, double t, double w, double h,
+                    Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *e = new QLabel(testo, padre);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setAlignment(allineamento);
+    collocaTwips(e, l, t, w, h);
+    return e;
+}
+
+QGroupBox *riquadro(QWidget *padre, const char *nome, const QString &titolo, double l, double t, double w, double h)
+{
+    auto *f = new QGroupBox(titolo, padre);
+    f->setObjectName(QString::fromLatin1(nome));
+    collocaTwips(f, l, t, w, h);
+    return f;
+}
+
+QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, double l, double t, double w)
+{
+    auto *p = new QPushButton(testo, padre);
+    p->setObjectName(QString::fromLatin1(nome));
+    collocaTwips(p, l, t, w, 375);
+    return p;
+}
+
+QLineEdit *casella(QWidget *padre, const char *nome, const QString &testo, int lunghezza, double l, double t,
+                   FiltroTasti filtro)
+{
+    auto *c = new QLineEdit(testo, padre);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setMaxLength(lunghezza);
+    c->setAlignment(Qt::AlignRight);
+    collocaTwips(c, l, t, 780, 330);
+    new CasellaTesto(c, std::move(filtro));
+    return c;
+}
+
+QScrollBar *barra(QWidget *padre, const char *nome, Qt::Orientation o, double l, double t, double w, double h)
+{
+    auto *b = new QScrollBar(o, padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setRange(-kDecimiMassimi, kDecimiMassimi);
+    b->setSingleStep(1);
+    b->setPageStep(10);
+    collocaTwips(b, l, t, w, h);
+    return b;
+}
+
+// An offset label: the millimetres as a number text, trimmed ("-.3", "1.5").
+QString testoOffset(int decimi)
+{
+    return testoNumero(decimi / 10.0).trimmed();
+}
+
+} // namespace
+
+frmSCHEDINE::frmSCHEDINE(frmMIRALBENTO &principale, QWidget *parent)
+    : QDialog(parent), principale_(principale), dialoghi_(principale.dialoghi())
+{
+    costruisci();
+}
+
+frmSCHEDINE::~frmSCHEDINE() = default;
+
+void frmSCHEDINE::costruisci()
+{
+    setObjectName(QStringLiteral("frmSCHEDINE"));
+    setModal(true);
+    setFixedSize(twipsInPixel(7800), twipsInPixel(5040));
+
+    fraIntervallo = riquadro(this, "fraIntervallo", QStringLiteral("Intervallo Schedine"), 120, 60, 3600, 840);
+    Label3 = etichettaIn(fraIntervallo, "Label3", QStringLiteral("Dalla nr."), 120, 360, 780, 300);
+    txtDA = casella(fraIntervallo, "txtDA", QStringLiteral("1"), 6, 900, 330, soloCifre);
+    Label4 = etichettaIn(fraIntervallo, "Label4", QStringLiteral("alla nr."), 1800, 360, 720, 300);
+    txtA = casella(fraIntervallo, "txtA", QStringLiteral("1"), 6, 2580, 330, soloCifre);
+
+    fraStampante = riquadro(this, "fraStampante", QStringLiteral("Stampante Predefinita e Orientamento"), 120, 960,
+                            3600, 2520);
+    Image1 = new QLabel(fraStampante);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    collocaTwips(Image1, 960, 300, 1680, 1800);
+    // The coupon as it enters the printer: turned, its matches across.
+    const QPixmap schedina = immagineSchedinaDettatura(Image1->height(), Image1->width());
+    Image1->setPixmap(schedina.transformed(QTransform().rotate(-90)));
+    lblStampante = etichettaIn(fraStampante, "lblStampante", QString(), 120, 2160, 3360, 270, Qt::AlignCenter);
+
+    fraStampa = riquadro(this, "fraStampa", QStringLiteral("Stampa Schedine"), 120, 3540, 1980, 780);
+    cmdStampa = pulsante(fraStampa, "cmdStampa", QStringLiteral("&Stampa Schedine"), 120, 300, 1740);
+    cmdStampa->setDefault(true);
+    fraDaStampare = riquadro(this, "fraDaStampare", QStringLiteral("Schedine da Stampare"), 2160, 3540, 1560, 780);
+    lblTotSched = etichettaIn(fraDaStampare, "lblTotSched", QString(), 120, 330, 1320, 300, Qt::AlignCenter);
+
+    fraTest = riquadro(this, "fraTest", QStringLiteral("Test"), 3840, 60, 3840, 4260);
+    Label1 = etichettaIn(fraTest, "Label1", QStringLiteral("Verticale                        Orizzontale"), 240,
+                         300, 3480, 270);
+    vscAlto = barra(fraTest, "vscAlto", Qt::Vertical, 480, 600, 255, 1800);
+    lblVert = etichettaIn(fraTest, "lblVert", QStringLiteral("0"), 120, 2460, 1000, 270, Qt::AlignCenter);
+    vscSini = barra(fraTest, "vscSini", Qt::Horizontal, 1560, 1380, 2040, 255);
+    lblOriz = etichettaIn(fraTest, "lblOriz", QStringLiteral("0"), 2040, 1680, 1080, 270, Qt::AlignCenter);
+    Label2 = etichettaIn(fraTest, "Label2", QStringLiteral("Diametro Punto di Stampa                 mm"), 120,
+                         2820, 3600, 300);
+    txtDIA = casella(fraTest, "txtDIA", QStringLiteral("1,6"), 4, 2280, 2805, caratteriAmmessi(QStringLiteral("1234567890,")));
+    cmdOK = pulsante(fraTest, "cmdOK", QStringLiteral("&Memorizza"), 120, 3360, 1140);
+    cmdTest = pulsante(fraTest, "cmdTest", QStringLiteral("&Test"), 1320, 3360, 1080);
+    cmdTestAV = pulsante(fraTest, "cmdTestAV", QStringLiteral("Test &Avanzato"), 2460, 3360, 1260);
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("&Chiudi"), 6480, 4500, 1200);
+
+    // The load writes the boxes through their change handlers, so the label
+    // reads "10 su 10"; a single coupon leaves the design text and "1".
+    connect(txtDA, &QLineEdit::textChanged, this, &frmSCHEDINE::txtDA_Change);
+    connect(txtA, &QLineEdit::textChanged, this, &frmSCHEDINE::txtA_Change);
+    Form_Load();
+    connect(CasellaTesto::di(txtA), &CasellaTesto::uscita, this, &frmSCHEDINE::txtA_LostFocus);
+    connect(CasellaTesto::di(txtDIA), &CasellaTesto::uscita, this, &frmSCHEDINE::txtDIA_LostFocus);
+    connect(vscAlto, &QScrollBar::valueChanged, this, &frmSCHEDINE::vscAlto_Change);
+    connect(vscSini, &QScrollBar::valueChanged, this, &frmSCHEDINE::vscSini_Change);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSCHEDINE::cmdOK_Click);
+    connect(cmdTest, &QPushButton::clicked, this, &frmSCHEDINE::cmdTest_Click);
+    connect(cmdTestAV, &QPushButton::clicked, this, &frmSCHEDINE::cmdTestAV_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &frmSCHEDINE::cmdStampa_Click);
+    connect(cmdEsci, &QPushButton::clicked, this, &frmSCHEDINE::cmdEsci_Click);
+}
+
+std::int32_t frmSCHEDINE::numeroSchedine() const
+{
+    return mb13::numeroSchedine(colonneDaDistribuire());
+}
+
+void frmSCHEDINE::Form_Load()
+{
+    const Modulo1 &m = m1();
+    setWindowTitle(m.NomeSistema + QStringLiteral(" - Stampa Schedine"));
+    if (ImpiantoStampa *i = principale_.impiantoStampa())
+        lblStampante->setText(i->testoPannello());
+    const std::int32_t schedine = numeroSchedine();
+    lblTotSched->setText(QString::number(schedine));
+    txtDA->setText(QStringLiteral("1"));
+    txtA->setText(QString::number(schedine));
+
+    const Calibrazione c = leggiCalibrazione(percorsoCalibrazione(m.CartellaApp));
+    OffsetAlto = c.alto;
+    OffsetSinistra = c.sinistra;
+    DiametroPunto = c.diametro;
+    // The offsets were brought within the bars' reach when read.
+    vscAlto->setValue(int(std::nearbyint(OffsetAlto * 10)));
+    vscSini->setValue(int(std::nearbyint(OffsetSinistra * 10)));
+    txtDIA->setText(testoDiametro(DiametroPunto));
+    vscSini_Change();
+    vscAlto_Change();
+}
+
+void frmSCHEDINE::vscAlto_Change()
+{
+    lblVert->setText(testoOffset(vscAlto->value()));
+    OffsetAlto = vscAlto->value() / 10.0;
+}
+
+void frmSCHEDINE::vscSini_Change()
+{
+    lblOriz->setText(testoOffset(vscSini->value()));
+    OffsetSinistra = vscSini->value() / 10.0;
+}
+
+void frmSCHEDINE::scriviTotale()
+{
+    lblTotSched->setText(testoDaDettare(txtDA->text(), txtA->text()) + QStringLiteral(" su") +
+                         testoNumero(numeroSchedine()));
+}
+
+void frmSCHEDINE::txtDA_Change()
+{
+    const EsitoVerifica e = verificaDa(txtDA->text(), numeroSchedine());
+    if (e.ok)
+        scriviTotale();
+    const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
+    applicaEsito(dialoghi_, e, caselle, m1().NomeSistema);
+}
+
+void frmSCHEDINE::txtA_Change()
+{
+    scriviTotale();
+}
+
+void frmSCHEDINE::txtA_LostFocus()
+{
+    const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
+    applicaEsito(dialoghi_, verificaA(txtDA->text(), txtA->text(), numeroSchedine()), caselle, m1().NomeSistema);
+}
+
+void frmSCHEDINE::txtDIA_LostFocus()
+{
+    const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
+    applicaEsito(dialoghi_, verificaDiametro(txtDIA->text()), caselle, m1().NomeSistema);
+}
+
+bool frmSCHEDINE::diametroValido()
+{
+    const EsitoVerifica e = verificaDiametro(txtDIA->text());
+    if (!e.ok) {
+        // A button's check: the box the focus leaves reports nothing.
+        VerificaInCorso v;
+        const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
+        applicaEsito(dialoghi_, e, caselle, m1().NomeSistema);
+    }
+    return e.ok;
+}
+
+Calibrazione frmSCHEDINE::calibrazione() const
+{
+    Calibrazione c{OffsetAlto, OffsetSinistra, DiametroPunto};
+    if (const auto d = diametroCasella(txtDIA->text()))
+        c.diametro = *d;
+    return c;
+}
+
+void frmSCHEDINE::cmdOK_Click()
+{
+    if (!diametroValido())
+        return;
+    const Calibrazione c{vscAlto->value() / 10.0, vscSini->value() / 10.0, calibrazione().diametro};
+    mostra(dialoghi_, scriviCalibrazione(percorsoCalibrazione(m1().CartellaApp), c), m1().NomeSistema);
+}
+
+void frmSCHEDINE::stampaTest(bool avanzato)
+{
+    ImpiantoStampa *i = principale_.impiantoStampa();
+    if (!i || !diametroValido())
+        return;
+    mostra(dialoghi_, StampaTest(*i, calibrazione(), avanzato), kTitoloApp);
+}
+
+void frmSCHEDINE::cmdTest_Click()
+{
+    stampaTest(false);
+}
+
+void frmSCHEDINE::cmdTestAV_Click()
+{
+    stampaTest(true);
+}
+
+void frmSCHEDINE::cmdStampa_Click()
+{
+    ImpiantoStampa *i = principale_.impiantoStampa();
+    if (!i || !diametroValido())
+        return;
+    const RichiestaSchedine r{numeroCasella(txtDA->text()), numeroCasella(txtA->text()), calibrazione()};
+    Esito esito;
+    {
+        AttesaFinestra attesa(principale_);
+        ContornoFinestra contorno(this);
+        AmbienteStampa a{*i, principale_.progresso(), attesa, contorno};
+        esito = StampaSchedine(a, r);
+    }
+    if (!mostra(dialoghi_, esito, kTitoloApp)) {
+        // A run that failed takes the window with it.
+        reject();
+        return;
+    }
+    txtDA->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSCHEDINE::cmdEsci_Click()
+{
+    reject();
+}
+
+} // namespace mb13

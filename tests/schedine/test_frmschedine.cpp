@@ -1,0 +1,193 @@
+// The coupon window: its load from "DefPrnV.sys", the boxes' checks, the
+// calibration stored, the test prints and a run of coupons.
+#include "../finestre/ambiente.h"
+#include "barrastato.h"
+#include "cablaggio.h"
+#include "filetesto.h"
+#include "frmschedine.h"
+#include "schedine.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace mb13::test {
+namespace {
+
+class FinestraSchedine : public FinestraConCartella {
+protected:
+    void SetUp() override
+    {
+        FinestraConCartella::SetUp();
+        Modulo1 &m = m1();
+        m.NomeSistema = QStringLiteral("Prova");
+        m.Opzioni[2] = QStringLiteral("0.5");
+        colonne(37); // 10 coupons
+    }
+    void colonne(int n)
+    {
+        Modulo1 &m = m1();
+        m.ColRid.svuota();
+        for (int i = 1; i <= n; ++i)
+            m.ColRid.aggiungi(QString(13, QLatin1Char("1X2"[i % 3])).toLatin1().constData());
+        m.ColInt.ridimensiona(n);
+        m.Quote = 1;
+        m.ui.comandi.applica(Evento::RiduzioneConferma);
+        AggiornaBarraStato();
+        finestra->sincronizza();
+    }
+    std::unique_ptr<frmSCHEDINE> apri()
+    {
+        auto w = std::make_unique<frmSCHEDINE>(*finestra);
+        w->show();
+        return w;
+    }
+    QString calibrazione() const { return percorsoCalibrazione(cartella.path()); }
+    int cerchi() const { return int(impianto.di(Azione::Cerchio).size()); }
+};
+
+TEST_F(FinestraSchedine, LoadsWithTheDefaultsAndAllTheCoupons)
+{
+    const auto w = apri();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Prova - Stampa Schedine"));
+    EXPECT_EQ(w->txtDA->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtA->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->lblTotSched->text(), QStringLiteral("10 su 10"));
+    EXPECT_EQ(w->vscAlto->value(), 0);
+    EXPECT_EQ(w->vscSini->value(), 0);
+    EXPECT_EQ(w->lblVert->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->lblOriz->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->txtDIA->text(), QStringLiteral("1,6"));
+    EXPECT_EQ(w->vscAlto->minimum(), -200);
+    EXPECT_EQ(w->vscSini->maximum(), 200);
+    EXPECT_EQ(w->cmdStampa->text(), QStringLiteral("&Stampa Schedine"));
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+TEST_F(FinestraSchedine, WithOneCouponTheLabelShowsItAlone)
+{
+    colonne(3);
+    const auto w = apri();
+    EXPECT_EQ(w->txtA->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->lblTotSched->text(), QStringLiteral("1"));
+}
+
+TEST_F(FinestraSchedine, TheCalibrationStoredComesBackAtTheNextLoad)
+{
+    {
+        const auto w = apri();
+        w->vscAlto->setValue(15);
+        w->vscSini->setValue(-3);
+        EXPECT_EQ(w->lblVert->text(), QStringLiteral("1.5"));
+        EXPECT_EQ(w->lblOriz->text(), QStringLiteral("-.3"));
+        w->txtDIA->setText(QStringLiteral("2"));
+        w->cmdOK->click();
+    }
+    EXPECT_EQ(*leggiFile(calibrazione()), QByteArray("1.5\r\n-.3\r\n2\r\n"));
+    const auto w = apri();
+    EXPECT_EQ(w->vscAlto->value(), 15);
+    EXPECT_EQ(w->vscSini->value(), -3);
+    EXPECT_EQ(w->lblOriz->text(), QStringLiteral("-.3"));
+    EXPECT_DOUBLE_EQ(w->OffsetSinistra, -0.3);
+    EXPECT_EQ(w->txtDIA->text(), QStringLiteral("2"));
+}
+
+TEST_F(FinestraSchedine, ADamagedCalibrationFileOpensWithDefaultsAndClampedOffsets)
+{
+    QFile f(calibrazione());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("45\r\nxyz\r\n");
+    f.close();
+    const auto w = apri();
+    EXPECT_EQ(w->vscAlto->value(), 200);
+    EXPECT_EQ(w->lblVert->text(), QStringLiteral("20"));
+    EXPECT_EQ(w->vscSini->value(), 0);
+    EXPECT_EQ(w->txtDIA->text(), QStringLiteral("1,6"));
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+TEST_F(FinestraSchedine, ABadDiameterPrintsAndStoresNothing)
+{
+    const auto w = apri();
+    for (const char *t : {"", ",", "1,,6", "0"}) {
+        w->txtDIA->setText(QString::fromLatin1(t));
+        for (QPushButton *b : {w->cmdOK, w->cmdTest, w->cmdTestAV, w->cmdStampa}) {
+            dialoghi.risposta(Risposta::OK);
+            b->click();
+            EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Valore non consentito !")) << t;
+            EXPECT_EQ(dialoghi.ultima().titolo, QStringLiteral("Prova"));
+        }
+    }
+    w->txtDIA->setText(QStringLiteral("2,6"));
+    dialoghi.risposta(Risposta::OK);
+    w->cmdTest->click();
+    EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Valore Diametro Massimo = 2,5 mm !"));
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Esclamazione);
+    EXPECT_FALSE(QFile::exists(calibrazione()));
+    EXPECT_TRUE(impianto.iniziati.isEmpty());
+    EXPECT_EQ(w->txtDIA->text(), QStringLiteral("2,6")) << "the box keeps its text";
+}
+
+TEST_F(FinestraSchedine, TheRangeBoxesAnswerWrongValues)
+{
+    const auto w = apri();
+    dialoghi.risposta(Risposta::OK);
+    w->txtDA->setText(QString());
+    EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Valore non consentito !"));
+    dialoghi.risposta(Risposta::OK);
+    w->txtDA->setText(QStringLiteral("11"));
+    EXPECT_EQ(dialoghi.chiamate().size(), 2u);
+    w->txtDA->setText(QStringLiteral("5"));
+    w->txtA->setText(QStringLiteral("3"));
+    EXPECT_EQ(w->lblTotSched->text(), QStringLiteral("-1 su 10"));
+    EXPECT_EQ(dialoghi.chiamate().size(), 2u);
+}
+
+TEST_F(FinestraSchedine, TheTestPrintsDrawFourAndAHundredFiftySixDiscs)
+{
+    const auto w = apri();
+    w->txtDIA->setText(QStringLiteral("2"));
+    w->cmdTest->click();
+    EXPECT_EQ(cerchi(), 4);
+    w->cmdTestAV->click();
+    EXPECT_EQ(cerchi(), 4 + 156);
+    EXPECT_EQ(impianto.finiti.size(), 2);
+    EXPECT_NEAR(impianto.di(Azione::Cerchio).front().fine.x() / kTwipsMm, 1.0, 1e-9);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(FinestraSchedine, ARunPrintsTheRangeAndGivesTheFocusBack)
+{
+    const auto w = apri();
+    w->txtDA->setText(QStringLiteral("9"));
+    w->cmdStampa->click();
+    EXPECT_EQ(impianto.finiti.size(), 2);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->txtDA);
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+TEST_F(FinestraSchedine, AFailedRunShowsItsMessageAndClosesTheWindow)
+{
+    const auto w = apri();
+    impianto.falliscoAl(3);
+    dialoghi.risposta(Risposta::OK);
+    w->cmdStampa->click();
+    EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Stampa fallita ! (482)"));
+    EXPECT_EQ(dialoghi.ultima().titolo, QStringLiteral("MIRALBENTO 13"));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FinestraSchedine, TheCommandOpensTheWindow)
+{
+    finestra->eseguiComando(Voce::mnuSchedine);
+    ASSERT_EQ(modali.size(), 1u);
+    EXPECT_EQ(modali.back(), QStringLiteral("frmSCHEDINE"));
+}
+
+} // namespace
+} // namespace mb13::test
