@@ -14,15 +14,10 @@ namespace mb13 {
 
 void eseguiStampa(frmMIRALBENTO &f, const RichiestaStampa &richiesta)
 {
-    if (!richiesta.accorpate)
+    if (richiesta.accorpate)
+        StampaAccorpateDa(f, richiesta.argomento);
+    else
         StampaColonneDa(f, richiesta.argomento);
-}
-
-// The merged columns' print is not built yet: while the system is merged the
-// commands that would print them are offered disabled rather than doing nothing.
-bool stampaDisponibile(Voce v)
-{
-    return !stampaAccorpata(v);
 }
 
 void registraComandiUscita(frmMIRALBENTO &f)
@@ -38,8 +33,7 @@ void registraComandiUscita(frmMIRALBENTO &f)
     registraFinestra(f, Voce::mnuSchedine, [&f] { return new frmSCHEDINE(f, &f); });
     for (const DefinizioneVoce &d : tabellaVoci()) {
         if (*d.codiceStampa)
-            f.registraComando(
-                d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); }, [v = d.id] { return stampaDisponibile(v); });
+            f.registraComando(d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); });
     }
     // The properties window and the viewer print with the window disabled.
     Dialoghi &d = f.dialoghi();

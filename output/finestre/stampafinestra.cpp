@@ -3,11 +3,18 @@
 #include "attesafinestra.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
+#include "stampaaccorpate.h"
 #include "stampacolonne.h"
+
+#include <functional>
 
 namespace mb13 {
 
-void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante)
+namespace {
+
+// The job under the wait window; the message after the clean-up, so the wait
+// window is never left over it and the pointer is normal again.
+void eseguiDa(frmMIRALBENTO &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
 {
     ImpiantoStampa *impianto = f.impiantoStampa();
     if (!impianto)
@@ -17,12 +24,23 @@ void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante)
         AttesaFinestra attesa(f);
         ContornoFinestra contorno(chiamante);
         AmbienteStampa a{*impianto, f.progresso(), attesa, contorno};
-        esito = StampaColonne(modo, a);
+        esito = lavoro(a);
     }
     // The print dialog may have chosen another printer.
     f.aggiornaPannelloStampante();
-    // After the clean-up: no wait window over the message, the normal pointer.
     mostra(f.dialoghi(), esito, kTitoloApp);
+}
+
+} // namespace
+
+void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante)
+{
+    eseguiDa(f, chiamante, [&modo](AmbienteStampa &a) { return StampaColonne(modo, a); });
+}
+
+void StampaAccorpateDa(frmMIRALBENTO &f, const QString &prospetto)
+{
+    eseguiDa(f, nullptr, [&prospetto](AmbienteStampa &a) { return StampaAccorpate(prospetto, a); });
 }
 
 } // namespace mb13

@@ -15,4 +15,7 @@ class frmMIRALBENTO;
 // disabled meanwhile (nullptr for the main window's own commands).
 void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante = nullptr);
 
+// StampaAccorpate(prospetto), from the main window's commands.
+void StampaAccorpateDa(frmMIRALBENTO &f, const QString &prospetto);
+
 } // namespace mb13

@@ -1,10 +1,12 @@
 #include "ambiente.h"
 #include "barrastato.h"
 #include "carattere.h"
+#include "database.h"
 #include "frmabilita.h"
 #include "frmprocond.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
+#include "schema.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -232,15 +234,31 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
             EXPECT_TRUE(finestra->comandoRegistrato(comandoDi(d.id))) << d.nome;
         }
     }
-    // While merged, the reduced listings would print the merged columns, whose
-    // print is not built: offered disabled, and offered again once unmerged.
-    // The integral listing does not depend on the merge.
+    // While merged, the reduced listings print the merged columns: offered,
+    // and they reach the merged print. The integral listing does not depend
+    // on the merge.
+    QTemporaryDir programma;
+    ASSERT_TRUE(programma.isValid());
+    m1().CartellaApp = programma.path();
+    creaDatabaseSpedito(programma.path(), QStringLiteral("Accorpa.mdb"));
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(QDir(programma.path()).filePath(QStringLiteral("Accorpa.mdb"))));
+        Istruzione ins(db, QStringLiteral("INSERT INTO Colonne VALUES ('1X','1','1','1','1','1','1','1','1','1','1','1','1')"));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(ins.esegui());
+    }
     m1().NumColAccorpate = 3;
     finestra->sincronizza();
     for (Voce v : {Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl})
-        EXPECT_FALSE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
+        EXPECT_TRUE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
     EXPECT_TRUE(finestra->azione(Voce::mnuIntegrale)->isEnabled());
     EXPECT_EQ(m1().CodiceStampa.testo(), QStringLiteral("    ")) << "refreshing the commands stores no print code";
+    impianto.sceltaStampa(true);
+    finestra->eseguiComando(Voce::tmRidotto);
+    ASSERT_EQ(impianto.finiti.size(), 1);
+    EXPECT_TRUE(impianto.finiti.back().endsWith(QStringLiteral("Accorpate"))) << impianto.finiti.back().toStdString();
+    EXPECT_TRUE(impianto.testi(1).join(QLatin1Char('|')).contains(QStringLiteral("1X")));
     m1().NumColAccorpate = 0;
     finestra->sincronizza();
     for (Voce v : {Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl})

@@ -6,6 +6,7 @@
 
 #include "progresso_qt.h"
 
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -88,9 +89,19 @@ TEST_F(ComandiStampa, ACancelledPrintDialogDoesNothing)
 
 TEST_F(ComandiStampa, MergedColumnsAreNotPrintedAsReducedOnes)
 {
+    // The merged print reads its own database: here there is none, so it
+    // ends with its error, and no listing of the reduced columns is drawn.
+    QTemporaryDir programma;
+    m1().CartellaApp = programma.path();
     m1().NumColAccorpate = 2;
+    impianto.sceltaStampa(true);
+    dialoghi.risposta(Risposta::OK);
     finestra->eseguiComando(Voce::mnuRidotto);
+    EXPECT_EQ(impianto.dialoghiStampa, 1);
     EXPECT_TRUE(impianto.operazioni.empty());
+    ASSERT_FALSE(dialoghi.chiamate().empty());
+    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore"))) << dialoghi.ultima().testo.toStdString();
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Accorpa.mdb")));
 }
 
 } // namespace
