@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QFontMetrics>
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -113,11 +115,11 @@ void frmSCHEDINE::costruisci()
     Image1->setPixmap(schedina.transformed(QTransform().rotate(-90)));
     lblStampante = etichettaIn(fraStampante, "lblStampante", QString(), 120, 2160, 3360, 270, Qt::AlignCenter);
 
-    fraStampa = riquadro(this, "fraStampa", QStringLiteral("Stampa Schedine"), 120, 3540, 1980, 780);
-    cmdStampa = pulsante(fraStampa, "cmdStampa", QStringLiteral("&Stampa Schedine"), 120, 300, 1740);
+    fraStampa = riquadro(this, "fraStampa", QStringLiteral("Stampa Schedine"), 120, 3540, 1740, 780);
+    cmdStampa = pulsante(fraStampa, "cmdStampa", QStringLiteral("&Stampa Schedine"), 120, 300, 1500);
     cmdStampa->setDefault(true);
-    fraDaStampare = riquadro(this, "fraDaStampare", QStringLiteral("Schedine da Stampare"), 2160, 3540, 1560, 780);
-    lblTotSched = etichettaIn(fraDaStampare, "lblTotSched", QString(), 120, 330, 1320, 300, Qt::AlignCenter);
+    fraDaStampare = riquadro(this, "fraDaStampare", QStringLiteral("Schedine da Stampare"), 1920, 3540, 1800, 780);
+    lblTotSched = etichettaIn(fraDaStampare, "lblTotSched", QString(), 120, 330, 1560, 300, Qt::AlignCenter);
 
     fraTest = riquadro(this, "fraTest", QStringLiteral("Test"), 3840, 60, 3840, 4260);
     Label1 = etichettaIn(fraTest, "Label1", QStringLiteral("Verticale                        Orizzontale"), 240,
@@ -128,7 +130,12 @@ void frmSCHEDINE::costruisci()
     lblOriz = etichettaIn(fraTest, "lblOriz", QStringLiteral("0"), 2040, 1680, 1080, 270, Qt::AlignCenter);
     Label2 = etichettaIn(fraTest, "Label2", QStringLiteral("Diametro Punto di Stampa                 mm"), 120,
                          2820, 3600, 300);
-    txtDIA = casella(fraTest, "txtDIA", QStringLiteral("1,6"), 4, 2280, 2805, caratteriAmmessi(QStringLiteral("1234567890,")));
+    txtDIA = casella(fraTest, "txtDIA", QStringLiteral("1,6"), 4, 0, 2805, caratteriAmmessi(QStringLiteral("1234567890,")));
+    // The box stands in the blanks of its caption, before "mm".
+    const QFontMetrics fm(Label2->font());
+    const int prima = Label2->x() + fm.horizontalAdvance(QStringLiteral("Diametro Punto di Stampa  "));
+    const int mm = Label2->x() + fm.horizontalAdvance(Label2->text().chopped(2));
+    txtDIA->setGeometry(prima, txtDIA->y(), std::max(mm - prima - 4, twipsInPixel(600)), txtDIA->height());
     cmdOK = pulsante(fraTest, "cmdOK", QStringLiteral("&Memorizza"), 120, 3360, 1140);
     cmdTest = pulsante(fraTest, "cmdTest", QStringLiteral("&Test"), 1320, 3360, 1080);
     cmdTestAV = pulsante(fraTest, "cmdTestAV", QStringLiteral("Test &Avanzato"), 2460, 3360, 1260);
