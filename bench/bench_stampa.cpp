@@ -43,28 +43,38 @@ public:
     QString ultimo;
 };
 
-void BM_StampaColonne(benchmark::State &state)
+// n reduced columns of the largest system, every `passo`-th one.
+void ridotte(int n, int passo)
 {
-    applicazione();
     bench::nuovoSistema(QStringLiteral("Bench"));
-    constexpr int n = 12000;
     Colonne tutte;
     bench::tutteLeColonne(tutte);
     Modulo1 &m = m1();
     for (int c = 1; c <= n; ++c)
-        m.ColRid.aggiungi(tutte.colonna(c * 131));
-    m.RestoSchedine = n % 4;
+        m.ColRid.aggiungi(tutte.colonna(c * passo));
+    m.RestoSchedine = std::uint8_t(n % 4);
+}
 
+// A job's surroundings that show nothing, printing into a PDF file.
+struct AmbientePdf {
     ImpiantoPdf impianto;
     ProgressoNullo barra;
     Attesa attesa;
     Contorno contorno;
     AmbienteStampa a{impianto, barra, attesa, contorno};
+};
+
+void BM_StampaColonne(benchmark::State &state)
+{
+    applicazione();
+    constexpr int n = 12000;
+    ridotte(n, 131);
+    AmbientePdf pdf;
     for (auto _ : state) {
-        if (!StampaColonne(QStringLiteral("VCCR"), a).ok())
+        if (!StampaColonne(QStringLiteral("VCCR"), pdf.a).ok())
             state.SkipWithError("the listing failed");
     }
-    state.counters["KB"] = double(QFileInfo(impianto.ultimo).size()) / 1024;
+    state.counters["KB"] = double(QFileInfo(pdf.impianto.ultimo).size()) / 1024;
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_StampaColonne)->Unit(benchmark::kMillisecond);
@@ -72,27 +82,15 @@ BENCHMARK(BM_StampaColonne)->Unit(benchmark::kMillisecond);
 void BM_Schedine(benchmark::State &state)
 {
     applicazione();
-    bench::nuovoSistema(QStringLiteral("Bench"));
     constexpr int schedine = 10000;
-    constexpr int n = 4 * schedine;
-    Colonne tutte;
-    bench::tutteLeColonne(tutte);
-    Modulo1 &m = m1();
-    for (int c = 1; c <= n; ++c)
-        m.ColRid.aggiungi(tutte.colonna(c * 37));
-    m.RestoSchedine = n % 4;
-    m.Opzioni[2] = QStringLiteral("0.5");
-
-    ImpiantoPdf impianto;
-    ProgressoNullo barra;
-    Attesa attesa;
-    Contorno contorno;
-    AmbienteStampa a{impianto, barra, attesa, contorno};
+    ridotte(4 * schedine, 37);
+    m1().Opzioni[2] = QStringLiteral("0.5");
+    AmbientePdf pdf;
     for (auto _ : state) {
-        if (!Schedine(a, {1, schedine, {}}).ok())
+        if (!Schedine(pdf.a, {1, schedine, {}}).ok())
             state.SkipWithError("the coupons failed");
     }
-    state.counters["KB"] = double(QFileInfo(impianto.ultimo).size()) / 1024;
+    state.counters["KB"] = double(QFileInfo(pdf.impianto.ultimo).size()) / 1024;
     state.SetItemsProcessed(state.iterations() * schedine);
 }
 BENCHMARK(BM_Schedine)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -26,19 +26,14 @@ const QColor kFondoSegno(224, 224, 224);
 QLabel *etichettaIn(QWidget *padre, const QString &nome, const QString &testo, double l, double t, double w,
                     double h, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *e = new QLabel(testo, padre);
-    e->setObjectName(nome);
+    QLabel *e = etichettaTwips(padre, nome, testo, l, t, w, h);
     e->setAlignment(allineamento);
-    collocaTwips(e, l, t, w, h);
     return e;
 }
 
 QGroupBox *riquadro(QWidget *padre, const char *nome, const QString &titolo, double l, double t, double w, double h)
 {
-    auto *f = new QGroupBox(titolo, padre);
-    f->setObjectName(QString::fromLatin1(nome));
-    collocaTwips(f, l, t, w, h);
-    return f;
+    return riquadroTwips(padre, QString::fromLatin1(nome), titolo, l, t, w, h);
 }
 
 QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, double t)

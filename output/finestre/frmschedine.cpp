@@ -31,27 +31,19 @@ constexpr int kDecimiMassimi = 200;
 QLabel *etichettaIn(QWidget *padre, const char *nome, const QString &testo, double l, double t, double w, double h,
                     Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *e = new QLabel(testo, padre);
-    e->setObjectName(QString::fromLatin1(nome));
+    QLabel *e = etichettaTwips(padre, QString::fromLatin1(nome), testo, l, t, w, h);
     e->setAlignment(allineamento);
-    collocaTwips(e, l, t, w, h);
     return e;
 }
 
 QGroupBox *riquadro(QWidget *padre, const char *nome, const QString &titolo, double l, double t, double w, double h)
 {
-    auto *f = new QGroupBox(titolo, padre);
-    f->setObjectName(QString::fromLatin1(nome));
-    collocaTwips(f, l, t, w, h);
-    return f;
+    return riquadroTwips(padre, QString::fromLatin1(nome), titolo, l, t, w, h);
 }
 
 QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, double l, double t, double w)
 {
-    auto *p = new QPushButton(testo, padre);
-    p->setObjectName(QString::fromLatin1(nome));
-    collocaTwips(p, l, t, w, 375);
-    return p;
+    return pulsanteTwips(padre, QString::fromLatin1(nome), testo, l, t, w, 375);
 }
 
 QLineEdit *casella(QWidget *padre, const char *nome, const QString &testo, int lunghezza, double l, double t,

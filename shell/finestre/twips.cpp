@@ -1,5 +1,6 @@
 #include "twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,6 +28,12 @@ QPushButton *pulsanteTwips(QWidget *padre, const QString &nome, const QString &t
                            double larghezza, double altezza)
 {
     return nuovo<QPushButton>(padre, nome, testo, sinistra, alto, larghezza, altezza);
+}
+
+QGroupBox *riquadroTwips(QWidget *padre, const QString &nome, const QString &titolo, double sinistra, double alto,
+                         double larghezza, double altezza)
+{
+    return nuovo<QGroupBox>(padre, nome, titolo, sinistra, alto, larghezza, altezza);
 }
 
 } // namespace mb13

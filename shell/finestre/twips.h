@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -40,5 +41,8 @@ QLabel *etichettaTwips(QWidget *padre, const QString &nome, const QString &testo
                        double larghezza, double altezza);
 QPushButton *pulsanteTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
                            double larghezza, double altezza);
+// A frame with its caption.
+QGroupBox *riquadroTwips(QWidget *padre, const QString &nome, const QString &titolo, double sinistra, double alto,
+                         double larghezza, double altezza);
 
 } // namespace mb13

@@ -10,6 +10,7 @@
 #include "dettatura.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
+#include "ridotto.h"
 #include "sistema.h"
 #include "suono_registrato.h"
 
@@ -95,42 +96,17 @@ protected:
     // A reduced system of these columns, as a confirmed reduction leaves it.
     void ridotto(const QStringList &colonne)
     {
-        Modulo1 &m = m1();
-        m.NomeSistema = QStringLiteral("Prova");
-        m.ColRid.svuota();
-        for (const QString &c : colonne)
-            m.ColRid.aggiungi(c.toLatin1().constData());
-        m.NumColAccorpate = 0;
-        AggiornaBarraStato();
+        m1().NomeSistema = QStringLiteral("Prova");
+        colonneRidotte(colonne);
     }
-
     // n reduced columns, column i all of one sign chosen by i.
-    void ridotto(int n)
-    {
-        QStringList c;
-        for (int i = 1; i <= n; ++i)
-            c << QString(13, QLatin1Char("1X2"[i % 3]));
-        ridotto(c);
-    }
-
+    void ridotto(int n) { ridotto(colonneDiUnSegno(n)); }
     // A merged system: "Accorpa.mdb" with these records (cells separated by
     // blanks) and NumColAccorpate as given (the records by default).
     void accorpato(const QStringList &record, int numero = -1)
     {
-        creaDatabaseSpedito(cartella.path(), QStringLiteral("Accorpa.mdb"));
-        Database db;
-        ASSERT_TRUE(db.apri(percorsoAccorpa()));
-        Istruzione ins(db, QStringLiteral("INSERT INTO Colonne VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        for (const QString &r : record) {
-            const QStringList celle = r.split(QLatin1Char(' '));
-            ASSERT_EQ(celle.size(), 13);
-            for (int k = 0; k < 13; ++k)
-                ins.lega(k + 1, celle[k]);
-            ASSERT_TRUE(ins.esegui());
-        }
-        ridotto(int(record.size()) * 2);
-        m1().NumColAccorpate = numero < 0 ? std::int32_t(record.size()) : numero;
-        AggiornaBarraStato();
+        m1().NomeSistema = QStringLiteral("Prova");
+        sistemaAccorpato(cartella.path(), record, numero);
     }
 
     Esito detta(std::int32_t da, std::int32_t a) { return d.cmdDetta(da, a); }

@@ -3,11 +3,10 @@
 // for the coupon print.
 
 #include "accorpa.h"
-#include "barrastato.h"
-#include "database.h"
 #include "lavoro_registrato.h"
 #include "lavorostampa.h"
 #include "modulo1.h"
+#include "ridotto.h"
 #include "schedine.h"
 #include "sistema.h"
 #include "stampante_registrata.h"
@@ -39,42 +38,9 @@ protected:
         m.Opzioni[2] = QStringLiteral("0.5");
     }
 
-    void ridotto(const QStringList &colonne)
-    {
-        Modulo1 &m = m1();
-        m.ColRid.svuota();
-        for (const QString &c : colonne)
-            m.ColRid.aggiungi(c.toLatin1().constData());
-        m.NumColAccorpate = 0;
-        AggiornaBarraStato();
-    }
-    // n reduced columns, column i all of one sign chosen by i.
-    void ridotto(int n)
-    {
-        QStringList c;
-        for (int i = 1; i <= n; ++i)
-            c << QString(13, QLatin1Char("1X2"[i % 3]));
-        ridotto(c);
-    }
-    // "Accorpa.mdb" with these records (cells separated by blanks) and
-    // NumColAccorpate as given (the records by default).
-    void accorpato(const QStringList &record, int numero = -1)
-    {
-        creaDatabaseSpedito(cartella.path(), QStringLiteral("Accorpa.mdb"));
-        Database db;
-        ASSERT_TRUE(db.apri(percorsoAccorpa()));
-        Istruzione ins(db, QStringLiteral("INSERT INTO Colonne VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        for (const QString &r : record) {
-            const QStringList celle = r.split(QLatin1Char(' '));
-            ASSERT_EQ(celle.size(), 13);
-            for (int k = 0; k < 13; ++k)
-                ins.lega(k + 1, celle[k]);
-            ASSERT_TRUE(ins.esegui());
-        }
-        ridotto(int(record.size()) * 2);
-        m1().NumColAccorpate = numero < 0 ? std::int32_t(record.size()) : numero;
-        AggiornaBarraStato();
-    }
+    void ridotto(const QStringList &colonne) { colonneRidotte(colonne); }
+    void ridotto(int n) { colonneRidotte(colonneDiUnSegno(n)); }
+    void accorpato(const QStringList &record, int numero = -1) { sistemaAccorpato(cartella.path(), record, numero); }
 
     // What each coupon received: split where a document ends or a page
     // begins, so it reads the same with a printer and in one PDF file.

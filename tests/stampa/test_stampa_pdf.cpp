@@ -1,7 +1,10 @@
 // The listing through the Qt printer layer into real PDF files.
 #include "qt_gtest.h"
+#include "ridotto.h"
+#include "stampaaccorpate.h"
 #include "stampacolonne.h"
 #include "stampante_qt.h"
+#include "stampaschedine.h"
 #include "supporto.h"
 
 #include <QDir>
@@ -108,6 +111,30 @@ TEST_F(StampaPdf, AListingOf121ColumnsIsAPdfOfTwoPagesThatFitsA4)
     EXPECT_LE(pdf.estensione.right(), pdf.area.width());
     EXPECT_LE(pdf.estensione.bottom(), pdf.area.height());
     EXPECT_LT(pdf.area.width(), 210 * kTwipsMm);
+}
+
+TEST_F(StampaPdf, ARunOfCouponsIsOneFileWithAPageEach)
+{
+    ASSERT_TRUE(pdf.cartella.isValid());
+    ridotto(9);
+    m1().Opzioni[2] = QStringLiteral("0.5");
+    ASSERT_TRUE(Schedine(ambientePdf, {1, 3, {0, 0, 1.6}}).ok());
+    const QStringList file = pdf.file();
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_EQ(pagineDelPdf(QDir(pdf.cartella.path()).filePath(file[0])), 3);
+}
+
+TEST_F(StampaPdf, TheMergedListingOf49ColumnsIsOneFileOfTwoPages)
+{
+    ASSERT_TRUE(pdf.cartella.isValid());
+    QTemporaryDir programma;
+    ASSERT_TRUE(programma.isValid());
+    m1().CartellaApp = programma.path();
+    sistemaAccorpato(programma.path(), QStringList(49, QStringLiteral("1X 1 X2 2 12 1 1 1 1 1 1 1 X")));
+    ASSERT_TRUE(StampaAccorpate(QStringLiteral("No"), ambientePdf).ok());
+    const QStringList file = pdf.file();
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_EQ(pagineDelPdf(QDir(pdf.cartella.path()).filePath(file[0])), 2);
 }
 
 TEST_F(StampaPdf, TheTabColumnsOfTheHeaderFont)
