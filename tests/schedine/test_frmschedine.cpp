@@ -171,6 +171,33 @@ TEST_F(FinestraSchedine, ARunPrintsTheRangeAndGivesTheFocusBack)
     EXPECT_TRUE(dialoghi.chiamate().empty());
 }
 
+// Notes, as each coupon's document is opened, whether the window was usable.
+class ImpiantoOsservato : public ImpiantoRegistrato {
+public:
+    std::unique_ptr<DispositivoStampa> dispositivo(const QString &sistema, const QString &documento) override
+    {
+        abilitata << (finestra && finestra->isEnabled());
+        return ImpiantoRegistrato::dispositivo(sistema, documento);
+    }
+    QWidget *finestra = nullptr;
+    QList<bool> abilitata;
+};
+
+TEST_F(FinestraSchedine, TheWindowIsDisabledWhileTheCouponsPrint)
+{
+    ImpiantoOsservato osservato;
+    finestra->setImpiantoStampa(osservato);
+    const auto w = apri();
+    osservato.finestra = w.get();
+    w->cmdStampa->click();
+    EXPECT_EQ(osservato.abilitata, (QList<bool>{false, false, false, false, false, false, false, false, false, false}));
+    EXPECT_TRUE(w->isEnabled());
+    // The test prints leave it as it is.
+    osservato.abilitata.clear();
+    w->cmdTest->click();
+    EXPECT_EQ(osservato.abilitata, QList<bool>{true});
+}
+
 TEST_F(FinestraSchedine, AFailedRunShowsItsMessageAndClosesTheWindow)
 {
     const auto w = apri();
