@@ -101,8 +101,8 @@ void listino(LavoroStampa &l, const std::vector<RecordAccorpato> &record)
 
 Esito StampaAccorpate(const QString &prospetto, AmbienteStampa &a)
 {
-    const DatiLavoro dati{QStringLiteral("Accorpate"), QStringLiteral("Stampa Colonne Accorpate in corso... Attendere !"),
-                          true};
+    const DatiLavoro dati{QStringLiteral("Accorpate"),
+                          QStringLiteral("Stampa Colonne Accorpate in corso... Attendere !"), true};
     Esito lettura;
     Esito fine = eseguiLavoroStampa(a, dati, [&](LavoroStampa &l) {
         // Read before anything is drawn: a missing or damaged table leaves

@@ -122,7 +122,8 @@ void frmSCHEDINE::costruisci()
     lblOriz = etichettaIn(fraTest, "lblOriz", QStringLiteral("0"), 2040, 1680, 1080, 270, Qt::AlignCenter);
     Label2 = etichettaIn(fraTest, "Label2", QStringLiteral("Diametro Punto di Stampa                 mm"), 120,
                          2820, 3600, 300);
-    txtDIA = casella(fraTest, "txtDIA", QStringLiteral("1,6"), 4, 0, 2805, caratteriAmmessi(QStringLiteral("1234567890,")));
+    txtDIA = casella(fraTest, "txtDIA", QStringLiteral("1,6"), 4, 0, 2805,
+                     caratteriAmmessi(QStringLiteral("1234567890,")));
     // The box stands in the blanks of its caption, before "mm".
     const QFontMetrics fm(Label2->font());
     const int prima = Label2->x() + fm.horizontalAdvance(QStringLiteral("Diametro Punto di Stampa  "));

@@ -1,12 +1,11 @@
 #include "ambiente.h"
 #include "barrastato.h"
 #include "carattere.h"
-#include "database.h"
 #include "frmabilita.h"
 #include "frmprocond.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
-#include "schema.h"
+#include "ridotto.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -240,14 +239,7 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     QTemporaryDir programma;
     ASSERT_TRUE(programma.isValid());
     m1().CartellaApp = programma.path();
-    creaDatabaseSpedito(programma.path(), QStringLiteral("Accorpa.mdb"));
-    {
-        Database db;
-        ASSERT_TRUE(db.apri(QDir(programma.path()).filePath(QStringLiteral("Accorpa.mdb"))));
-        Istruzione ins(db, QStringLiteral("INSERT INTO Colonne VALUES ('1X','1','1','1','1','1','1','1','1','1','1','1','1')"));
-        for (int i = 0; i < 3; ++i)
-            ASSERT_TRUE(ins.esegui());
-    }
+    scriviAccorpa(programma.path(), QStringList(3, QStringLiteral("1X 1 1 1 1 1 1 1 1 1 1 1 1")));
     m1().NumColAccorpate = 3;
     finestra->sincronizza();
     for (Voce v : {Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl})
