@@ -7,9 +7,7 @@
 
 namespace mb13 {
 
-namespace {
-
-const QStringList &nomiCampi()
+const QStringList &nomiCampiColonneVincenti()
 {
     static const QStringList nomi = [] {
         QStringList n{QStringLiteral("Anno"), QStringLiteral("Conc")};
@@ -22,6 +20,8 @@ const QStringList &nomiCampi()
     }();
     return nomi;
 }
+
+namespace {
 
 void legaTesto(Istruzione &ins, int indice, const QString &t)
 {
@@ -72,8 +72,21 @@ const QString &sqlInserimentoColonneVincenti()
         QStringList parametri;
         for (int i = 1; i <= kCampiColonneVincenti; ++i)
             parametri << QStringLiteral("?%1").arg(i);
-        return QStringLiteral("INSERT INTO ColonneVincenti (") + nomiCampi().join(QStringLiteral(", "))
+        return QStringLiteral("INSERT INTO ColonneVincenti (") + nomiCampiColonneVincenti().join(QStringLiteral(", "))
             + QStringLiteral(") VALUES (") + parametri.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }();
+    return sql;
+}
+
+const QString &sqlAggiornamentoColonneVincenti()
+{
+    static const QString sql = [] {
+        QStringList campi;
+        const QStringList &nomi = nomiCampiColonneVincenti();
+        for (int i = 0; i < kCampiColonneVincenti; ++i)
+            campi << nomi[i] + QStringLiteral(" = ?%1").arg(i + 1);
+        return QStringLiteral("UPDATE ColonneVincenti SET ") + campi.join(QStringLiteral(", "))
+               + QStringLiteral(" WHERE rowid = ?%1").arg(kCampiColonneVincenti + 1);
     }();
     return sql;
 }

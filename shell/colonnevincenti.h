@@ -8,6 +8,7 @@
 #include "tipi.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace mb13 {
@@ -49,6 +50,11 @@ RecordColonneVincenti recordEsportato(const char *colonna);
 
 // "INSERT INTO ColonneVincenti (Anno, ..., FC) VALUES (?1, ..., ?32)", built once.
 const QString &sqlInserimentoColonneVincenti();
+// "UPDATE ColonneVincenti SET Anno = ?1, ..., FC = ?32 WHERE rowid = ?33":
+// every field of one record, found by its key.
+const QString &sqlAggiornamentoColonneVincenti();
+// The 32 field names, in the order of their positions.
+const QStringList &nomiCampiColonneVincenti();
 // Binds the 32 fields of `r` to parameters 1..32 of `ins`.
 void legaRecord(Istruzione &ins, const RecordColonneVincenti &r);
 // The record at the current row of a "SELECT *" over the table.

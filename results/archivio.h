@@ -1,0 +1,80 @@
+#pragma once
+// The archive of winning columns, table ColonneVincenti of "ColVin13.mdb":
+// every record with its row key, so that a window showing the records in
+// any order always edits or deletes the record it shows; the record
+// editor's rules; the recompute of every record's measures.
+
+#include "colonnevincenti.h"
+#include "database.h"
+#include "esito.h"
+#include "verifica.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace mb13 {
+
+// One record and the key that finds it again (its rowid).
+struct RigaArchivio {
+    qint64 chiave = 0;
+    RecordColonneVincenti record;
+};
+
+// "ColVin13.mdb" of the program folder.
+QString percorsoArchivio(const QString &cartellaApp);
+
+class ArchivioColonne {
+public:
+    ArchivioColonne() = default;
+    ArchivioColonne(const ArchivioColonne &) = delete;
+    ArchivioColonne &operator=(const ArchivioColonne &) = delete;
+
+    // Opens an existing archive and reads it once, so that a damaged or
+    // locked file is refused here, before any window relies on it. The
+    // archive is never created.
+    Esito apri(const QString &percorso);
+    void chiudi() { db_.chiudi(); }
+    bool aperto() const { return db_.aperto(); }
+
+    // Every record, by season, then contest number as a number, then the
+    // order in which they were added.
+    Risultato<std::vector<RigaArchivio>> leggi();
+    Risultato<std::int32_t> conta();
+    // Each write stores all 32 fields, the measures computed from the signs.
+    Risultato<qint64> inserisci(const RecordColonneVincenti &r);
+    Esito aggiorna(qint64 chiave, const RecordColonneVincenti &r);
+    Esito cancella(qint64 chiave);
+    // Recomputes Comp and the measures of every record from its signs, in
+    // one transaction.
+    Esito ricalcolaTutte();
+
+private:
+    Esito fallito(const QString &azione, const QString &motivo) const;
+    Database db_;
+    QString percorso_;
+};
+
+// ---- The record editor's boxes: 0 Anno, 1 Conc, 2..14 the signs, 15 Serie,
+// 16 Post.
+inline constexpr int kCaselleRecord = 17;
+using CaselleRecord = std::array<QString, kCaselleRecord>;
+
+inline const QString kCasellaVuota = QStringLiteral("Rilevata casella vuota su Colonna Vincente !");
+inline const QString kDatiConcorso = QStringLiteral("Inserire correttamente i Dati del Concorso !");
+inline const QString kPosticipo = QStringLiteral("Inserire il valore 'Posticipo/i in fondo'");
+
+// The checks of "&OK", in their order; `fuoco` is the box the message is
+// about. The contest number must be 1 or 2 digits, so that it orders as a
+// number.
+EsitoVerifica verificaRecord(const CaselleRecord &c);
+// The boxes of a stored record, and the record the boxes describe.
+CaselleRecord caselleDaRecord(const RecordColonneVincenti &r);
+RecordColonneVincenti recordDaCaselle(const CaselleRecord &c);
+
+// "NUOV" boxes: the contest number of the current system (record 16 of the
+// match table, its first 2 characters).
+QString concorsoCorrente();
+
+} // namespace mb13

@@ -1,0 +1,39 @@
+#pragma once
+// The archive listing, 40 records a page in Courier New 11 landscape, and the
+// page header that it shares with the statistics listing.
+
+#include "archivio.h"
+#include "lavorostampa.h"
+
+#include <QString>
+#include <vector>
+
+namespace mb13 {
+
+// What the statistics window was asked for, as its header tells it.
+struct FiltroStatistiche {
+    enum class Scelta { Tutte, Stagione, Ultime };
+    Scelta scelta = Scelta::Tutte;
+    QString stagione; // txtStagione
+    QString ultime;   // txtUltime
+    bool posticipo = false, complete = false;
+    bool serieA = false, serieABC = false, serieBOC = false, serieIND = false, serieVAR = false;
+};
+
+inline constexpr int kRigheArchivioPagina = 40;
+
+// The header of a listing of `n` records at the printer's position: `tipo`
+// "Totale" (the archive) or "Parziale" (the statistics, with `filtro`).
+void StampaIntestazioneArchivio(Stampante &p, const QString &tipo, std::int32_t n,
+                                const FiltroStatistiche *filtro = nullptr);
+// The list of Serie of a statistics header: "A," only without "ABC", the
+// final comma removed.
+QString serieElaborate(const FiltroStatistiche &f);
+
+// One record line, from character column 1.
+QString rigaArchivio(const RecordColonneVincenti &r);
+
+// The listing of `righe`; its failure, if any, for mostra().
+Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &a);
+
+} // namespace mb13
