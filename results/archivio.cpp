@@ -172,16 +172,16 @@ EsitoVerifica verificaRecord(const CaselleRecord &c)
     };
     for (int i = kCampoPrimoSegno; i < kCampoPrimoSegno + kSegniColonna; ++i) {
         if (vuota(c[std::size_t(i)]))
-            return errore(kCasellaVuota, i);
+            return errore(kSegnoVuotoArchivio, i);
     }
     static const QRegularExpression concorso(QStringLiteral("^[0-9]{1,2}$"));
     const QString anno = c[0].trimmed();
     if (anno.isEmpty() || anno.size() != 9)
-        return errore(kDatiConcorso, 0);
+        return errore(kDatiConcorsoArchivio, 0);
     if (!concorso.match(c[1].trimmed()).hasMatch())
-        return errore(kDatiConcorso, 1);
+        return errore(kDatiConcorsoArchivio, 1);
     if (vuota(c[16]))
-        return errore(kPosticipo, 16);
+        return errore(kPosticipoArchivio, 16);
     return EsitoVerifica::riuscita();
 }
 

@@ -61,9 +61,9 @@ private:
 inline constexpr int kCaselleRecord = 17;
 using CaselleRecord = std::array<QString, kCaselleRecord>;
 
-inline const QString kCasellaVuota = QStringLiteral("Rilevata casella vuota su Colonna Vincente !");
-inline const QString kDatiConcorso = QStringLiteral("Inserire correttamente i Dati del Concorso !");
-inline const QString kPosticipo = QStringLiteral("Inserire il valore 'Posticipo/i in fondo'");
+inline const QString kSegnoVuotoArchivio = QStringLiteral("Rilevata casella vuota su Colonna Vincente !");
+inline const QString kDatiConcorsoArchivio = QStringLiteral("Inserire correttamente i Dati del Concorso !");
+inline const QString kPosticipoArchivio = QStringLiteral("Inserire il valore 'Posticipo/i in fondo'");
 
 // The checks of "&OK", in their order; `fuoco` is the box the message is
 // about. The contest number must be 1 or 2 digits, so that it orders as a

@@ -1,10 +1,35 @@
 #include "cablaggio.h"
 
+#include "attesafinestra.h"
+#include "frmarchivio.h"
 #include "frmcontrolla.h"
 #include "frmmiralbento.h"
 #include "frmrisultati.h"
+#include "modulo1.h"
+#include "stampaarchivio.h"
 
 namespace mb13 {
+
+namespace {
+
+// The archive listing shows no wait window: the pointer, the progress bar
+// and the archive window disabled while it prints.
+void StampaArchivioDa(frmMIRALBENTO &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
+{
+    ImpiantoStampa *impianto = f.impiantoStampa();
+    if (!impianto)
+        return;
+    Esito esito;
+    {
+        Attesa senzaFinestra;
+        ContornoFinestra contorno(chiamante);
+        AmbienteStampa a{*impianto, f.progresso(), senzaFinestra, contorno};
+        esito = StampaArchivio(righe, a);
+    }
+    mostra(f.dialoghi(), esito, kTitoloApp);
+}
+
+} // namespace
 
 void registraComandiRisultati(frmMIRALBENTO &f)
 {
@@ -13,6 +38,20 @@ void registraComandiRisultati(frmMIRALBENTO &f)
         registraFinestra(f, v, [&f] { return new frmCONTROLLA(&f); });
     registraFinestra(f, Voce::mnuRisultati,
                      [&f] { return new frmRISULTATI(f.dialoghi(), f.impiantoStampa(), &f); });
+
+    // A damaged or locked archive is refused before the window opens.
+    f.registraComando(Voce::mnuAggiungiCol, [&f] {
+        auto archivio = std::make_unique<ArchivioColonne>();
+        if (!mostra(f.dialoghi(), archivio->apri(percorsoArchivio(m1().CartellaApp)), kTitoloApp))
+            return;
+        apriComando(f, Voce::mnuAggiungiCol, [&f, &archivio] {
+            return new frmARCHIVIO(f.dialoghi(), std::move(archivio),
+                                   [&f](const std::vector<RigaArchivio> &righe, QWidget *chiamante) {
+                                       StampaArchivioDa(f, righe, chiamante);
+                                   },
+                                   &f);
+        });
+    });
 }
 
 } // namespace mb13

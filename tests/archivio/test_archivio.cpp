@@ -171,13 +171,13 @@ TEST(RegoleRecord, LOrdineEIMessaggiDelleVerifiche)
         {"2025-2026", "17", "1X2-X21X21X21", "No", nullptr, 0},
         {" 2025-2026 ", " 7", "1X21X21X21X21", "Si", nullptr, 0},
         // Every check fails: the empty sign box comes first.
-        {"", "", "1X21X2.X21X21", "", &kCasellaVuota, 8},
-        {"2025-202", "7", "1X21X21X21X21", "", &kDatiConcorso, 0},
-        {"", "7", "1X21X21X21X21", "Si", &kDatiConcorso, 0},
-        {"2025-2026", "", "1X21X21X21X21", "", &kDatiConcorso, 1},
-        {"2025-2026", "123", "1X21X21X21X21", "Si", &kDatiConcorso, 1},
-        {"2025-2026", "1a", "1X21X21X21X21", "Si", &kDatiConcorso, 1},
-        {"2025-2026", "7", "1X21X21X21X21", " ", &kPosticipo, 16},
+        {"", "", "1X21X2.X21X21", "", &kSegnoVuotoArchivio, 8},
+        {"2025-202", "7", "1X21X21X21X21", "", &kDatiConcorsoArchivio, 0},
+        {"", "7", "1X21X21X21X21", "Si", &kDatiConcorsoArchivio, 0},
+        {"2025-2026", "", "1X21X21X21X21", "", &kDatiConcorsoArchivio, 1},
+        {"2025-2026", "123", "1X21X21X21X21", "Si", &kDatiConcorsoArchivio, 1},
+        {"2025-2026", "1a", "1X21X21X21X21", "Si", &kDatiConcorsoArchivio, 1},
+        {"2025-2026", "7", "1X21X21X21X21", " ", &kPosticipoArchivio, 16},
     };
     for (const Caso &c : casi) {
         const EsitoVerifica e = verificaRecord(caselle(c.anno, c.conc, c.segni, c.post));

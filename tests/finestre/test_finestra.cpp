@@ -201,9 +201,9 @@ TEST_F(FinestraPrincipale, AfterTheResetOnlyTheAlwaysAvailableCommandsAreUsable)
             EXPECT_EQ(finestra->azione(d.id)->isEnabled(), raggiungibile(d.id)) << d.nome;
         }
     }
-    // The archive and the statistics have no window yet: they are not offered.
+    // The statistics have no window yet: they are not offered.
     std::set<Voce> attesi = usabiliDopoAvvio();
-    for (Voce v : {Voce::mnuAggiungiCol, Voce::mnuStatistiche, Voce::tmAggiungiCol, Voce::tmStatistiche})
+    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche})
         attesi.erase(v);
     EXPECT_EQ(usabili, attesi);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13"));
