@@ -5,9 +5,9 @@
 // records through frmRECORD, and the listing.
 
 #include "archivio.h"
+#include "modelloarchivio.h"
 #include "dialoghi.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -20,27 +20,6 @@ class QTableView;
 namespace mb13 {
 
 class frmRECORD;
-
-// The rows of the grid: the records in the archive's order, with their keys.
-class ModelloArchivio : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void imposta(std::vector<RigaArchivio> righe);
-    void sostituisci(int riga, const RigaArchivio &r);
-    const std::vector<RigaArchivio> &righe() const { return righe_; }
-
-    int rowCount(const QModelIndex &padre = {}) const override;
-    int columnCount(const QModelIndex &padre = {}) const override;
-    QVariant data(const QModelIndex &i, int ruolo) const override;
-    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override;
-
-    // The text of field `campo` (0..31) of a record, as the grid shows it.
-    static QString testoCampo(const RecordColonneVincenti &r, int campo);
-
-private:
-    std::vector<RigaArchivio> righe_;
-};
 
 class frmARCHIVIO : public QDialog {
     Q_OBJECT
