@@ -185,7 +185,7 @@ void frmARCHIVIO::cmdUlt_Click()
 
 void frmARCHIVIO::cmdVaiAnno_Click()
 {
-    const int anno = m1().oggi().year();
+    const int anno = oggi().year();
     const std::optional<QString> risposta =
         dialoghi_.input(QStringLiteral("Digitare l'Anno iniziale (AAAA)"), QStringLiteral("Scelta Anno"),
                         QStringLiteral("%1-%2").arg(anno - 1).arg(anno));
