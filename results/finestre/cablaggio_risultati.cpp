@@ -4,6 +4,7 @@
 #include "frmarchivio.h"
 #include "frmcontrolla.h"
 #include "frmmiralbento.h"
+#include "frmrecord.h"
 #include "frmrisultati.h"
 #include "modulo1.h"
 #include "stampaarchivio.h"
@@ -45,11 +46,14 @@ void registraComandiRisultati(frmMIRALBENTO &f)
         if (!mostra(f.dialoghi(), archivio->apri(percorsoArchivio(m1().CartellaApp)), kTitoloApp))
             return;
         apriComando(f, Voce::mnuAggiungiCol, [&f, &archivio] {
-            return new frmARCHIVIO(f.dialoghi(), std::move(archivio),
-                                   [&f](const std::vector<RigaArchivio> &righe, QWidget *chiamante) {
-                                       StampaArchivioDa(f, righe, chiamante);
-                                   },
-                                   &f);
+            auto *w = new frmARCHIVIO(f.dialoghi(), std::move(archivio),
+                                      [&f](const std::vector<RigaArchivio> &righe, QWidget *chiamante) {
+                                          StampaArchivioDa(f, righe, chiamante);
+                                      },
+                                      &f);
+            // The editor is centred on the main window, as the windows of the commands are.
+            w->setEditore([&f](frmRECORD &e) { f.apriFinestra(&e, ModoApertura::Modale); });
+            return w;
         });
     });
 }

@@ -125,6 +125,18 @@ TEST_F(FinestraArchivio, VaiCercaLaStagione)
     }
 }
 
+// The program sets no clock of its own: the default comes from today's date.
+TEST_F(FinestraArchivio, VaiSenzaOrologioDiProva)
+{
+    aggiungi("2025-2026", "3", "1111111111111");
+    apri();
+    m1().oggi = nullptr;
+    dialoghi.testo(std::nullopt);
+    f->cmdVaiAnno_Click();
+    const int anno = QDate::currentDate().year();
+    EXPECT_EQ(dialoghi.ultima().predefinitoTesto, QStringLiteral("%1-%2").arg(anno - 1).arg(anno));
+}
+
 // Inserted 10 first and 2 after: the second row is contest 10, and editing
 // it changes that record.
 TEST_F(FinestraArchivio, ModificaLaRigaSceltaPerChiave)
