@@ -310,5 +310,18 @@ TEST_F(Editore, LaVerificaFermaPrimaDiScrivere)
     EXPECT_EQ(r[0].record.Conc, QStringLiteral("7"));
 }
 
+TEST_F(Editore, EscRispondeComeAnnulla)
+{
+    apri("MODI", RigaArchivio{1, recordArchivio(QStringLiteral("2025-2026"), QStringLiteral("4"), "1111111111111",
+                                                 QStringLiteral("XYZ"), QStringLiteral("Si"))});
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Archivio - Modifica Colonna 4 del 2025-2026"));
+    // A code the list does not offer is kept, not replaced by another.
+    EXPECT_EQ(e->cboSerie->currentText(), QStringLiteral("XYZ"));
+    EXPECT_EQ(e->txtPro[15]->text(), QString());
+    QTest::keyClick(e.get(), Qt::Key_Escape);
+    EXPECT_EQ(m1().ModoArchivio, QString());
+    EXPECT_EQ(e->result(), int(QDialog::Rejected));
+}
+
 } // namespace
 } // namespace mb13::test
