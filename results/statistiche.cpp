@@ -1,0 +1,214 @@
+#include "statistiche.h"
+
+#include "database.h"
+#include <algorithm>
+
+namespace mb13 {
+
+namespace {
+
+// The N most recent records before any filter: newest season, then newest
+// contest; rowid keeps equal seasons and contests in a fixed order.
+const QString kUltime = QStringLiteral(
+    "(SELECT * FROM ColonneVincenti ORDER BY Anno DESC, Conc DESC, rowid DESC LIMIT ?)");
+
+QString segnaposti(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += i ? QStringLiteral(", ?") : QStringLiteral("?");
+    return s;
+}
+
+// " FROM <source> WHERE ..." with its values appended to `q`.
+void origineEFiltro(const FiltroStatistiche &f, Interrogazione &q)
+{
+    if (f.intervallo == Intervallo::Ultime) {
+        q.sql += QStringLiteral(" FROM ") + kUltime;
+        q.valori.emplace_back(f.ultime);
+    } else {
+        q.sql += QStringLiteral(" FROM ColonneVincenti");
+    }
+    auto valori = [&q](std::initializer_list<const char *> testi) {
+        for (const char *t : testi)
+            q.valori.emplace_back(QString::fromLatin1(t));
+    };
+    if (f.complete) {
+        q.sql += QStringLiteral(" WHERE (Comp = ?)");
+        valori({"Si"});
+    } else {
+        q.sql += QStringLiteral(" WHERE (Comp IN (?, ?))");
+        valori({"Si", "No"});
+    }
+    if (f.posticipo) {
+        q.sql += QStringLiteral(" AND (Post = ?)");
+        valori({"Si"});
+    } else {
+        q.sql += QStringLiteral(" AND (Post IN (?, ?))");
+        valori({"Si", "No"});
+    }
+    if (f.intervallo == Intervallo::Stagione) {
+        q.sql += QStringLiteral(" AND (Anno = ?)");
+        q.valori.emplace_back(f.stagione);
+    }
+    int spuntate = 0;
+    for (int i = 0; i < kNumeroSerie; ++i) {
+        if (f.serie[std::size_t(i)]) {
+            q.valori.emplace_back(QString::fromLatin1(codiciSerie()[std::size_t(i)]));
+            ++spuntate;
+        }
+    }
+    q.sql += QStringLiteral(" AND (Serie IN (") + segnaposti(spuntate) + QStringLiteral("))");
+}
+
+void lega(Istruzione &st, const std::vector<QVariant> &valori)
+{
+    for (std::size_t i = 0; i < valori.size(); ++i) {
+        const int indice = int(i) + 1;
+        if (valori[i].typeId() == QMetaType::Int)
+            st.lega(indice, valori[i].toInt());
+        else
+            st.lega(indice, valori[i].toString());
+    }
+}
+
+} // namespace
+
+const std::array<MisuraStatistica, kNumeroMisureStatistiche> &misureStatistiche()
+{
+    static const std::array<MisuraStatistica, kNumeroMisureStatistiche> misure{{
+        {"Presenze Segni 1", "S1", "Segni 1"},
+        {"Presenze Segni X", "SX", "Segni X"},
+        {"Presenze Segni 2", "S2", "Segni 2"},
+        {"Consecutività Segni 1", "SC1", "Segni 1 Cons."},
+        {"Consecutività Segni X", "SCX", "Segni X Cons."},
+        {"Consecutività Segni 2", "SC2", "Segni 2 Cons."},
+        {"Interruzioni Generali", "IG", "Interruzioni"},
+        {"Interruzioni Consecutive", "IC", "Interr. Cons."},
+        {"Simmetrie Generali", "SG", "Simmetrie"},
+        {"Simmetrie Consecutive", "SC", "Simm. Cons."},
+        {"Paralleli Generali", "PG", "Paralleli"},
+        {"Paralleli Consecutivi", "PC", "Par. Cons."},
+        {"Paralleli P3 Generali", "FG", "Paralleli P3"},
+        {"Paralleli P3 Consecutivi", "FC", "Par. P3 Con."},
+    }};
+    return misure;
+}
+
+const std::array<const char *, kNumeroSerie> &codiciSerie()
+{
+    static const std::array<const char *, kNumeroSerie> codici{"A__", "ABC", "BOC", "VAR", "IND"};
+    return codici;
+}
+
+Esito verificaFiltro(const FiltroStatistiche &f)
+{
+    for (bool b : f.serie) {
+        if (b)
+            return {};
+    }
+    return Esito::fallito(QStringLiteral("Selezionare almeno una casella Serie !"), Icona::Esclamazione);
+}
+
+Risultato<int> leggiUltime(const QString &testo)
+{
+    bool ok = false;
+    const QString t = testo.trimmed();
+    const int n = t.toInt(&ok);
+    // toInt takes a sign; only digits are a number of columns.
+    const bool cifre = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    if (!ok || !cifre || n < 1 || n > kMassimoUltime)
+        return Esito::fallito(QStringLiteral("Inserire un numero di Colonne da 1 a 9999 !"),
+                              Icona::Esclamazione);
+    return n;
+}
+
+Interrogazione sqlConteggio(const FiltroStatistiche &f, int misura)
+{
+    Q_ASSERT(misura >= 0 && misura < kNumeroMisureStatistiche);
+    const QString campo = QString::fromLatin1(misureStatistiche()[std::size_t(misura)].campo);
+    Interrogazione q;
+    q.sql = QStringLiteral("SELECT COUNT(%1) AS Colonne, %1").arg(campo);
+    origineEFiltro(f, q);
+    q.sql += QStringLiteral(" GROUP BY %1 ORDER BY COUNT(%1) DESC, %1").arg(campo);
+    return q;
+}
+
+Interrogazione sqlSelezione(const FiltroStatistiche &f)
+{
+    Interrogazione q;
+    q.sql = QStringLiteral("SELECT *");
+    origineEFiltro(f, q);
+    q.sql += QStringLiteral(" ORDER BY Anno, Conc, rowid");
+    return q;
+}
+
+int percentualeIntera(int conteggio, int totale)
+{
+    return totale > 0 ? int(qint64(conteggio) * 100 / totale) : 0;
+}
+
+Esito erroreStatistica(const QString &motivo)
+{
+    return Esito::fallito(QStringLiteral("Errore (") + motivo + QStringLiteral(")"));
+}
+
+Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroStatistiche &f,
+                                               int misura)
+{
+    if (misura < 0 || misura >= kNumeroMisureStatistiche)
+        return erroreStatistica(QStringLiteral("misura sconosciuta"));
+    Database db;
+    if (!db.apri(percorso))
+        return erroreStatistica(db.ultimoErrore());
+    const Interrogazione q = sqlConteggio(f, misura);
+    Istruzione st(db, q.sql);
+    if (!st.valida())
+        return erroreStatistica(st.ultimoErrore().isEmpty() ? db.ultimoErrore() : st.ultimoErrore());
+    lega(st, q.valori);
+    RisultatoStatistica r;
+    while (st.passo()) {
+        RigaStatistica riga;
+        riga.colonne = int(st.intero(0));
+        riga.valore = st.testo(1);
+        r.totale += riga.colonne;
+        r.righe.push_back(riga);
+    }
+    if (st.errore())
+        return erroreStatistica(st.ultimoErrore());
+    for (RigaStatistica &riga : r.righe)
+        riga.percentuale = percentualeIntera(riga.colonne, r.totale);
+    return r;
+}
+
+Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString &percorso,
+                                                                  const FiltroStatistiche &f)
+{
+    Database db;
+    if (!db.apri(percorso))
+        return erroreStatistica(db.ultimoErrore());
+    const Interrogazione q = sqlSelezione(f);
+    Istruzione st(db, q.sql);
+    if (!st.valida())
+        return erroreStatistica(st.ultimoErrore().isEmpty() ? db.ultimoErrore() : st.ultimoErrore());
+    lega(st, q.valori);
+    std::vector<RecordColonneVincenti> v;
+    while (st.passo())
+        v.push_back(leggiRecord(st));
+    if (st.errore())
+        return erroreStatistica(st.ultimoErrore());
+    return v;
+}
+
+Risultato<int> contaNumRec(const QString &percorso)
+{
+    Database db;
+    if (!db.apri(percorso))
+        return erroreStatistica(db.ultimoErrore());
+    Istruzione st(db, QStringLiteral("SELECT COUNT(*) FROM ColonneVincenti"));
+    if (!st.valida() || !st.passo())
+        return erroreStatistica(st.ultimoErrore().isEmpty() ? db.ultimoErrore() : st.ultimoErrore());
+    return int(st.intero(0));
+}
+
+} // namespace mb13

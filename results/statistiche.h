@@ -1,0 +1,92 @@
+#pragma once
+// The statistics over the archive of winning columns (ColonneVincenti in
+// "ColVin13.mdb"): how often each value of one column measure occurs among
+// the records that a filter chooses, and the records themselves for the
+// listing. The queries are built from the filter's fields: every value the
+// user typed is bound, the measure's column and the Serie codes come from
+// the fixed tables below.
+
+#include "colonnevincenti.h"
+#include "esito.h"
+
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <vector>
+
+namespace mb13 {
+
+inline constexpr int kNumeroMisureStatistiche = 14;
+inline constexpr int kNumeroSerie = 5;
+inline constexpr int kMassimoUltime = 9999;
+
+// One item of the measure list: its caption, the field it counts, the
+// heading of its value column.
+struct MisuraStatistica {
+    const char *voce;
+    const char *campo;
+    const char *intestazione;
+};
+const std::array<MisuraStatistica, kNumeroMisureStatistiche> &misureStatistiche();
+
+// The coupon kinds in the order of their boxes: A__, ABC, BOC, VAR, IND.
+enum SerieStatistica { SerieA, SerieABC, SerieBOC, SerieVAR, SerieIND };
+const std::array<const char *, kNumeroSerie> &codiciSerie();
+
+enum class Intervallo { Tutte, Stagione, Ultime };
+
+// The filter as the window's boxes hold it; the defaults are the window's
+// design state.
+struct FiltroStatistiche {
+    bool complete = true;
+    bool posticipo = false;
+    Intervallo intervallo = Intervallo::Ultime;
+    QString stagione; // compared as typed
+    int ultime = 0;   // 1..kMassimoUltime when intervallo is Ultime
+    std::array<bool, kNumeroSerie> serie{false, true, false, false, true};
+};
+
+// A statement and the values bound to ?1, ?2, ... in order.
+struct Interrogazione {
+    QString sql;
+    std::vector<QVariant> valori;
+};
+
+// "Selezionare almeno una casella Serie !" when no Serie is ticked.
+Esito verificaFiltro(const FiltroStatistiche &f);
+// The number of most recent columns as typed: a whole number 1..9999.
+Risultato<int> leggiUltime(const QString &testo);
+
+// The count of each value of measure `misura` (0..13) over the filter's
+// records, most frequent first, equal counts by ascending value. The most
+// recent N columns are taken before the filter.
+Interrogazione sqlConteggio(const FiltroStatistiche &f, int misura);
+// Every field of the filter's records in the order of season and contest.
+Interrogazione sqlSelezione(const FiltroStatistiche &f);
+
+struct RigaStatistica {
+    int colonne = 0;     // how many records have the value
+    QString valore;      // the measure's value as stored
+    int percentuale = 0; // whole part of colonne * 100 / total
+};
+struct RisultatoStatistica {
+    std::vector<RigaStatistica> righe;
+    int totale = 0;
+};
+
+// Whole part, rounded down, of conteggio * 100 / totale (0 for no total).
+int percentualeIntera(int conteggio, int totale);
+
+// Runs the count on the archive database `percorso`.
+Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroStatistiche &f,
+                                               int misura);
+// The filter's records, for the listing.
+Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString &percorso,
+                                                                  const FiltroStatistiche &f);
+// The number of records of the archive.
+Risultato<int> contaNumRec(const QString &percorso);
+
+// The message of a failed query: "Errore (" and the engine's words ")".
+Esito erroreStatistica(const QString &motivo);
+
+} // namespace mb13
