@@ -18,9 +18,9 @@ constexpr A figlia(const char *finestra)
 {
     return {finestra, ModoApertura::Figlia};
 }
-constexpr A principale(const char *finestra, double piuTopTwips)
+constexpr A principale(const char *finestra, double piuTopTwips, double piuLarghezzaTwips = 0)
 {
-    return {finestra, ModoApertura::Principale, piuTopTwips};
+    return {finestra, ModoApertura::Principale, piuTopTwips, A::Nessuno, "", piuLarghezzaTwips};
 }
 constexpr A conModo(const char *finestra, const char *modo, double piuTopTwips = 0)
 {

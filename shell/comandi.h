@@ -44,6 +44,9 @@ struct AperturaFinestra {
     double piuTopTwips = 0;
     enum Codice { Nessuno, ModoFinestra, TipoOperazione } codice = Nessuno;
     const char *valoreCodice = "";
+    // Added to the window's width when it is centred: a window that widens
+    // later is placed for its wider self.
+    double piuLarghezzaTwips = 0;
 };
 
 // Everything a command is, in one row. A toolbar button has a row of its own

@@ -6,6 +6,7 @@
 #include "frmmiralbento.h"
 #include "frmrecord.h"
 #include "frmrisultati.h"
+#include "frmstatistiche.h"
 #include "modulo1.h"
 #include "stampaarchivio.h"
 
@@ -56,6 +57,7 @@ void registraComandiRisultati(frmMIRALBENTO &f)
             return w;
         });
     });
+    registraFinestra(f, Voce::mnuStatistiche, [&f] { return new frmSTATISTICHE(f.dialoghi(), {}, &f); });
 }
 
 } // namespace mb13

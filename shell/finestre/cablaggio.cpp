@@ -30,9 +30,9 @@ void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &cre
     if (a->modo == ModoApertura::Modale) {
         // apriFinestra returns once the window has closed.
         const std::unique_ptr<QWidget> proprieta(w);
-        f.apriFinestra(w, a->modo, a->piuTopTwips);
+        f.apriFinestra(w, a->modo, a->piuTopTwips, a->piuLarghezzaTwips);
     } else {
-        f.apriFinestra(w, a->modo, a->piuTopTwips); // deleted when it closes
+        f.apriFinestra(w, a->modo, a->piuTopTwips, a->piuLarghezzaTwips); // deleted when it closes
     }
 }
 

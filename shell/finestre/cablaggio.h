@@ -22,7 +22,7 @@ void registraComandiSistema(frmMIRALBENTO &f);
 void registraComandiShell(frmMIRALBENTO &f);       // the current system, options, teams, about
 void registraComandiCostruzione(frmMIRALBENTO &f); // forecast, conditions, reduction, merge
 void registraComandiUscita(frmMIRALBENTO &f);      // the print commands
-void registraComandiRisultati(frmMIRALBENTO &f);   // check against the winning column, final results
+void registraComandiRisultati(frmMIRALBENTO &f);   // check against the winning column, final results, statistics
 
 // Opens the window of command `v` as its row says: the mode code is stored
 // before the window is built, since the window reads it when it loads; a

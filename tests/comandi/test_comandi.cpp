@@ -377,7 +377,12 @@ TEST_F(Comandi, WindowsGetTheirModeCodeFirst)
     // A button opens the window of its command; a command with no window opens none.
     EXPECT_EQ(aperturaPer(Voce::tmSegni), aperturaPer(Voce::mnuSegni));
     EXPECT_EQ(aperturaPer(Voce::mnuQuote), nullptr);
-    EXPECT_EQ(aperturaPer(Voce::mnuStatistiche), nullptr);
+    // The statistics are centred as wide as a search makes them.
+    const auto *statistiche = aperturaPer(Voce::tmStatistiche);
+    ASSERT_NE(statistiche, nullptr);
+    EXPECT_EQ(QString::fromLatin1(statistiche->finestra), QStringLiteral("frmSTATISTICHE"));
+    EXPECT_EQ(statistiche->modo, ModoApertura::Principale);
+    EXPECT_EQ(statistiche->piuLarghezzaTwips, 2850);
 }
 
 } // namespace

@@ -201,11 +201,8 @@ TEST_F(FinestraPrincipale, AfterTheResetOnlyTheAlwaysAvailableCommandsAreUsable)
             EXPECT_EQ(finestra->azione(d.id)->isEnabled(), raggiungibile(d.id)) << d.nome;
         }
     }
-    // The statistics have no window yet: they are not offered.
-    std::set<Voce> attesi = usabiliDopoAvvio();
-    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche})
-        attesi.erase(v);
-    EXPECT_EQ(usabili, attesi);
+    // Every command has its window or its job: all of them are offered.
+    EXPECT_EQ(usabili, usabiliDopoAvvio());
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13"));
 }
 
@@ -217,13 +214,10 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     m1().ui.comandi.applica(Evento::PronosticoCambiato);
     m1().ui.comandi.applica(Evento::RiduzioneConferma);
     finestra->sincronizza();
-    // Usable by their stage, but their windows or print jobs are not built.
-    for (Voce v : {Voce::mnuStatistiche, Voce::tmStatistiche}) {
-        EXPECT_TRUE(m1().ui.comandi[v].abilitata) << definizione(v).nome;
-        EXPECT_FALSE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
-    }
-    // The listings, the report page, the properties, the viewer and the coupons are built.
-    for (Voce v : {Voce::mnuIntegrale, Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl, Voce::mnuStampaPro,
+    // The listings, the report page, the properties, the viewer, the coupons, the archive and the
+    // statistics are built.
+    for (Voce v : {Voce::mnuAggiungiCol, Voce::tmAggiungiCol, Voce::mnuStatistiche, Voce::tmStatistiche,
+                   Voce::mnuIntegrale, Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl, Voce::mnuStampaPro,
                    Voce::tmStampaPro, Voce::mnuProprieta, Voce::mnuVediColRid, Voce::tmVediColRid, Voce::mnuSchedine,
                    Voce::tmSchedine})
         EXPECT_TRUE(finestra->azione(v)->isEnabled()) << definizione(v).nome;

@@ -14,6 +14,25 @@
 
 namespace mb13::test {
 
+// Appends `nuovi` to the archive table of the database `percorso`.
+inline void scriviArchivio(const QString &percorso, const std::vector<RecordColonneVincenti> &nuovi)
+{
+    Database db;
+    ASSERT_TRUE(db.apri(percorso));
+    Istruzione ins(db, sqlInserimentoColonneVincenti());
+    for (const RecordColonneVincenti &r : nuovi) {
+        legaRecord(ins, r);
+        ASSERT_TRUE(ins.esegui()) << ins.ultimoErrore().toStdString();
+    }
+}
+
+inline RecordColonneVincenti colonnaArchiviata(const char *anno, int conc, const char *colonna,
+                                               const char *serie = "ABC", const char *post = "No")
+{
+    return recordArchivio(QString::fromLatin1(anno), QString::number(conc), colonna, QString::fromLatin1(serie),
+                          QString::fromLatin1(post));
+}
+
 struct ArchivioProva {
     QTemporaryDir cartella;
     std::vector<RecordColonneVincenti> record; // in the order written (rowid)
@@ -24,14 +43,8 @@ struct ArchivioProva {
 
     void scrivi(const std::vector<RecordColonneVincenti> &nuovi)
     {
-        Database db;
-        ASSERT_TRUE(db.apri(percorso()));
-        Istruzione ins(db, sqlInserimentoColonneVincenti());
-        for (const RecordColonneVincenti &r : nuovi) {
-            legaRecord(ins, r);
-            ASSERT_TRUE(ins.esegui()) << ins.ultimoErrore().toStdString();
-            record.push_back(r);
-        }
+        scriviArchivio(percorso(), nuovi);
+        record.insert(record.end(), nuovi.begin(), nuovi.end());
     }
 
     // A spread of records: seasons 2019-2020..2022-2023, contests 1..15 in

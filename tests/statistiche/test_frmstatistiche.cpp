@@ -1,0 +1,271 @@
+// The statistics window as the user reaches it, from "Statistic&he".
+#include "../finestre/ambiente.h"
+#include "archivio_prova.h"
+#include "frmstatistiche.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace mb13::test {
+namespace {
+
+class FinestraStatistiche : public FinestraConSistemi {
+protected:
+    void SetUp() override
+    {
+        FinestraConSistemi::SetUp();
+        m1().Opzioni[4] = QStringLiteral("50");
+        m1().Opzioni[5] = QStringLiteral("2021-2022");
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(dialoghi.scriptEsaurito());
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FinestraConSistemi::TearDown();
+    }
+    QString archivio() const { return QDir(cartella.path()).filePath(QStringLiteral("ColVin13.mdb")); }
+
+    frmSTATISTICHE *apri()
+    {
+        finestra->eseguiComando(Voce::mnuStatistiche);
+        w = qobject_cast<frmSTATISTICHE *>(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")));
+        return w;
+    }
+    // The window as built by hand, with a listing that records its filters.
+    frmSTATISTICHE *apriConStampa()
+    {
+        w = new frmSTATISTICHE(dialoghi, [this](const FiltroStatistiche &f) {
+            stampati.push_back(f);
+            return esitoStampa;
+        }, finestra.get());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        return w;
+    }
+    QStringList riga(int r) const
+    {
+        QStringList celle;
+        for (int c = 0; c < w->GridSTAT->columnCount(); ++c)
+            celle << w->GridSTAT->item(r, c)->text();
+        return celle;
+    }
+    QStringList intestazioni() const
+    {
+        QStringList t;
+        for (int c = 0; c < w->GridSTAT->columnCount(); ++c)
+            t << w->GridSTAT->horizontalHeaderItem(c)->text();
+        return t;
+    }
+
+    QPointer<frmSTATISTICHE> w;
+    std::vector<FiltroStatistiche> stampati;
+    Esito esitoStampa;
+};
+
+TEST_F(FinestraStatistiche, OpensBesideTheMainWindowInItsDesignState)
+{
+    scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "1111111111111"),
+                                colonnaArchiviata("2020-2021", 2, "1X21X21X21X21")});
+    ASSERT_TRUE(apri());
+    EXPECT_TRUE(modali.empty());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("MIRALBENTO 13 - Statistiche"));
+    EXPECT_EQ(w->lblColArc->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->NumRec, 2);
+    EXPECT_EQ(w->txtUltime->text(), QStringLiteral("50"));
+    EXPECT_EQ(w->txtStagione->text(), QStringLiteral("2021-2022"));
+    EXPECT_TRUE(w->ckUltime->isChecked());
+    EXPECT_TRUE(w->ckComplete->isChecked());
+    EXPECT_FALSE(w->ckPosticipo->isChecked());
+    const bool serie[] = {false, true, false, false, true};
+    for (int i = 0; i < kNumeroSerie; ++i)
+        EXPECT_EQ(w->ckSerie[std::size_t(i)]->isChecked(), serie[i]) << i;
+    ASSERT_EQ(w->cboTipo->count(), 14);
+    EXPECT_EQ(w->cboTipo->currentText(), QStringLiteral("Presenze Segni 1"));
+    EXPECT_EQ(w->cboTipo->itemText(13), QStringLiteral("Paralleli P3 Consecutivi"));
+    EXPECT_FALSE(w->cmdStampa->isEnabled());
+    EXPECT_EQ(w->width(), twipsInPixel(6360));
+    // The command again brings the same window forward.
+    finestra->eseguiComando(Voce::tmStatistiche);
+    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")), w.data());
+}
+
+TEST_F(FinestraStatistiche, ASearchCountsShowsPercentagesAndWidensTheWindow)
+{
+    scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "2222222222222"),
+                                colonnaArchiviata("2020-2021", 2, "1111111111111"),
+                                colonnaArchiviata("2021-2022", 1, "1XXXXXXXXXXXX", "IND"),
+                                colonnaArchiviata("2021-2022", 2, "1111111111111", "VAR"),
+                                colonnaArchiviata("2021-2022", 3, "11111-1111111")});
+    ASSERT_TRUE(apri());
+    w->cmdRicerca->click();
+    EXPECT_EQ(w->lblTOT->text(), QStringLiteral("Tot Colonne: 3"));
+    EXPECT_EQ(intestazioni(), (QStringList{"Colonne", "Segni 1", "Perc. %"}));
+    ASSERT_EQ(w->GridSTAT->rowCount(), 3);
+    EXPECT_EQ(riga(0), (QStringList{"1", "0", "    33"}));
+    EXPECT_EQ(riga(1), (QStringList{"1", "1", "    33"}));
+    EXPECT_EQ(riga(2), (QStringList{"1", "13", "    33"}));
+    EXPECT_EQ(w->width(), twipsInPixel(9210));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Another measure, one season, every kind, incomplete columns too.
+    w->cboTipo->setCurrentIndex(6);
+    w->ckStagione->click();
+    w->txtStagione->setText(QStringLiteral("2021-2022"));
+    w->ckComplete->click();
+    for (QCheckBox *c : w->ckSerie)
+        c->setChecked(true);
+    w->cmdRicerca->click();
+    EXPECT_EQ(intestazioni().value(1), QStringLiteral("Interruzioni"));
+    EXPECT_EQ(w->lblTOT->text(), QStringLiteral("Tot Colonne: 3"));
+    ASSERT_EQ(w->GridSTAT->rowCount(), 3);
+    EXPECT_EQ(riga(0), (QStringList{"1", "0", "    33"}));  // 1111111111111
+    EXPECT_EQ(riga(1), (QStringList{"1", "1", "    33"}));  // 1XXXXXXXXXXXX
+    EXPECT_EQ(riga(2), (QStringList{"1", "2", "    33"}));  // the "-" breaks the run twice
+}
+
+TEST_F(FinestraStatistiche, NoSerieTickedIsRefusedWithNothingElseDone)
+{
+    ASSERT_TRUE(apri());
+    for (QCheckBox *c : w->ckSerie)
+        c->setChecked(false);
+    dialoghi.risposta(Risposta::OK);
+    w->cmdRicerca->click();
+    ASSERT_EQ(dialoghi.testiMessaggi(), QStringList{QStringLiteral("Selezionare almeno una casella Serie !")});
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Esclamazione);
+    EXPECT_EQ(dialoghi.ultima().titolo, QStringLiteral("MIRALBENTO 13"));
+    EXPECT_EQ(w->width(), twipsInPixel(6360));
+    EXPECT_EQ(w->lblTOT->text(), QString());
+}
+
+TEST_F(FinestraStatistiche, ABadNumberOfColumnsIsRefusedAndTheFocusGoesBackToItsBox)
+{
+    ASSERT_TRUE(apri());
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(w->txtUltime->maxLength(), 4);
+    for (const char *n : {"abc", "0", "-1", ""}) {
+        w->txtUltime->setText(QString::fromLatin1(n));
+        w->cmdRicerca->setFocus();
+        dialoghi.risposta(Risposta::OK);
+        w->cmdRicerca->click();
+        EXPECT_EQ(dialoghi.ultima().icona, Icona::Esclamazione) << n;
+        EXPECT_EQ(QApplication::focusWidget(), w->txtUltime) << n;
+        EXPECT_EQ(w->lblTOT->text(), QString()) << n;
+    }
+    EXPECT_EQ(dialoghi.testiMessaggi().size(), 4);
+    // With another interval the box is not read.
+    w->ckTutte->click();
+    w->cmdRicerca->click();
+    EXPECT_EQ(w->lblTOT->text(), QStringLiteral("Tot Colonne: 0"));
+}
+
+TEST_F(FinestraStatistiche, AFailedQueryIsOneMessageAndTheWindowStaysUsable)
+{
+    ASSERT_TRUE(apriConStampa());
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(archivio()));
+        ASSERT_TRUE(db.esegui(QStringLiteral("DROP TABLE ColonneVincenti")));
+    }
+    dialoghi.risposta(Risposta::OK);
+    w->cmdRicerca->click();
+    ASSERT_EQ(dialoghi.testiMessaggi().size(), 1);
+    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore ("))) << dialoghi.ultima().testo.toStdString();
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(w->cmdStampa->isEnabled());
+}
+
+TEST_F(FinestraStatistiche, PrintIntervalIsOfferedOnlyForTheSearchJustShown)
+{
+    scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "1111111111111")});
+    ASSERT_TRUE(apriConStampa());
+    w->cmdRicerca->click();
+    EXPECT_TRUE(w->cmdStampa->isEnabled());
+    // Another measure keeps the subset.
+    w->cboTipo->setCurrentIndex(3);
+    EXPECT_TRUE(w->cmdStampa->isEnabled());
+    // Every change of the filter disables it.
+    std::vector<std::function<void()>> cambi{
+        [&] { w->ckPosticipo->click(); }, [&] { w->ckComplete->click(); }, [&] { w->ckSerie[0]->click(); },
+        [&] { w->ckTutte->click(); },     [&] { w->ckStagione->click(); }, [&] { w->txtUltime->setText("7"); },
+        [&] { w->txtStagione->setText("2020-2021"); },
+    };
+    for (std::size_t i = 0; i < cambi.size(); ++i) {
+        w->ckUltime->setChecked(true);
+        w->txtUltime->setText(QStringLiteral("5"));
+        for (QCheckBox *c : w->ckSerie)
+            c->setChecked(true);
+        w->ckPosticipo->setChecked(false);
+        w->ckComplete->setChecked(true);
+        w->cmdRicerca->click();
+        ASSERT_TRUE(w->cmdStampa->isEnabled()) << i;
+        cambi[i]();
+        EXPECT_FALSE(w->cmdStampa->isEnabled()) << i;
+    }
+    // The listing gets the filter of the search; a new search is needed after it.
+    w->ckUltime->setChecked(true);
+    w->txtUltime->setText(QStringLiteral("5"));
+    w->cmdRicerca->click();
+    w->txtUltime->setText(QStringLiteral("6")); // typed after the search: not the subset shown
+    w->cmdRicerca->click();
+    w->cmdStampa->click();
+    ASSERT_EQ(stampati.size(), 1u);
+    EXPECT_EQ(stampati[0].ultime, 6);
+    EXPECT_EQ(stampati[0].intervallo, Intervallo::Ultime);
+    EXPECT_FALSE(w->cmdStampa->isEnabled());
+    // A search without rows leaves it disabled.
+    w->ckStagione->click();
+    w->txtStagione->setText(QStringLiteral("1999-2000"));
+    w->cmdRicerca->click();
+    EXPECT_EQ(w->lblTOT->text(), QStringLiteral("Tot Colonne: 0"));
+    EXPECT_EQ(w->GridSTAT->rowCount(), 0);
+    EXPECT_EQ(intestazioni().value(2), QStringLiteral("Perc. %"));
+    EXPECT_FALSE(w->cmdStampa->isEnabled());
+}
+
+TEST_F(FinestraStatistiche, WithoutAListingPrintIntervalStaysDisabled)
+{
+    scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "1111111111111")});
+    ASSERT_TRUE(apri());
+    w->cmdRicerca->click();
+    EXPECT_EQ(w->GridSTAT->rowCount(), 1);
+    EXPECT_FALSE(w->cmdStampa->isEnabled());
+}
+
+TEST_F(FinestraStatistiche, EnteringAnIntervalBoxChoosesItsOption)
+{
+    ASSERT_TRUE(apri());
+    QApplication::setActiveWindow(w);
+    w->ckTutte->click();
+    w->txtStagione->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(w->ckStagione->isChecked());
+    w->ckUltime->click();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtUltime);
+}
+
+TEST_F(FinestraStatistiche, AResetLeavesTheWindowOpen)
+{
+    ASSERT_TRUE(apri());
+    ++m1().ui.azzeramenti;
+    finestra->sincronizza();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+}
+
+} // namespace
+} // namespace mb13::test
