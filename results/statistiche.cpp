@@ -21,9 +21,9 @@ QString segnaposti(int n)
 }
 
 // " FROM <source> WHERE ..." with its values appended to `q`.
-void origineEFiltro(const FiltroStatistiche &f, Interrogazione &q)
+void origineEFiltro(const FiltroRicercaStatistiche &f, Interrogazione &q)
 {
-    if (f.intervallo == Intervallo::Ultime) {
+    if (f.intervallo == IntervalloStatistiche::Ultime) {
         q.sql += QStringLiteral(" FROM ") + kUltime;
         q.valori.emplace_back(f.ultime);
     } else {
@@ -47,7 +47,7 @@ void origineEFiltro(const FiltroStatistiche &f, Interrogazione &q)
         q.sql += QStringLiteral(" AND (Post IN (?, ?))");
         valori({"Si", "No"});
     }
-    if (f.intervallo == Intervallo::Stagione) {
+    if (f.intervallo == IntervalloStatistiche::Stagione) {
         q.sql += QStringLiteral(" AND (Anno = ?)");
         q.valori.emplace_back(f.stagione);
     }
@@ -101,7 +101,7 @@ const std::array<const char *, kNumeroSerie> &codiciSerie()
     return codici;
 }
 
-Esito verificaFiltro(const FiltroStatistiche &f)
+Esito verificaFiltro(const FiltroRicercaStatistiche &f)
 {
     for (bool b : f.serie) {
         if (b)
@@ -123,7 +123,7 @@ Risultato<int> leggiUltime(const QString &testo)
     return n;
 }
 
-Interrogazione sqlConteggio(const FiltroStatistiche &f, int misura)
+Interrogazione sqlConteggio(const FiltroRicercaStatistiche &f, int misura)
 {
     Q_ASSERT(misura >= 0 && misura < kNumeroMisureStatistiche);
     const QString campo = QString::fromLatin1(misureStatistiche()[std::size_t(misura)].campo);
@@ -134,7 +134,7 @@ Interrogazione sqlConteggio(const FiltroStatistiche &f, int misura)
     return q;
 }
 
-Interrogazione sqlSelezione(const FiltroStatistiche &f)
+Interrogazione sqlSelezione(const FiltroRicercaStatistiche &f)
 {
     Interrogazione q;
     q.sql = QStringLiteral("SELECT *");
@@ -153,7 +153,7 @@ Esito erroreStatistica(const QString &motivo)
     return Esito::fallito(QStringLiteral("Errore (") + motivo + QStringLiteral(")"));
 }
 
-Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroStatistiche &f,
+Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroRicercaStatistiche &f,
                                                int misura)
 {
     if (misura < 0 || misura >= kNumeroMisureStatistiche)
@@ -182,7 +182,7 @@ Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const Fi
 }
 
 Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString &percorso,
-                                                                  const FiltroStatistiche &f)
+                                                                  const FiltroRicercaStatistiche &f)
 {
     Database db;
     if (!db.apri(percorso))

@@ -33,14 +33,14 @@ const std::array<MisuraStatistica, kNumeroMisureStatistiche> &misureStatistiche(
 enum SerieStatistica { SerieA, SerieABC, SerieBOC, SerieVAR, SerieIND };
 const std::array<const char *, kNumeroSerie> &codiciSerie();
 
-enum class Intervallo { Tutte, Stagione, Ultime };
+enum class IntervalloStatistiche { Tutte, Stagione, Ultime };
 
 // The filter as the window's boxes hold it; the defaults are the window's
 // design state.
-struct FiltroStatistiche {
+struct FiltroRicercaStatistiche {
     bool complete = true;
     bool posticipo = false;
-    Intervallo intervallo = Intervallo::Ultime;
+    IntervalloStatistiche intervallo = IntervalloStatistiche::Ultime;
     QString stagione; // compared as typed
     int ultime = 0;   // 1..kMassimoUltime when intervallo is Ultime
     std::array<bool, kNumeroSerie> serie{false, true, false, false, true};
@@ -53,16 +53,16 @@ struct Interrogazione {
 };
 
 // "Selezionare almeno una casella Serie !" when no Serie is ticked.
-Esito verificaFiltro(const FiltroStatistiche &f);
+Esito verificaFiltro(const FiltroRicercaStatistiche &f);
 // The number of most recent columns as typed: a whole number 1..9999.
 Risultato<int> leggiUltime(const QString &testo);
 
 // The count of each value of measure `misura` (0..13) over the filter's
 // records, most frequent first, equal counts by ascending value. The most
 // recent N columns are taken before the filter.
-Interrogazione sqlConteggio(const FiltroStatistiche &f, int misura);
+Interrogazione sqlConteggio(const FiltroRicercaStatistiche &f, int misura);
 // Every field of the filter's records in the order of season and contest.
-Interrogazione sqlSelezione(const FiltroStatistiche &f);
+Interrogazione sqlSelezione(const FiltroRicercaStatistiche &f);
 
 struct RigaStatistica {
     int colonne = 0;     // how many records have the value
@@ -78,11 +78,11 @@ struct RisultatoStatistica {
 int percentualeIntera(int conteggio, int totale);
 
 // Runs the count on the archive database `percorso`.
-Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroStatistiche &f,
+Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroRicercaStatistiche &f,
                                                int misura);
 // The filter's records, for the listing.
 Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString &percorso,
-                                                                  const FiltroStatistiche &f);
+                                                                  const FiltroRicercaStatistiche &f);
 // The number of records of the archive.
 Risultato<int> contaNumRec(const QString &percorso);
 

@@ -67,7 +67,7 @@ void frmSTATISTICHE::creaFiltri()
     const char *nomi[kNumeroSerie] = {"ckSerieA", "ckSerieABC", "ckSerieBOC", "ckSerieVAR", "ckSerieIND"};
     const char *testi[kNumeroSerie] = {"Schedine con solo Serie A", "Schedine con Serie A,B e C",
                                        "Schedine con Serie B e/o C", "Colonne Varie", "Colonne Indefinite"};
-    const FiltroStatistiche progetto;
+    const FiltroRicercaStatistiche progetto;
     for (int i = 0; i < kNumeroSerie; ++i) {
         ckSerie[std::size_t(i)] =
             casellaSpunta(serie, nomi[i], testi[i], 300 + 330 * i, progetto.serie[std::size_t(i)]);
@@ -149,6 +149,7 @@ void frmSTATISTICHE::creaRisultato()
     GridSTAT = new QTableWidget(this);
     GridSTAT->setObjectName(QStringLiteral("GridSTAT"));
     GridSTAT->verticalHeader()->hide();
+    GridSTAT->verticalHeader()->setDefaultSectionSize(twipsInPixel(255));
     GridSTAT->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QPalette p = GridSTAT->palette();
     p.setColor(QPalette::Base, kGiallino);
@@ -186,27 +187,26 @@ void frmSTATISTICHE::Form_Load()
 
 void frmSTATISTICHE::ContaNumRec()
 {
-    Risultato<int> n(0);
-    {
+    const Risultato<int> n = [this] {
         PuntatoreOccupato occupato;
-        n = contaNumRec(percorsoArchivio());
-    }
+        return contaNumRec(percorsoArchivio());
+    }();
     if (!mostra(dialoghi_, n.esito(), kTitoloApp))
         return;
     NumRec = *n;
     lblColArc->setText(QString::number(NumRec));
 }
 
-FiltroStatistiche frmSTATISTICHE::filtro() const
+FiltroRicercaStatistiche frmSTATISTICHE::filtro() const
 {
-    FiltroStatistiche f;
+    FiltroRicercaStatistiche f;
     for (int i = 0; i < kNumeroSerie; ++i)
         f.serie[std::size_t(i)] = ckSerie[std::size_t(i)]->isChecked();
     f.complete = ckComplete->isChecked();
     f.posticipo = ckPosticipo->isChecked();
-    f.intervallo = ckUltime->isChecked()      ? Intervallo::Ultime
-                   : ckStagione->isChecked() ? Intervallo::Stagione
-                                             : Intervallo::Tutte;
+    f.intervallo = ckUltime->isChecked()      ? IntervalloStatistiche::Ultime
+                   : ckStagione->isChecked() ? IntervalloStatistiche::Stagione
+                                             : IntervalloStatistiche::Tutte;
     f.stagione = txtStagione->text();
     const auto n = leggiUltime(txtUltime->text());
     f.ultime = n.ok() ? *n : 0;
@@ -220,10 +220,10 @@ void frmSTATISTICHE::CambioFiltro()
 
 void frmSTATISTICHE::cmdRicerca_Click()
 {
-    const FiltroStatistiche f = filtro();
+    const FiltroRicercaStatistiche f = filtro();
     if (!mostra(dialoghi_, verificaFiltro(f), kTitoloApp))
         return;
-    if (f.intervallo == Intervallo::Ultime) {
+    if (f.intervallo == IntervalloStatistiche::Ultime) {
         const auto n = leggiUltime(txtUltime->text());
         if (!mostra(dialoghi_, n.esito(), kTitoloApp)) {
             txtUltime->setFocus(Qt::OtherFocusReason);
@@ -231,11 +231,11 @@ void frmSTATISTICHE::cmdRicerca_Click()
         }
     }
     const int misura = cboTipo->currentIndex();
-    Risultato<RisultatoStatistica> r = erroreStatistica(QString());
-    {
+    // The pointer is back before any message.
+    const Risultato<RisultatoStatistica> r = [&] {
         PuntatoreOccupato occupato;
-        r = contaStatistica(percorsoArchivio(), f, misura);
-    }
+        return contaStatistica(percorsoArchivio(), f, misura);
+    }();
     if (!mostra(dialoghi_, r.esito(), kTitoloApp)) {
         cmdStampa->setEnabled(false);
         return;

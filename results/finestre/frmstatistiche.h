@@ -29,7 +29,7 @@ class frmSTATISTICHE : public QDialog {
 public:
     // Prints the records of the last search's filter; it returns the
     // job's outcome, which the window shows.
-    using StampaIntervallo = std::function<Esito(const FiltroStatistiche &)>;
+    using StampaIntervallo = std::function<Esito(const FiltroRicercaStatistiche &)>;
 
     // Without `stampa` "&Stampa Intervallo" stays disabled.
     explicit frmSTATISTICHE(Dialoghi &dialoghi, StampaIntervallo stampa = {}, QWidget *parent = nullptr);
@@ -55,7 +55,7 @@ public:
 
     // The filter as the boxes stand (the number of columns as read, 0 when
     // it is not a number).
-    FiltroStatistiche filtro() const;
+    FiltroRicercaStatistiche filtro() const;
 
 public slots:
     void cmdRicerca_Click();
@@ -75,7 +75,7 @@ private:
 
     Dialoghi &dialoghi_;
     StampaIntervallo stampa_;
-    FiltroStatistiche filtroRicerca_; // the filter of the last search, for the listing
+    FiltroRicercaStatistiche filtroRicerca_; // the filter of the last search, for the listing
 };
 
 } // namespace mb13

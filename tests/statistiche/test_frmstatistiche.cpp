@@ -47,7 +47,7 @@ protected:
     // The window as built by hand, with a listing that records its filters.
     frmSTATISTICHE *apriConStampa()
     {
-        w = new frmSTATISTICHE(dialoghi, [this](const FiltroStatistiche &f) {
+        w = new frmSTATISTICHE(dialoghi, [this](const FiltroRicercaStatistiche &f) {
             stampati.push_back(f);
             return esitoStampa;
         }, finestra.get());
@@ -71,7 +71,7 @@ protected:
     }
 
     QPointer<frmSTATISTICHE> w;
-    std::vector<FiltroStatistiche> stampati;
+    std::vector<FiltroRicercaStatistiche> stampati;
     Esito esitoStampa;
 };
 
@@ -225,7 +225,7 @@ TEST_F(FinestraStatistiche, PrintIntervalIsOfferedOnlyForTheSearchJustShown)
     w->cmdStampa->click();
     ASSERT_EQ(stampati.size(), 1u);
     EXPECT_EQ(stampati[0].ultime, 6);
-    EXPECT_EQ(stampati[0].intervallo, Intervallo::Ultime);
+    EXPECT_EQ(stampati[0].intervallo, IntervalloStatistiche::Ultime);
     EXPECT_FALSE(w->cmdStampa->isEnabled());
     // A search without rows leaves it disabled.
     w->ckStagione->click();

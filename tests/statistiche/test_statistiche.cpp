@@ -11,12 +11,12 @@ namespace {
 
 // The records the filter chooses, counted without SQL: the most recent N
 // first (newest season, newest contest, last written), then the filter.
-std::vector<RecordColonneVincenti> scelti(const ArchivioProva &a, const FiltroStatistiche &f)
+std::vector<RecordColonneVincenti> scelti(const ArchivioProva &a, const FiltroRicercaStatistiche &f)
 {
     std::vector<std::size_t> ordine(a.record.size());
     for (std::size_t i = 0; i < ordine.size(); ++i)
         ordine[i] = i;
-    if (f.intervallo == Intervallo::Ultime) {
+    if (f.intervallo == IntervalloStatistiche::Ultime) {
         std::sort(ordine.begin(), ordine.end(), [&a](std::size_t x, std::size_t y) {
             const auto &r = a.record[x], &s = a.record[y];
             if (r.Anno != s.Anno)
@@ -35,7 +35,7 @@ std::vector<RecordColonneVincenti> scelti(const ArchivioProva &a, const FiltroSt
             continue;
         if (f.posticipo && r.Post != QLatin1String("Si"))
             continue;
-        if (f.intervallo == Intervallo::Stagione && r.Anno != f.stagione)
+        if (f.intervallo == IntervalloStatistiche::Stagione && r.Anno != f.stagione)
             continue;
         bool serie = false;
         for (int s = 0; s < kNumeroSerie; ++s)
@@ -46,7 +46,7 @@ std::vector<RecordColonneVincenti> scelti(const ArchivioProva &a, const FiltroSt
     return v;
 }
 
-std::map<int, int> contaAMano(const ArchivioProva &a, const FiltroStatistiche &f, int misura)
+std::map<int, int> contaAMano(const ArchivioProva &a, const FiltroRicercaStatistiche &f, int misura)
 {
     std::map<int, int> m;
     for (const RecordColonneVincenti &r : scelti(a, f))
@@ -54,7 +54,7 @@ std::map<int, int> contaAMano(const ArchivioProva &a, const FiltroStatistiche &f
     return m;
 }
 
-void confronta(const ArchivioProva &a, const FiltroStatistiche &f, int misura)
+void confronta(const ArchivioProva &a, const FiltroRicercaStatistiche &f, int misura)
 {
     const auto r = contaStatistica(a.percorso(), f, misura);
     ASSERT_TRUE(r.ok()) << r.esito().messaggio().toStdString();
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(Statistiche, EveryMeasureUnderTheDesignStateMatchesAHandCount)
 {
-    FiltroStatistiche f;
+    FiltroRicercaStatistiche f;
     f.ultime = 20;
     for (int m = 0; m < kNumeroMisureStatistiche; ++m)
         confronta(archivio, f, m);
@@ -93,24 +93,24 @@ TEST_F(Statistiche, FiltersMatchAHandCount)
 {
     struct Caso {
         bool complete, posticipo;
-        Intervallo intervallo;
+        IntervalloStatistiche intervallo;
         const char *stagione;
         int ultime;
         std::array<bool, kNumeroSerie> serie;
     };
     const std::array<bool, kNumeroSerie> tutte{true, true, true, true, true};
     const Caso casi[] = {
-        {true, false, Intervallo::Tutte, "", 0, tutte},
-        {false, false, Intervallo::Tutte, "", 0, tutte},
-        {false, true, Intervallo::Tutte, "", 0, {true, false, true, false, false}},
-        {true, false, Intervallo::Stagione, "2020-2021", 0, tutte},
-        {false, true, Intervallo::Stagione, "2022-2023", 0, {false, true, false, false, true}},
-        {false, false, Intervallo::Ultime, "", 1, tutte},
-        {false, false, Intervallo::Ultime, "", 17, {false, false, false, true, false}},
-        {true, true, Intervallo::Ultime, "", 9999, tutte},
+        {true, false, IntervalloStatistiche::Tutte, "", 0, tutte},
+        {false, false, IntervalloStatistiche::Tutte, "", 0, tutte},
+        {false, true, IntervalloStatistiche::Tutte, "", 0, {true, false, true, false, false}},
+        {true, false, IntervalloStatistiche::Stagione, "2020-2021", 0, tutte},
+        {false, true, IntervalloStatistiche::Stagione, "2022-2023", 0, {false, true, false, false, true}},
+        {false, false, IntervalloStatistiche::Ultime, "", 1, tutte},
+        {false, false, IntervalloStatistiche::Ultime, "", 17, {false, false, false, true, false}},
+        {true, true, IntervalloStatistiche::Ultime, "", 9999, tutte},
     };
     for (const Caso &c : casi) {
-        FiltroStatistiche f{c.complete, c.posticipo, c.intervallo, QString::fromLatin1(c.stagione), c.ultime, c.serie};
+        FiltroRicercaStatistiche f{c.complete, c.posticipo, c.intervallo, QString::fromLatin1(c.stagione), c.ultime, c.serie};
         for (int m : {0, 7, 13})
             confronta(archivio, f, m);
     }
@@ -120,7 +120,7 @@ TEST_F(Statistiche, TheMostRecentColumnsAreTakenBeforeTheFilter)
 {
     // The 15 most recent are the season 2022-2023; among them only the
     // complete ones count, so fewer than 15 remain when some are not.
-    FiltroStatistiche f;
+    FiltroRicercaStatistiche f;
     f.ultime = 15;
     f.serie = {true, true, true, true, true};
     const auto r = contaStatistica(archivio.percorso(), f, 0);
@@ -134,8 +134,8 @@ TEST_F(Statistiche, TheMostRecentColumnsAreTakenBeforeTheFilter)
 
 TEST_F(Statistiche, AQuoteInTheSeasonIsAnOrdinarySeason)
 {
-    FiltroStatistiche f;
-    f.intervallo = Intervallo::Stagione;
+    FiltroRicercaStatistiche f;
+    f.intervallo = IntervalloStatistiche::Stagione;
     f.serie = {true, true, true, true, true};
     f.complete = false;
     for (const char *stagione : {"x' OR '1", "'", "2020-2021' --"}) {
@@ -160,14 +160,14 @@ TEST_F(Statistiche, AStaleWorkTableFromAnEarlierRunChangesNothing)
         ASSERT_TRUE(db.apri(archivio.percorso()));
         ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE ColonneTop (Anno TEXT, S1 INTEGER)")));
     }
-    FiltroStatistiche f;
+    FiltroRicercaStatistiche f;
     f.ultime = 10;
     confronta(archivio, f, 2);
 }
 
 TEST_F(Statistiche, TheSelectionListsTheChosenRecordsBySeasonAndContest)
 {
-    FiltroStatistiche f;
+    FiltroRicercaStatistiche f;
     f.ultime = 25;
     f.complete = false;
     const auto r = selezioneStatistica(archivio.percorso(), f);
@@ -184,8 +184,8 @@ TEST_F(Statistiche, TheSelectionListsTheChosenRecordsBySeasonAndContest)
 
 TEST(StatisticheSql, UserTextNeverReachesTheStatement)
 {
-    FiltroStatistiche f;
-    f.intervallo = Intervallo::Stagione;
+    FiltroRicercaStatistiche f;
+    f.intervallo = IntervalloStatistiche::Stagione;
     f.stagione = QStringLiteral("x' OR '1");
     f.serie = {true, true, true, true, true};
     for (const Interrogazione &q : {sqlConteggio(f, 9), sqlSelezione(f)}) {
@@ -198,7 +198,7 @@ TEST(StatisticheSql, UserTextNeverReachesTheStatement)
 
 TEST(StatisticheSql, NoSerieTickedIsRefused)
 {
-    FiltroStatistiche f;
+    FiltroRicercaStatistiche f;
     EXPECT_TRUE(verificaFiltro(f).ok());
     f.serie = {};
     const Esito e = verificaFiltro(f);
@@ -240,8 +240,8 @@ TEST(StatisticheSql, ThreeEqualCountsShow33EachInAscendingOrder)
                              QStringLiteral("ABC"), QStringLiteral("No")),
               recordArchivio(QStringLiteral("2020-2021"), QStringLiteral("3"), "1XXXXXXXXXXXX",
                              QStringLiteral("IND"), QStringLiteral("No"))});
-    FiltroStatistiche f;
-    f.intervallo = Intervallo::Tutte;
+    FiltroRicercaStatistiche f;
+    f.intervallo = IntervalloStatistiche::Tutte;
     const auto r = contaStatistica(a.percorso(), f, 0);
     ASSERT_TRUE(r.ok());
     ASSERT_EQ(r->righe.size(), 3u);
@@ -257,7 +257,7 @@ TEST(StatisticheSql, AMissingOrBrokenArchiveIsAnErrorMessage)
 {
     QTemporaryDir cartella;
     const QString percorso = QDir(cartella.path()).filePath(QStringLiteral("ColVin13.mdb"));
-    const auto r = contaStatistica(percorso, FiltroStatistiche{}, 0);
+    const auto r = contaStatistica(percorso, FiltroRicercaStatistiche{}, 0);
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.esito().messaggio().startsWith(QStringLiteral("Errore (")));
     EXPECT_EQ(r.esito().icona(), Icona::Critica);
@@ -266,7 +266,7 @@ TEST(StatisticheSql, AMissingOrBrokenArchiveIsAnErrorMessage)
         ASSERT_TRUE(db.apri(percorso, true));
         ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Altro (x)")));
     }
-    EXPECT_FALSE(contaStatistica(percorso, FiltroStatistiche{}, 0).ok());
+    EXPECT_FALSE(contaStatistica(percorso, FiltroRicercaStatistiche{}, 0).ok());
     EXPECT_FALSE(contaNumRec(percorso).ok());
 }
 
