@@ -63,19 +63,19 @@ frmSTATISTICHE::frmSTATISTICHE(Dialoghi &dialoghi, StampaIntervallo stampa, QWid
 
 void frmSTATISTICHE::creaFiltri()
 {
-    auto *serie = riquadroTwips(this, QStringLiteral("frSerie"), QStringLiteral("Serie"), 120, 60, 3120, 1950);
+    auto *serie = riquadroTwips(this, QStringLiteral("frSerie"), QStringLiteral("Serie"), 120, 60, 3120, 2580);
     const char *nomi[kNumeroSerie] = {"ckSerieA", "ckSerieABC", "ckSerieBOC", "ckSerieVAR", "ckSerieIND"};
     const char *testi[kNumeroSerie] = {"Schedine con solo Serie A", "Schedine con Serie A,B e C",
                                        "Schedine con Serie B e/o C", "Colonne Varie", "Colonne Indefinite"};
     const FiltroRicercaStatistiche progetto;
     for (int i = 0; i < kNumeroSerie; ++i) {
         ckSerie[std::size_t(i)] =
-            casellaSpunta(serie, nomi[i], testi[i], 300 + 330 * i, progetto.serie[std::size_t(i)]);
+            casellaSpunta(serie, nomi[i], testi[i], 360 + 450 * i, progetto.serie[std::size_t(i)]);
         connect(ckSerie[std::size_t(i)], &QCheckBox::clicked, this, &frmSTATISTICHE::CambioFiltro);
     }
-    auto *colonne = riquadroTwips(this, QStringLiteral("frColonne"), QStringLiteral("Colonne"), 120, 2100, 3120, 1020);
-    ckPosticipo = casellaSpunta(colonne, "ckPosticipo", "Solo con Posticipo/i in Fondo", 300, progetto.posticipo);
-    ckComplete = casellaSpunta(colonne, "ckComplete", "Solo Colonne Complete", 630, progetto.complete);
+    auto *colonne = riquadroTwips(this, QStringLiteral("frColonne"), QStringLiteral("Colonne"), 120, 2700, 3120, 1140);
+    ckPosticipo = casellaSpunta(colonne, "ckPosticipo", "Solo con Posticipo/i in Fondo", 360, progetto.posticipo);
+    ckComplete = casellaSpunta(colonne, "ckComplete", "Solo Colonne Complete", 750, progetto.complete);
     for (QCheckBox *c : {ckPosticipo, ckComplete})
         connect(c, &QCheckBox::clicked, this, &frmSTATISTICHE::CambioFiltro);
 }
@@ -83,7 +83,7 @@ void frmSTATISTICHE::creaFiltri()
 void frmSTATISTICHE::creaIntervallo()
 {
     auto *intervallo =
-        riquadroTwips(this, QStringLiteral("frIntervallo"), QStringLiteral("Intervallo"), 3360, 60, 2880, 1380);
+        riquadroTwips(this, QStringLiteral("frIntervallo"), QStringLiteral("Intervallo"), 3360, 60, 2880, 1620);
     auto opzione = [intervallo](const char *nome, const char *testo, double alto) {
         auto *o = new QRadioButton(QString::fromLatin1(testo), intervallo);
         o->setObjectName(QString::fromLatin1(nome));
@@ -98,14 +98,13 @@ void frmSTATISTICHE::creaIntervallo()
         new CasellaTesto(t, {});
         return t;
     };
-    ckTutte = opzione("ckTutte", "Tutte le colonne", 300);
-    ckTutte->setMinimumWidth(twipsInPixel(2400));
-    collocaTwips(ckTutte, 120, 300, 2640, 285);
-    ckStagione = opzione("ckStagione", "Stagione", 660);
-    txtStagione = casella("txtStagione", 9, 645, 1260);
-    ckUltime = opzione("ckUltime", "Ultime", 1020);
-    txtUltime = casella("txtUltime", 4, 1005, 600);
-    etichettaTwips(intervallo, QStringLiteral("lblColonne"), QStringLiteral("Colonne"), 2000, 1035, 800, 255);
+    ckTutte = opzione("ckTutte", "Tutte le colonne", 360);
+    collocaTwips(ckTutte, 120, 360, 2640, 285);
+    ckStagione = opzione("ckStagione", "Stagione", 780);
+    txtStagione = casella("txtStagione", 9, 765, 1260);
+    ckUltime = opzione("ckUltime", "Ultime", 1200);
+    txtUltime = casella("txtUltime", 4, 1185, 600);
+    etichettaTwips(intervallo, QStringLiteral("lblColonne"), QStringLiteral("Colonne"), 2000, 1215, 800, 255);
     ckUltime->setChecked(true);
 
     for (QRadioButton *o : {ckTutte, ckStagione, ckUltime})
@@ -124,19 +123,19 @@ void frmSTATISTICHE::creaIntervallo()
     }
 
     auto *tipologia =
-        riquadroTwips(this, QStringLiteral("frTipologia"), QStringLiteral("Tipologia"), 3360, 1500, 2880, 720);
+        riquadroTwips(this, QStringLiteral("frTipologia"), QStringLiteral("Tipologia"), 3360, 1740, 2880, 900);
     cboTipo = new QComboBox(tipologia);
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
     for (const MisuraStatistica &m : misureStatistiche())
         cboTipo->addItem(QString::fromUtf8(m.voce));
-    collocaTwips(cboTipo, 120, 300, 2640, 315);
+    collocaTwips(cboTipo, 120, 390, 2640, 315);
 
-    frColArc = riquadroTwips(this, QStringLiteral("frColArc"), QStringLiteral("Colonne in Archivio"), 3360, 2280,
-                             2880, 840);
+    frColArc = riquadroTwips(this, QStringLiteral("frColArc"), QStringLiteral("Colonne in Archivio"), 3360, 2700,
+                             2880, 1140);
     QPalette p = frColArc->palette();
     p.setColor(QPalette::WindowText, kBlu);
     frColArc->setPalette(p);
-    lblColArc = etichettaTwips(frColArc, QStringLiteral("lblColArc"), QString(), 120, 360, 2640, 285);
+    lblColArc = etichettaTwips(frColArc, QStringLiteral("lblColArc"), QString(), 120, 480, 2640, 285);
     lblColArc->setAlignment(Qt::AlignCenter);
     QPalette nero = lblColArc->palette();
     nero.setColor(QPalette::WindowText, Qt::black);
@@ -154,15 +153,15 @@ void frmSTATISTICHE::creaRisultato()
     QPalette p = GridSTAT->palette();
     p.setColor(QPalette::Base, kGiallino);
     GridSTAT->setPalette(p);
-    collocaTwips(GridSTAT, kSinistraGriglia, 420, 2640, 4680);
+    collocaTwips(GridSTAT, kSinistraGriglia, 420, 2640, 4275);
 }
 
 void frmSTATISTICHE::creaPulsanti()
 {
-    cmdRicerca = pulsanteTwips(this, QStringLiteral("cmdRicerca"), QStringLiteral("&Ricerca"), 120, 3360, 1800, 495);
-    cmdStampa = pulsanteTwips(this, QStringLiteral("cmdStampa"), QStringLiteral("&Stampa Intervallo"), 2280, 3360,
+    cmdRicerca = pulsanteTwips(this, QStringLiteral("cmdRicerca"), QStringLiteral("&Ricerca"), 120, 4200, 1800, 495);
+    cmdStampa = pulsanteTwips(this, QStringLiteral("cmdStampa"), QStringLiteral("&Stampa Intervallo"), 2280, 4200,
                               1800, 495);
-    cmdChiudi = pulsanteTwips(this, QStringLiteral("cmdChiudi"), QStringLiteral("&Chiudi"), 4440, 3360, 1800, 495);
+    cmdChiudi = pulsanteTwips(this, QStringLiteral("cmdChiudi"), QStringLiteral("&Chiudi"), 4440, 4200, 1800, 495);
     cmdRicerca->setDefault(true);
     cmdRicerca->setAutoDefault(true);
     connect(cmdRicerca, &QPushButton::clicked, this, &frmSTATISTICHE::cmdRicerca_Click);
