@@ -9,6 +9,7 @@
 #include "frmstatistiche.h"
 #include "modulo1.h"
 #include "stampaarchivio.h"
+#include "stampastatistiche.h"
 
 namespace mb13 {
 
@@ -29,6 +30,18 @@ void StampaArchivioDa(frmMIRALBENTO &f, const std::vector<RigaArchivio> &righe, 
         esito = StampaArchivio(righe, a);
     }
     mostra(f.dialoghi(), esito, kTitoloApp);
+}
+
+// The statistics listing, as the archive's: its failure comes back to the window.
+Esito StampaStatisticheDa(frmMIRALBENTO &f, const FiltroRicercaStatistiche &filtro, QWidget *chiamante)
+{
+    ImpiantoStampa *impianto = f.impiantoStampa();
+    if (!impianto)
+        return {};
+    Attesa senzaFinestra;
+    ContornoFinestra contorno(chiamante);
+    AmbienteStampa a{*impianto, f.progresso(), senzaFinestra, contorno};
+    return StampaIntervallo(percorsoArchivio(m1().CartellaApp), filtro, a);
 }
 
 } // namespace
@@ -57,7 +70,14 @@ void registraComandiRisultati(frmMIRALBENTO &f)
             return w;
         });
     });
-    registraFinestra(f, Voce::mnuStatistiche, [&f] { return new frmSTATISTICHE(f.dialoghi(), {}, &f); });
+    registraFinestra(f, Voce::mnuStatistiche, [&f] {
+        frmSTATISTICHE::StampaIntervallo stampa;
+        if (f.impiantoStampa())
+            stampa = [&f](const FiltroRicercaStatistiche &filtro, QWidget *chiamante) {
+                return StampaStatisticheDa(f, filtro, chiamante);
+            };
+        return new frmSTATISTICHE(f.dialoghi(), std::move(stampa), &f);
+    });
 }
 
 } // namespace mb13

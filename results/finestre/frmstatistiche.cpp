@@ -1,5 +1,6 @@
 #include "frmstatistiche.h"
 
+#include "archivio.h"
 #include "casella.h"
 #include "dialoghi.h"
 #include "modulo1.h"
@@ -8,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -169,11 +169,6 @@ void frmSTATISTICHE::creaPulsanti()
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString frmSTATISTICHE::percorsoArchivio() const
-{
-    return QDir(m1().CartellaApp).filePath(QStringLiteral("ColVin13.mdb"));
-}
-
 void frmSTATISTICHE::Form_Load()
 {
     ContaNumRec();
@@ -188,7 +183,7 @@ void frmSTATISTICHE::ContaNumRec()
 {
     const Risultato<int> n = [this] {
         PuntatoreOccupato occupato;
-        return contaNumRec(percorsoArchivio());
+        return contaNumRec(percorsoArchivio(m1().CartellaApp));
     }();
     if (!mostra(dialoghi_, n.esito(), kTitoloApp))
         return;
@@ -233,7 +228,7 @@ void frmSTATISTICHE::cmdRicerca_Click()
     // The pointer is back before any message.
     const Risultato<RisultatoStatistica> r = [&] {
         PuntatoreOccupato occupato;
-        return contaStatistica(percorsoArchivio(), f, misura);
+        return contaStatistica(percorsoArchivio(m1().CartellaApp), f, misura);
     }();
     if (!mostra(dialoghi_, r.esito(), kTitoloApp)) {
         cmdStampa->setEnabled(false);
@@ -273,7 +268,7 @@ void frmSTATISTICHE::cmdStampa_Click()
 {
     if (!stampa_ || !cmdStampa->isEnabled())
         return;
-    const Esito e = stampa_(filtroRicerca_);
+    const Esito e = stampa_(filtroRicerca_, this);
     // A new search is needed before the next listing, whether this one printed or not.
     cmdStampa->setEnabled(false);
     mostra(dialoghi_, e, kTitoloApp);

@@ -27,9 +27,10 @@ class Dialoghi;
 class frmSTATISTICHE : public QDialog {
     Q_OBJECT
 public:
-    // Prints the records of the last search's filter; it returns the
-    // job's outcome, which the window shows.
-    using StampaIntervallo = std::function<Esito(const FiltroRicercaStatistiche &)>;
+    // Prints the records of the last search's filter, with the window as
+    // the one kept busy meanwhile; it returns the job's outcome, which the
+    // window shows.
+    using StampaIntervallo = std::function<Esito(const FiltroRicercaStatistiche &, QWidget *chiamante)>;
 
     // Without `stampa` "&Stampa Intervallo" stays disabled.
     explicit frmSTATISTICHE(Dialoghi &dialoghi, StampaIntervallo stampa = {}, QWidget *parent = nullptr);
@@ -71,7 +72,6 @@ private:
     void Form_Load();
     void ContaNumRec();
     void mostraRisultato(const RisultatoStatistica &r, int misura);
-    QString percorsoArchivio() const;
 
     Dialoghi &dialoghi_;
     StampaIntervallo stampa_;

@@ -47,7 +47,7 @@ protected:
     // The window as built by hand, with a listing that records its filters.
     frmSTATISTICHE *apriConStampa()
     {
-        w = new frmSTATISTICHE(dialoghi, [this](const FiltroRicercaStatistiche &f) {
+        w = new frmSTATISTICHE(dialoghi, [this](const FiltroRicercaStatistiche &f, QWidget *) {
             stampati.push_back(f);
             return esitoStampa;
         }, finestra.get());
@@ -237,13 +237,41 @@ TEST_F(FinestraStatistiche, PrintIntervalIsOfferedOnlyForTheSearchJustShown)
     EXPECT_FALSE(w->cmdStampa->isEnabled());
 }
 
-TEST_F(FinestraStatistiche, WithoutAListingPrintIntervalStaysDisabled)
+TEST_F(FinestraStatistiche, PrintIntervalPrintsTheSubsetOfTheSearch)
+{
+    scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "1111111111111"),
+                                colonnaArchiviata("2020-2021", 2, "1X21X21X21X21", "VAR"),
+                                colonnaArchiviata("2021-2022", 1, "11111-1111111")});
+    ASSERT_TRUE(apri());
+    w->cmdRicerca->click();
+    ASSERT_TRUE(w->cmdStampa->isEnabled());
+    w->cmdStampa->click();
+    ASSERT_EQ(impianto.finiti.size(), 1);
+    const QStringList t = impianto.testi(1);
+    ASSERT_GE(t.size(), 8);
+    EXPECT_TRUE(t[0].startsWith(QStringLiteral("   Statistiche sulle ultime 50 Colonne Vincenti")));
+    EXPECT_EQ(t[1], QStringLiteral("   Colonne Effettive : 1"));
+    EXPECT_TRUE(t.last().startsWith(QStringLiteral("   2020-2021  1     1111111111111  ABC")));
+    EXPECT_FALSE(w->cmdStampa->isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FinestraStatistiche, AFailedListingIsOneMessageAndItsJobIsAborted)
 {
     scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "1111111111111")});
     ASSERT_TRUE(apri());
     w->cmdRicerca->click();
-    EXPECT_EQ(w->GridSTAT->rowCount(), 1);
+    impianto.falliscoAl(3);
+    dialoghi.risposta(Risposta::OK);
+    w->cmdStampa->click();
+    ASSERT_EQ(dialoghi.testiMessaggi().size(), 1);
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+    EXPECT_TRUE(impianto.finiti.isEmpty());
+    EXPECT_EQ(impianto.annullati.size(), 1);
     EXPECT_FALSE(w->cmdStampa->isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FinestraStatistiche, EnteringAnIntervalBoxChoosesItsOption)

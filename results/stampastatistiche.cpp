@@ -1,0 +1,67 @@
+#include "stampastatistiche.h"
+
+namespace mb13 {
+
+FiltroStatistiche intestazioneStatistiche(const FiltroRicercaStatistiche &f)
+{
+    FiltroStatistiche t;
+    switch (f.intervallo) {
+    case IntervalloStatistiche::Tutte:
+        t.scelta = FiltroStatistiche::Scelta::Tutte;
+        break;
+    case IntervalloStatistiche::Stagione:
+        t.scelta = FiltroStatistiche::Scelta::Stagione;
+        break;
+    case IntervalloStatistiche::Ultime:
+        t.scelta = FiltroStatistiche::Scelta::Ultime;
+        break;
+    }
+    t.stagione = f.stagione;
+    t.ultime = QString::number(f.ultime);
+    t.posticipo = f.posticipo;
+    t.complete = f.complete;
+    t.serieA = f.serie[SerieA];
+    t.serieABC = f.serie[SerieABC];
+    t.serieBOC = f.serie[SerieBOC];
+    t.serieVAR = f.serie[SerieVAR];
+    t.serieIND = f.serie[SerieIND];
+    return t;
+}
+
+Esito StampaStatistiche(const std::vector<RecordColonneVincenti> &record, const FiltroRicercaStatistiche &f,
+                        AmbienteStampa &amb)
+{
+    const FiltroStatistiche testata = intestazioneStatistiche(f);
+    const DatiLavoro dati{QStringLiteral("Statistiche"), QString(), false};
+    return eseguiLavoroStampa(amb, dati, [&record, &testata](LavoroStampa &l) {
+        const auto n = std::int32_t(record.size());
+        l.setMassimo(n);
+        Stampante &p = l.stampante();
+        p.setOrientamento(Orientamento::Orizzontale);
+        p.setCarattere(QStringLiteral("Courier New"));
+        p.setDimensione(11);
+        const QString parziale = QStringLiteral("Parziale");
+        StampaIntestazioneArchivio(p, parziale, n, &testata);
+        int contatore = 0;
+        for (std::int32_t i = 0; i < n && p.ok(); ++i) {
+            if (++contatore > kRigheStatistichePagina) {
+                p.nuovaPagina();
+                StampaIntestazioneArchivio(p, parziale, n, &testata);
+                contatore = 1;
+            }
+            l.setValore(i);
+            p.riga(rigaArchivio(record[std::size_t(i)]));
+        }
+        l.setValore(0);
+    });
+}
+
+Esito StampaIntervallo(const QString &percorso, const FiltroRicercaStatistiche &f, AmbienteStampa &a)
+{
+    const auto record = selezioneStatistica(percorso, f);
+    if (!record.ok())
+        return record.esito();
+    return StampaStatistiche(*record, f, a);
+}
+
+} // namespace mb13
