@@ -137,29 +137,38 @@ QString rigaArchivio(const RecordColonneVincenti &r)
     return riga;
 }
 
-Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &amb)
+Esito StampaListaArchivio(AmbienteStampa &amb, const ListaArchivio &lista)
 {
-    const DatiLavoro dati{QStringLiteral("Archivio Colonne Vincenti"), QString(), false};
-    return eseguiLavoroStampa(amb, dati, [&righe](LavoroStampa &l) {
-        const auto n = std::int32_t(righe.size());
+    const DatiLavoro dati{lista.documento, QString(), false};
+    return eseguiLavoroStampa(amb, dati, [&lista](LavoroStampa &l) {
+        const std::int32_t n = lista.n;
         l.setMassimo(n);
         Stampante &p = l.stampante();
         p.setOrientamento(Orientamento::Orizzontale);
         p.setCarattere(QStringLiteral("Courier New"));
         p.setDimensione(11);
-        StampaIntestazioneArchivio(p, QStringLiteral("Totale"), n);
+        StampaIntestazioneArchivio(p, lista.tipo, n, lista.filtro);
         int contatore = 0;
         for (std::int32_t i = 0; i < n && p.ok(); ++i) {
-            if (++contatore > kRigheArchivioPagina) {
+            if (++contatore > lista.righePagina) {
                 p.nuovaPagina();
-                StampaIntestazioneArchivio(p, QStringLiteral("Totale"), n);
+                StampaIntestazioneArchivio(p, lista.tipo, n, lista.filtro);
                 contatore = 1;
             }
             l.setValore(i);
-            p.riga(rigaArchivio(righe[std::size_t(i)].record));
+            p.riga(rigaArchivio(lista.record(i)));
         }
         l.setValore(0);
     });
+}
+
+Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &amb)
+{
+    return StampaListaArchivio(amb, {QStringLiteral("Archivio Colonne Vincenti"), QStringLiteral("Totale"), nullptr,
+                                     std::int32_t(righe.size()), kRigheArchivioPagina,
+                                     [&righe](std::int32_t i) -> const RecordColonneVincenti & {
+                                         return righe[std::size_t(i)].record;
+                                     }});
 }
 
 } // namespace mb13

@@ -6,6 +6,7 @@
 #include "lavorostampa.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace mb13 {
@@ -32,6 +33,19 @@ QString serieElaborate(const FiltroStatistiche &f);
 
 // One record line, from character column 1.
 QString rigaArchivio(const RecordColonneVincenti &r);
+
+// A listing of archive records, shared by the archive and the statistics:
+// `n` record lines, `righePagina` a page, each page under the header of
+// `tipo` (with `filtro` for "Parziale").
+struct ListaArchivio {
+    QString documento;
+    QString tipo;
+    const FiltroStatistiche *filtro = nullptr;
+    std::int32_t n = 0;
+    int righePagina = kRigheArchivioPagina;
+    std::function<const RecordColonneVincenti &(std::int32_t)> record;
+};
+Esito StampaListaArchivio(AmbienteStampa &a, const ListaArchivio &lista);
 
 // The listing of `righe`; its failure, if any, for mostra().
 Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &a);

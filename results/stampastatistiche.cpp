@@ -32,28 +32,11 @@ Esito StampaStatistiche(const std::vector<RecordColonneVincenti> &record, const 
                         AmbienteStampa &amb)
 {
     const FiltroStatistiche testata = intestazioneStatistiche(f);
-    const DatiLavoro dati{QStringLiteral("Statistiche"), QString(), false};
-    return eseguiLavoroStampa(amb, dati, [&record, &testata](LavoroStampa &l) {
-        const auto n = std::int32_t(record.size());
-        l.setMassimo(n);
-        Stampante &p = l.stampante();
-        p.setOrientamento(Orientamento::Orizzontale);
-        p.setCarattere(QStringLiteral("Courier New"));
-        p.setDimensione(11);
-        const QString parziale = QStringLiteral("Parziale");
-        StampaIntestazioneArchivio(p, parziale, n, &testata);
-        int contatore = 0;
-        for (std::int32_t i = 0; i < n && p.ok(); ++i) {
-            if (++contatore > kRigheStatistichePagina) {
-                p.nuovaPagina();
-                StampaIntestazioneArchivio(p, parziale, n, &testata);
-                contatore = 1;
-            }
-            l.setValore(i);
-            p.riga(rigaArchivio(record[std::size_t(i)]));
-        }
-        l.setValore(0);
-    });
+    return StampaListaArchivio(amb, {QStringLiteral("Statistiche"), QStringLiteral("Parziale"), &testata,
+                                     std::int32_t(record.size()), kRigheStatistichePagina,
+                                     [&record](std::int32_t i) -> const RecordColonneVincenti & {
+                                         return record[std::size_t(i)];
+                                     }});
 }
 
 Esito StampaIntervallo(const QString &percorso, const FiltroRicercaStatistiche &f, AmbienteStampa &a)
