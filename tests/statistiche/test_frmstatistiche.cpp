@@ -295,5 +295,31 @@ TEST_F(FinestraStatistiche, AResetLeavesTheWindowOpen)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(FinestraStatistiche, ClosingTheMainWindowEndsTheProgramAndTakesTheWindowAlong)
+{
+    ASSERT_TRUE(apri());
+    dialoghi.risposta(Risposta::Si);
+    finestra->close();
+    EXPECT_EQ(uscite, 1);
+    finestra.reset();
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(FinestraStatistiche, AnUnreadableArchiveIsOneMessageAtOpening)
+{
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(archivio()));
+        ASSERT_TRUE(db.esegui(QStringLiteral("DROP TABLE ColonneVincenti")));
+    }
+    dialoghi.risposta(Risposta::OK);
+    ASSERT_TRUE(apri());
+    ASSERT_EQ(dialoghi.testiMessaggi().size(), 1);
+    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore (")));
+    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+    EXPECT_EQ(w->lblColArc->text(), QString());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
 } // namespace mb13::test
