@@ -1,5 +1,8 @@
 #include "database.h"
 
+#include "filetesto.h"
+#include "insiemefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,11 +19,6 @@ namespace {
 
 // How long a statement waits for a lock held by someone else before it fails.
 constexpr int kAttesaBloccoMs = 2000;
-
-QString testoErrno(int e)
-{
-    return QString::fromLocal8Bit(std::strerror(e));
-}
 
 // Forces a file (or a folder's entries) to disk; false with errno on failure.
 bool sincronizza(const QString &percorso, bool cartella)
@@ -438,16 +435,6 @@ QString messaggioDatabase(const QString &azione, const QString &percorso, const 
 
 namespace {
 
-// Removes a file; on failure the system's reason ("Unknown error" is all
-// that Qt would say of a file it has not opened).
-bool rimuovi(const QString &percorso, QString &motivo)
-{
-    if (::unlink(QFile::encodeName(percorso).constData()) == 0 || errno == ENOENT)
-        return true;
-    motivo = testoErrno(errno);
-    return false;
-}
-
 // What SQLite may leave beside a database file it wrote.
 const char *const kCompagni[] = {"-journal", "-wal", "-shm"};
 
@@ -457,10 +444,9 @@ Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp)
 {
     const QString lasciato = QStringLiteral("Il database è stato lasciato com'era.");
     auto fallito = [&](const QString &motivo) {
-        QString ignora;
-        rimuovi(percorsoTemp, ignora);
+        (void)operazioniFileReali().elimina(percorsoTemp);
         for (const char *c : kCompagni)
-            rimuovi(percorsoTemp + QLatin1String(c), ignora);
+            (void)operazioniFileReali().elimina(percorsoTemp + QLatin1String(c));
         return Esito::fallito(messaggioDatabase(QStringLiteral("compattare"), percorso, motivo, lasciato),
                               Icona::Esclamazione);
     };
@@ -469,12 +455,13 @@ Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp)
     if (!info.exists())
         return Esito::fallito(messaggioDatabase(QStringLiteral("trovare"), percorso, QString()), Icona::Critica);
 
-    QString motivo;
-    if (!rimuovi(percorsoTemp, motivo)) {
+    // The system's reason: "Unknown error" is all that Qt would say of a
+    // file it has not opened.
+    if (Esito stantio = operazioniFileReali().elimina(percorsoTemp); !stantio) {
         return Esito::fallito(messaggioDatabase(QStringLiteral("compattare"), percorso,
                                                 QStringLiteral("impossibile eliminare ")
                                                     + QDir::toNativeSeparators(percorsoTemp) + QStringLiteral(": ")
-                                                    + motivo,
+                                                    + stantio.messaggio(),
                                                 lasciato),
                               Icona::Esclamazione);
     }
@@ -499,11 +486,11 @@ Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp)
     // The copy is not flushed by SQLite: it must be on disk before it replaces
     // the only other copy of the data.
     if (!sincronizza(percorsoTemp, false))
-        return fallito(testoErrno(errno));
+        return fallito(motivoErrno(errno));
     QFile::setPermissions(percorsoTemp, QFile::permissions(percorso));
 
     if (::rename(QFile::encodeName(percorsoTemp).constData(), QFile::encodeName(percorso).constData()) != 0)
-        return fallito(testoErrno(errno));
+        return fallito(motivoErrno(errno));
     sincronizza(info.absolutePath(), true);
     return {};
 }

@@ -18,11 +18,6 @@ namespace {
 const QByteArray kAvanti = "AVANTI";
 const QByteArray kIndietro = "INDIETRO";
 
-int apriPerSincronizzare(const QString &percorso, bool cartella)
-{
-    return ::open(QFile::encodeName(percorso).constData(), cartella ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
-}
-
 // A failure of the file layer, told as one of the set's files.
 Esito su(const QString &finale, Esito e)
 {
@@ -178,7 +173,7 @@ bool OperazioniFile::esiste(const QString &percorso)
 
 void OperazioniFile::sincronizzaCartella(const QString &cartella)
 {
-    const int fd = apriPerSincronizzare(cartella, true);
+    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);

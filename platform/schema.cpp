@@ -1,13 +1,13 @@
 #include "schema.h"
 
 #include "database.h"
+#include "filetesto.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace mb13 {
 
@@ -74,7 +74,7 @@ QString creaDatabase(const QString &percorso, const QString &sql)
     }
     if (errore.isEmpty()
         && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(percorso).constData()) != 0)
-        errore = QString::fromLocal8Bit(std::strerror(errno));
+        errore = motivoErrno(errno);
     if (!errore.isEmpty())
         QFile::remove(temp);
     return errore;
