@@ -103,11 +103,6 @@ double Stampante::larghezzaStampabile() const
     return daTwips(d_->areaStampabile(imp_).width());
 }
 
-double Stampante::altezzaStampabile() const
-{
-    return daTwips(d_->areaStampabile(imp_).height());
-}
-
 void Stampante::setCarattere(const QString &nome)
 {
     car_.nome = nome;

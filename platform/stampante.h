@@ -116,7 +116,6 @@ public:
     Esito fine();
     // Throws the document away (a failed job); nothing when it is closed.
     void annulla();
-    bool aperto() const { return aperto_; }
     bool ok() const { return esito_.ok(); }
     const Esito &esito() const { return esito_; }
 
@@ -125,14 +124,11 @@ public:
     int pagina() const { return pagina_; } // from 1
     void setOrientamento(Orientamento o) { imp_.orientamento = o; }
     void setFormato(FormatoCarta f) { imp_.formato = f; }
-    const Impaginazione &impaginazione() const { return imp_; }
-    // The printable area in the current scale.
+    // The printable width in the current scale.
     double larghezzaStampabile() const;
-    double altezzaStampabile() const;
 
     // ---- scale and position (current scale, from the printable area's corner)
     void setScala(ScalaStampa s) { scala_ = s; }
-    ScalaStampa scala() const { return scala_; }
     double x() const { return daTwips(x_); }
     double y() const { return daTwips(y_); }
     void setX(double x) { x_ = inTwips(x); }

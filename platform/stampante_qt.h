@@ -43,8 +43,6 @@ public:
     bool cerchio(QPointF centro, double raggio, const Tratto &t) override;
     bool immagine(QPointF in, const QString &percorso) override;
 
-    const QString &file() const { return file_; }
-
 private:
     struct Font {
         QFont font;

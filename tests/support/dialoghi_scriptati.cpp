@@ -124,5 +124,4 @@ std::optional<QString> DialoghiScriptati::scegliCartella(const QString &titolo, 
     return v ? v->testo : std::nullopt;
 }
 
-
 } // namespace mb13::test
