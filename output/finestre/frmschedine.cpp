@@ -167,12 +167,10 @@ void frmSCHEDINE::Form_Load()
     txtA->setText(QString::number(schedine));
 
     const Calibrazione c = leggiCalibrazione(percorsoCalibrazione(m.CartellaApp));
-    OffsetAlto = c.alto;
-    OffsetSinistra = c.sinistra;
     DiametroPunto = c.diametro;
     // The offsets were brought within the bars' reach when read.
-    vscAlto->setValue(int(std::nearbyint(OffsetAlto * 10)));
-    vscSini->setValue(int(std::nearbyint(OffsetSinistra * 10)));
+    vscAlto->setValue(int(std::nearbyint(c.alto * 10)));
+    vscSini->setValue(int(std::nearbyint(c.sinistra * 10)));
     txtDIA->setText(testoDiametro(DiametroPunto));
     vscSini_Change();
     vscAlto_Change();
@@ -181,13 +179,11 @@ void frmSCHEDINE::Form_Load()
 void frmSCHEDINE::vscAlto_Change()
 {
     lblVert->setText(testoOffset(vscAlto->value()));
-    OffsetAlto = vscAlto->value() / 10.0;
 }
 
 void frmSCHEDINE::vscSini_Change()
 {
     lblOriz->setText(testoOffset(vscSini->value()));
-    OffsetSinistra = vscSini->value() / 10.0;
 }
 
 void frmSCHEDINE::scriviTotale()
@@ -201,8 +197,7 @@ void frmSCHEDINE::txtDA_Change()
     const EsitoVerifica e = verificaDa(txtDA->text(), numeroSchedine());
     if (e.ok)
         scriviTotale();
-    const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
-    applicaEsito(dialoghi_, e, caselle, m1().NomeSistema);
+    applica(e);
 }
 
 void frmSCHEDINE::txtA_Change()
@@ -212,14 +207,18 @@ void frmSCHEDINE::txtA_Change()
 
 void frmSCHEDINE::txtA_LostFocus()
 {
-    const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
-    applicaEsito(dialoghi_, verificaA(txtDA->text(), txtA->text(), numeroSchedine()), caselle, m1().NomeSistema);
+    applica(verificaA(txtDA->text(), txtA->text(), numeroSchedine()));
 }
 
 void frmSCHEDINE::txtDIA_LostFocus()
 {
+    applica(verificaDiametro(txtDIA->text()));
+}
+
+void frmSCHEDINE::applica(const EsitoVerifica &e)
+{
     const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
-    applicaEsito(dialoghi_, verificaDiametro(txtDIA->text()), caselle, m1().NomeSistema);
+    applicaEsito(dialoghi_, e, caselle, m1().NomeSistema);
 }
 
 bool frmSCHEDINE::diametroValido()
@@ -228,15 +227,15 @@ bool frmSCHEDINE::diametroValido()
     if (!e.ok) {
         // A button's check: the box the focus leaves reports nothing.
         VerificaInCorso v;
-        const std::array<QLineEdit *, 4> caselle{nullptr, txtDA, txtA, txtDIA};
-        applicaEsito(dialoghi_, e, caselle, m1().NomeSistema);
+        applica(e);
     }
     return e.ok;
 }
 
 Calibrazione frmSCHEDINE::calibrazione() const
 {
-    Calibrazione c{OffsetAlto, OffsetSinistra, DiametroPunto};
+    // The bars hold the offsets in tenths of a millimetre.
+    Calibrazione c{vscAlto->value() / 10.0, vscSini->value() / 10.0, DiametroPunto};
     if (const auto d = diametroCasella(txtDIA->text()))
         c.diametro = *d;
     return c;
@@ -246,8 +245,7 @@ void frmSCHEDINE::cmdOK_Click()
 {
     if (!diametroValido())
         return;
-    const Calibrazione c{vscAlto->value() / 10.0, vscSini->value() / 10.0, calibrazione().diametro};
-    mostra(dialoghi_, scriviCalibrazione(percorsoCalibrazione(m1().CartellaApp), c), m1().NomeSistema);
+    mostra(dialoghi_, scriviCalibrazione(percorsoCalibrazione(m1().CartellaApp), calibrazione()), m1().NomeSistema);
 }
 
 void frmSCHEDINE::stampaTest(bool avanzato)

@@ -64,8 +64,7 @@ public:
     QPushButton *cmdTestAV = nullptr;
     QPushButton *cmdEsci = nullptr;
 
-    double OffsetAlto = 0;
-    double OffsetSinistra = 0;
+    // The diameter read at the load, for when the box holds none.
     double DiametroPunto = 1.6;
 
 private:
@@ -79,6 +78,8 @@ private:
     void vscSini_Change();
     void scriviTotale();
     std::int32_t numeroSchedine() const;
+    // A check's result applied to the window's boxes.
+    void applica(const EsitoVerifica &e);
     // The diameter box checked; false (message shown, focus back) when it
     // holds no diameter that can be printed or stored.
     bool diametroValido();

@@ -91,7 +91,7 @@ TEST_F(FinestraSchedine, TheCalibrationStoredComesBackAtTheNextLoad)
     EXPECT_EQ(w->vscAlto->value(), 15);
     EXPECT_EQ(w->vscSini->value(), -3);
     EXPECT_EQ(w->lblOriz->text(), QStringLiteral("-.3"));
-    EXPECT_DOUBLE_EQ(w->OffsetSinistra, -0.3);
+    EXPECT_DOUBLE_EQ(w->calibrazione().sinistra, -0.3);
     EXPECT_EQ(w->txtDIA->text(), QStringLiteral("2"));
 }
 
