@@ -2,6 +2,7 @@
 
 #include "filetesto.h"
 #include "modulo1.h"
+#include "sequele.h"
 
 #include <cmath>
 
@@ -35,10 +36,9 @@ std::vector<SequelaAttiva> sequeleAttive()
 {
     const auto &c = m1().Condizioni;
     std::vector<SequelaAttiva> s;
-    for (int r = 1; r <= 7; ++r) {
-        const std::size_t base = std::size_t(25 + 3 * (r - 1));
-        if (c[base + 2].testo() == QLatin1String("S"))
-            s.push_back({r, c[base].testo(), c[base + 1].testo()});
+    for (int r = 1; r <= kRigheSequele; ++r) {
+        if (c[std::size_t(indiceFlag(r))].testo() == QLatin1String("S"))
+            s.push_back({r, c[std::size_t(indiceSegni(r))].testo(), c[std::size_t(indiceNumeri(r))].testo()});
     }
     return s;
 }
