@@ -235,7 +235,7 @@ Esito Dettatura::dettaSchedine(std::int32_t da, std::int32_t a, int corsa)
 {
     const Modulo1 &m = m1();
     const bool accorpate = m.NumColAccorpate >= 1;
-    const std::int32_t n = accorpate ? m.NumColAccorpate : m.NumColRid();
+    const std::int32_t n = colonneDaDistribuire();
     const std::int32_t prima = std::max(da, 1);
     const std::int32_t ultima = std::min(a, numeroSchedine(n));
     if (prima > ultima)
