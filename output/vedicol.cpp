@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -28,18 +29,6 @@ Esito errore(const QString &percorso, const QString &motivo)
     return Esito::fallito(QStringLiteral("Errore (") + QDir::toNativeSeparators(percorso) + QStringLiteral(": ")
                           + motivo + QLatin1Char(')'));
 }
-
-// Puts the bar back at 0 however the export ends.
-class AzzeraBarra {
-public:
-    explicit AzzeraBarra(Progresso &b) : b_(b) {}
-    ~AzzeraBarra() { b_.setValore(0); }
-    AzzeraBarra(const AzzeraBarra &) = delete;
-    AzzeraBarra &operator=(const AzzeraBarra &) = delete;
-
-private:
-    Progresso &b_;
-};
 
 // The export's rows, many to a statement: on a million rows the work per
 // statement run, not the data, is what costs. Only the signs, Comp and
@@ -214,7 +203,8 @@ QString percorsoExport()
 
 Esito EsportaColonne(const QString &percorso, const ColonneVisore &c, Progresso &barra)
 {
-    AzzeraBarra azzera(barra);
+    // The bar goes back to 0 however the export ends.
+    const auto azzera = qScopeGuard([&barra] { barra.setValore(0); });
     Database db;
     if (!db.apri(percorso))
         return errore(percorso, db.ultimoErrore());
