@@ -3,6 +3,7 @@
 // never be called, every column of the largest system, and its databases.
 
 #include "dialoghi.h"
+#include "espansione.h"
 #include "filetesto.h"
 #include "modulo1.h"
 #include "schema.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
 
 namespace mb13::bench {
 
@@ -65,6 +67,21 @@ inline void tutteLeColonne(Colonne &c)
         char *col = c.colonna(k + 1);
         for (int i = 12; i >= 0; --i, resto /= 3)
             col[i] = segni[resto % 3];
+    }
+}
+
+// The integral columns of `segni`, in the order of their generation (the
+// order an open checks).
+inline void colonneIntegrali(const std::array<QByteArray, kSegniColonna> &segni, Colonne &c)
+{
+    EspansionePronostico e(segni);
+    c.ridimensiona(e.colonne());
+    if (e.colonne() < 1)
+        return;
+    std::memcpy(c.colonna(1), e.prima(), kSegniColonna);
+    for (std::int32_t k = 2; k <= e.colonne(); ++k) {
+        std::memcpy(c.colonna(k), c.colonna(k - 1), kSegniColonna);
+        e.avanza(c.colonna(k));
     }
 }
 

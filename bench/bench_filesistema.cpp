@@ -2,14 +2,12 @@
 // integral columns, all of them kept by the reduction.
 
 #include "ambiente_bench.h"
-#include "espansione.h"
 #include "filesistema.h"
 #include "modulo1.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
 
 namespace {
 
@@ -29,13 +27,7 @@ void preparaSistemaMassimo()
     // checks; the reduced ones in another order of their own.
     std::array<QByteArray, kSegniColonna> segni;
     segni.fill(QByteArrayLiteral("1X2"));
-    EspansionePronostico espansione(segni);
-    m.ColInt.ridimensiona(kMaxColonne);
-    std::memcpy(m.ColInt.colonna(1), espansione.prima(), kSegniColonna);
-    for (std::int32_t k = 2; k <= kMaxColonne; ++k) {
-        std::memcpy(m.ColInt.colonna(k), m.ColInt.colonna(k - 1), kSegniColonna);
-        espansione.avanza(m.ColInt.colonna(k));
-    }
+    colonneIntegrali(segni, m.ColInt);
     tutteLeColonne(m.ColRid);
 }
 

@@ -5,7 +5,6 @@
 //                                      of the two versions whole, 1 otherwise
 
 #include "../ambiente_bench.h"
-#include "espansione.h"
 #include "filesistema.h"
 #include "modulo1.h"
 
@@ -53,13 +52,7 @@ void prepara(const QString &cartella, int v)
         m.Partite[i].setParte(16, 15, QStringLiteral("Ospite %1").arg(i));
         m.Partite[i].setParte(31, 3, QString::fromLatin1(segni[std::size_t(i - 1)]));
     }
-    EspansionePronostico e(segni);
-    m.ColInt.ridimensiona(e.colonne());
-    std::memcpy(m.ColInt.colonna(1), e.prima(), kSegniColonna);
-    for (std::int32_t k = 2; k <= m.NumColInt(); ++k) {
-        std::memcpy(m.ColInt.colonna(k), m.ColInt.colonna(k - 1), kSegniColonna);
-        e.avanza(m.ColInt.colonna(k));
-    }
+    bench::colonneIntegrali(segni, m.ColInt);
     // The reduced columns: every other integral one from the last, backwards.
     m.ColRid.ridimensiona(kVersioni[v].ridotte);
     for (std::int32_t j = 1; j <= m.NumColRid(); ++j)
