@@ -201,11 +201,8 @@ EsitoVerifica verificaCasellaVuota(int indice, const QString &testo)
 {
     if (!testo.trimmed().isEmpty())
         return {};
-    EsitoVerifica e;
-    e.ok = false;
-    e.messaggio = kCasellaVuota;
+    EsitoVerifica e = EsitoVerifica::fallita(kCasellaVuota, indice);
     e.casella = indice;
-    e.fuoco = indice;
     return e;
 }
 

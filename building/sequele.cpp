@@ -8,15 +8,6 @@ namespace mb13 {
 
 namespace {
 
-EsitoVerifica fallita(const QString &messaggio, int fuoco)
-{
-    EsitoVerifica e;
-    e.ok = false;
-    e.messaggio = messaggio;
-    e.fuoco = fuoco;
-    return e;
-}
-
 // Records the trimmed or shortened text as the box's correction, when it changed.
 void correggi(EsitoVerifica &e, int casella, const QString &prima, const QString &dopo)
 {
@@ -51,11 +42,11 @@ bool partitaValida(const QString &elemento)
 EsitoVerifica verificaLista(int riga, const QString &numeri, const QString &segni)
 {
     if (ContaElementi(numeri) != segni.size())
-        return fallita(kMsgCampiNonValidi, indiceSegni(riga));
+        return EsitoVerifica::fallita(kMsgCampiNonValidi, indiceSegni(riga));
     const QStringList elementi = numeri.split(QLatin1Char('-'));
     for (const QString &el : elementi)
         if (!partitaValida(el))
-            return fallita(kMsgPartitaNonValida, indiceNumeri(riga));
+            return EsitoVerifica::fallita(kMsgPartitaNonValida, indiceNumeri(riga));
     return EsitoVerifica::riuscita();
 }
 
@@ -99,7 +90,8 @@ void svuotaRigheSenzaSegni(RigheSequele &righe)
 EsitoVerifica verificaSegni(int riga, const QString &segni)
 {
     const QString t = segni.trimmed();
-    EsitoVerifica e = t.size() == 1 ? fallita(kMsgAlmenoDueSegni, indiceSegni(riga)) : EsitoVerifica::riuscita();
+    EsitoVerifica e =
+        t.size() == 1 ? EsitoVerifica::fallita(kMsgAlmenoDueSegni, indiceSegni(riga)) : EsitoVerifica::riuscita();
     correggi(e, indiceSegni(riga), segni, t);
     return e;
 }
@@ -109,7 +101,7 @@ EsitoVerifica verificaNumeri(int riga, const QString &numeri, const QString &seg
     QString t = numeri.trimmed();
     EsitoVerifica e;
     if (t.contains(QLatin1String("--"))) {
-        e = fallita(kMsgTrattiniDoppi, indiceNumeri(riga));
+        e = EsitoVerifica::fallita(kMsgTrattiniDoppi, indiceNumeri(riga));
     } else {
         t = senzaTrattiniEstremi(t);
         e = verificaLista(riga, t, segni.trimmed());

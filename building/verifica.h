@@ -17,6 +17,15 @@ struct EsitoVerifica {
     int fuoco = 0;         // the box that takes the focus (0: none)
 
     static EsitoVerifica riuscita() { return {}; }
+    // A rule that failed: its message, the box keeping its text and taking the focus.
+    static EsitoVerifica fallita(const QString &messaggio, int fuoco)
+    {
+        EsitoVerifica e;
+        e.ok = false;
+        e.messaggio = messaggio;
+        e.fuoco = fuoco;
+        return e;
+    }
 };
 
 // The value of a number box: its leading digits, an empty or non-numeric text

@@ -163,25 +163,18 @@ Esito ArchivioColonne::ricalcolaTutte()
 
 EsitoVerifica verificaRecord(const CaselleRecord &c)
 {
-    auto errore = [](const QString &messaggio, int fuoco) {
-        EsitoVerifica e;
-        e.ok = false;
-        e.messaggio = messaggio;
-        e.fuoco = fuoco;
-        return e;
-    };
     for (int i = kCampoPrimoSegno; i < kCampoPrimoSegno + kSegniColonna; ++i) {
         if (vuota(c[std::size_t(i)]))
-            return errore(kSegnoVuotoArchivio, i);
+            return EsitoVerifica::fallita(kSegnoVuotoArchivio, i);
     }
     static const QRegularExpression concorso(QStringLiteral("^[0-9]{1,2}$"));
     const QString anno = c[0].trimmed();
     if (anno.isEmpty() || anno.size() != 9)
-        return errore(kDatiConcorsoArchivio, 0);
+        return EsitoVerifica::fallita(kDatiConcorsoArchivio, 0);
     if (!concorso.match(c[1].trimmed()).hasMatch())
-        return errore(kDatiConcorsoArchivio, 1);
+        return EsitoVerifica::fallita(kDatiConcorsoArchivio, 1);
     if (vuota(c[16]))
-        return errore(kPosticipoArchivio, 16);
+        return EsitoVerifica::fallita(kPosticipoArchivio, 16);
     return EsitoVerifica::riuscita();
 }
 
