@@ -11,29 +11,16 @@
 #include "stampaarchivio.h"
 #include "stampastatistiche.h"
 
+#include <functional>
+
 namespace mb13 {
 
 namespace {
 
-// The archive listing shows no wait window: the pointer, the progress bar
-// and the archive window disabled while it prints.
-void StampaArchivioDa(frmMIRALBENTO &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
-{
-    ImpiantoStampa *impianto = f.impiantoStampa();
-    if (!impianto)
-        return;
-    Esito esito;
-    {
-        Attesa senzaFinestra;
-        ContornoFinestra contorno(chiamante);
-        AmbienteStampa a{*impianto, f.progresso(), senzaFinestra, contorno};
-        esito = StampaArchivio(righe, a);
-    }
-    mostra(f.dialoghi(), esito, kTitoloApp);
-}
-
-// The statistics listing, as the archive's: its failure comes back to the window.
-Esito StampaStatisticheDa(frmMIRALBENTO &f, const FiltroRicercaStatistiche &filtro, QWidget *chiamante)
+// The archive and statistics listings show no wait window: the pointer, the
+// progress bar and the calling window disabled while they print. The job's
+// failure comes back once that is undone.
+Esito stampaSenzaAttesa(frmMIRALBENTO &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
 {
     ImpiantoStampa *impianto = f.impiantoStampa();
     if (!impianto)
@@ -41,7 +28,22 @@ Esito StampaStatisticheDa(frmMIRALBENTO &f, const FiltroRicercaStatistiche &filt
     Attesa senzaFinestra;
     ContornoFinestra contorno(chiamante);
     AmbienteStampa a{*impianto, f.progresso(), senzaFinestra, contorno};
-    return StampaIntervallo(percorsoArchivio(m1().CartellaApp), filtro, a);
+    return lavoro(a);
+}
+
+void StampaArchivioDa(frmMIRALBENTO &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
+{
+    const Esito esito =
+        stampaSenzaAttesa(f, chiamante, [&righe](AmbienteStampa &a) { return StampaArchivio(righe, a); });
+    mostra(f.dialoghi(), esito, kTitoloApp);
+}
+
+// The statistics window shows its listing's failure itself.
+Esito StampaStatisticheDa(frmMIRALBENTO &f, const FiltroRicercaStatistiche &filtro, QWidget *chiamante)
+{
+    return stampaSenzaAttesa(f, chiamante, [&filtro](AmbienteStampa &a) {
+        return StampaIntervallo(percorsoArchivio(m1().CartellaApp), filtro, a);
+    });
 }
 
 } // namespace
