@@ -206,7 +206,7 @@ TEST_F(FinestraPronostico, AltKeysOfItsButtonsWinOverTheMainMenu)
     w->txtPro[1]->setFocus();
     QTest::keyClick(w->txtPro[1], Qt::Key_O, Qt::AltModifier);
     // The click comes a moment later, after the focus moved to the button.
-    QTest::qWaitFor([] { return m1().NumColInt() > 0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return m1().NumColInt() > 0; }, 2000));
     EXPECT_EQ(m1().NumColInt(), 2);
     EXPECT_FALSE(finestra->menuBar()->activeAction()) << "the Options menu must not open";
 }

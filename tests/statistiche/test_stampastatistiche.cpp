@@ -97,8 +97,9 @@ TEST_F(StampaStatisticheTest, TheHeaderNamesTheIntervalAndTheFilters)
         EXPECT_TRUE(t[0].startsWith(QString::fromUtf8(c.titolo))) << t[0].toStdString();
         EXPECT_EQ(t[1], QStringLiteral("   Colonne Effettive : 0"));
         const int riga = c.filtro ? 4 : 3;
-        if (c.filtro)
+        if (c.filtro) {
             EXPECT_EQ(t[3], QString::fromUtf8(c.filtro));
+        }
         EXPECT_EQ(t[riga], QString::fromUtf8(c.serieElaborate));
     }
 }
