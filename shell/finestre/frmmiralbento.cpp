@@ -204,16 +204,12 @@ void frmMIRALBENTO::creaBarreStato()
     colonna->addWidget(barraStatoRid_);
     barraStato_ = new BarraPannelli(QStringLiteral("BarraStato"), {2350, 1650, 1750, 1800, 1750, 1900}, 285, fondo);
     colonna->addWidget(barraStato_);
-    for (int i = 1; i <= barraStatoRid_->numeroPannelli(); ++i)
-        pannelliRid_[std::size_t(i)] = barraStatoRid_->pannello(i);
-    for (int i = 1; i <= barraStato_->numeroPannelli(); ++i)
-        pannelli_[std::size_t(i)] = barraStato_->pannello(i);
     barraStatoRid_->mostra(1, QStringLiteral("Sistema CONDIZIONATO"));
     barraStato_->mostra(1, QStringLiteral("Sistema INTEGRALE"));
     barraStatoRid_->hide();
 
-    pannelli_[6]->setToolTip(QStringLiteral("Imposta Stampante Predefinita"));
-    pannelli_[6]->installEventFilter(this);
+    pannelloStato(6)->setToolTip(QStringLiteral("Imposta Stampante Predefinita"));
+    pannelloStato(6)->installEventFilter(this);
 
     auto *stato = new QStatusBar(this);
     stato->setSizeGripEnabled(false);
@@ -309,9 +305,9 @@ void frmMIRALBENTO::barraDegliStrumenti()
 
 bool frmMIRALBENTO::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == pannelli_[6] && e->type() == QEvent::MouseButtonRelease) {
+    if (o == pannelloStato(6) && e->type() == QEvent::MouseButtonRelease) {
         const auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() == Qt::LeftButton && pannelli_[6]->rect().contains(m->position().toPoint())) {
+        if (m->button() == Qt::LeftButton && pannelloStato(6)->rect().contains(m->position().toPoint())) {
             eseguiComando(Voce::mnuImposta);
             return true;
         }

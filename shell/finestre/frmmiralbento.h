@@ -119,8 +119,8 @@ public:
     QMenu *menu(Voce v) const { return menu_[std::size_t(v)]; }
     QToolBar *barraStrumenti() const { return barraStrumenti_; }
     QWidget *barraStatoRid() const { return barraStatoRid_; }
-    QLabel *pannelloStato(int i) const { return pannelli_[std::size_t(i)]; }     // 1..6
-    QLabel *pannelloStatoRid(int i) const { return pannelliRid_[std::size_t(i)]; } // 1..8
+    QLabel *pannelloStato(int i) const { return barraStato_->pannello(i); }       // 1..6
+    QLabel *pannelloStatoRid(int i) const { return barraStatoRid_->pannello(i); } // 1..8
     frmABILITA *abilita() const { return abilita_; }
     frmPROCOND *proCond() const { return proCond_; }
     // The main window's outer size in twips, as the placing procedures read it.
@@ -163,8 +163,6 @@ private:
     BarraAttesa *barraAttesa_ = nullptr;
     BarraPannelli *barraStato_ = nullptr;
     BarraPannelli *barraStatoRid_ = nullptr;
-    std::array<QLabel *, 7> pannelli_{};
-    std::array<QLabel *, 9> pannelliRid_{};
     std::array<QAction *, kNumeroVoci> azioni_{};
     std::array<QMenu *, kNumeroVoci> menu_{};
     std::array<std::function<void()>, kNumeroVoci> gestori_;
