@@ -5,7 +5,6 @@
 #include "modulo1.h"
 #include "nomi.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <cmath>
 
@@ -124,6 +123,9 @@ void ComandoDisaccorpa(Dialoghi &d)
     d.messaggio(QStringLiteral("Colonne disaccorpate"), m.NomeSistema, Icona::Informazione);
 }
 
+namespace {
+
+// Whether the command prints the merged columns now; stores nothing.
 bool stampaAccorpata(Voce comando)
 {
     const QLatin1String codice(definizione(comandoDi(comando)).codiceStampa);
@@ -132,6 +134,8 @@ bool stampaAccorpata(Voce comando)
     const bool ridotto = codice == QLatin1String("SPCR") || codice == QLatin1String("VCCR");
     return ridotto && m1().NumColAccorpate >= 1;
 }
+
+} // namespace
 
 RichiestaStampa richiestaStampa(Voce comando)
 {

@@ -34,8 +34,6 @@ struct RichiestaStampa {
     QString argomento; // "Si"/"No" for merged columns, else the print code
 };
 RichiestaStampa richiestaStampa(Voce comando);
-// Whether the command prints the merged columns now; stores nothing.
-bool stampaAccorpata(Voce comando);
 
 // The window command `comando` opens, from its row; nullptr when it opens none.
 const AperturaFinestra *aperturaPer(Voce comando);

@@ -2,8 +2,6 @@
 
 #include "modulo1.h"
 
-#include <QDir>
-
 namespace mb13 {
 
 namespace {

@@ -27,8 +27,6 @@ public:
     void secondaFase(const QString &messaggio) override;
     void chiudi() override;
 
-    frmATTESA *finestra() const { return w_; }
-
 protected:
     void mostra(const QString &messaggio, Riga riga) override;
 

@@ -13,9 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <map>
 
 namespace mb13::test {
 namespace {
