@@ -117,9 +117,9 @@ Modulo1 &m1();
 // Back to the state of a program that has just started (tests use it).
 void reimpostaModulo1();
 
-// Contest dates are written and read as "dd/MM/yyyy".
 // Today, from m1().oggi when a test has set it.
 QDate oggi();
+// Contest dates are written and read as "dd/MM/yyyy".
 QString testoData(const QDate &d);
 QDate dataDaTesto(const QString &t); // invalid when the text is not such a date
 

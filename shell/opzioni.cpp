@@ -16,8 +16,7 @@ const QString kCartellaSistemi = QStringLiteral("Sistemi");
 // The options file is short: seven values, the longest a folder path.
 constexpr qint64 kLimiteOpzioni = 64 * 1024;
 
-// The longest text each box takes (0: no limit), and the characters its key
-// filter lets through (empty: all).
+// The longest text each box takes (0: no limit).
 constexpr int kLunghezze[8] = {0, 0, 4, 3, 4, 9, 0, 0};
 
 Esito rifiuto(const QString &testo)
