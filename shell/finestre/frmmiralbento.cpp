@@ -225,7 +225,11 @@ void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore, std::
 {
     gestori_[std::size_t(v)] = std::move(gestore);
     disponibili_[std::size_t(v)] = std::move(disponibile);
-    sincronizza();
+    // Only the items that run `v` change: start-up registers every command.
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        if (comandoDi(d.id) == v)
+            aggiornaAzione(d);
+    }
 }
 
 bool frmMIRALBENTO::comandoRegistrato(Voce v) const
@@ -317,35 +321,40 @@ bool frmMIRALBENTO::eventFilter(QObject *o, QEvent *e)
 
 // ---------------------------------------------------------------- state
 
+void frmMIRALBENTO::aggiornaAzione(const DefinizioneVoce &d)
+{
+    const Interfaccia &ui = m1().ui;
+    QAction *a = azione(d.id);
+    const StatoVoce &s = ui.comandi[d.id];
+    // A command that nothing has been built for yet is never offered.
+    const bool pronto = comandoPronto(comandoDi(d.id));
+    a->setText(s.testo);
+    a->setVisible(s.visibile);
+    switch (d.tipo) {
+    case TipoVoce::Menu:
+        a->setEnabled(pronto && ui.comandi.utilizzabile(d.id));
+        if (s.spuntata && !a->isCheckable())
+            a->setCheckable(true);
+        if (a->isCheckable())
+            a->setChecked(s.spuntata);
+        break;
+    case TipoVoce::Sottomenu:
+        a->setEnabled(s.abilitata);
+        break;
+    case TipoVoce::Pulsante:
+        a->setToolTip(s.testo);
+        a->setEnabled(pronto && s.abilitata);
+        break;
+    }
+}
+
 void frmMIRALBENTO::sincronizza()
 {
     const Interfaccia &ui = m1().ui;
     setWindowTitle(ui.didascalia);
 
-    for (const DefinizioneVoce &d : tabellaVoci()) {
-        QAction *a = azione(d.id);
-        const StatoVoce &s = ui.comandi[d.id];
-        // A command that nothing has been built for yet is never offered.
-        const bool pronto = comandoPronto(comandoDi(d.id));
-        a->setText(s.testo);
-        a->setVisible(s.visibile);
-        switch (d.tipo) {
-        case TipoVoce::Menu:
-            a->setEnabled(pronto && ui.comandi.utilizzabile(d.id));
-            if (s.spuntata && !a->isCheckable())
-                a->setCheckable(true);
-            if (a->isCheckable())
-                a->setChecked(s.spuntata);
-            break;
-        case TipoVoce::Sottomenu:
-            a->setEnabled(s.abilitata);
-            break;
-        case TipoVoce::Pulsante:
-            a->setToolTip(s.testo);
-            a->setEnabled(pronto && s.abilitata);
-            break;
-        }
-    }
+    for (const DefinizioneVoce &d : tabellaVoci())
+        aggiornaAzione(d);
     barraStrumenti_->setVisible(ui.comandi[Voce::mnuToolBar].spuntata);
 
     for (int i = 2; i <= 6; ++i)

@@ -139,6 +139,8 @@ private:
     void creaBarraStrumenti();
     void creaBarreStato();
     void mostraBarraStatoRid(bool si);
+    // Mirrors the state of one menu item or button onto its action.
+    void aggiornaAzione(const DefinizioneVoce &d);
     QMdiSubWindow *aggiungiPannello(QWidget *pannello, double leftTwips, double topTwips);
     void registraAperta(QWidget *w);
     void porta(QWidget *w);
