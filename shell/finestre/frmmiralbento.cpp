@@ -221,10 +221,9 @@ void frmMIRALBENTO::creaBarreStato()
 
 // ---------------------------------------------------------------- commands
 
-void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore, std::function<bool()> disponibile)
+void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore)
 {
     gestori_[std::size_t(v)] = std::move(gestore);
-    disponibili_[std::size_t(v)] = std::move(disponibile);
     // Only the items that run `v` change: start-up registers every command.
     for (const DefinizioneVoce &d : tabellaVoci()) {
         if (comandoDi(d.id) == v)
@@ -235,12 +234,6 @@ void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore, std::
 bool frmMIRALBENTO::comandoRegistrato(Voce v) const
 {
     return bool(gestori_[std::size_t(v)]);
-}
-
-bool frmMIRALBENTO::comandoPronto(Voce v) const
-{
-    const std::function<bool()> &disponibile = disponibili_[std::size_t(v)];
-    return comandoRegistrato(v) && (!disponibile || disponibile());
 }
 
 void frmMIRALBENTO::eseguiComando(Voce v)
@@ -327,7 +320,7 @@ void frmMIRALBENTO::aggiornaAzione(const DefinizioneVoce &d)
     QAction *a = azione(d.id);
     const StatoVoce &s = ui.comandi[d.id];
     // A command that nothing has been built for yet is never offered.
-    const bool pronto = comandoPronto(comandoDi(d.id));
+    const bool pronto = comandoRegistrato(comandoDi(d.id));
     a->setText(s.testo);
     a->setVisible(s.visibile);
     switch (d.tipo) {

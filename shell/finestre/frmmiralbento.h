@@ -57,13 +57,9 @@ public:
 
     // ---- Commands
     // The work of command `v` (a menu item, or tmRidotto, the one button with
-    // an action of its own). Replaces any earlier registration. `disponibile`,
-    // when given, says whether the work can be done in the present state: a
-    // command whose work would do nothing is shown disabled, never silent.
-    void registraComando(Voce v, std::function<void()> gestore, std::function<bool()> disponibile = {});
+    // an action of its own). Replaces any earlier registration.
+    void registraComando(Voce v, std::function<void()> gestore);
     bool comandoRegistrato(Voce v) const;
-    // Registered and, where its registration says so, available now.
-    bool comandoPronto(Voce v) const;
     // Runs the work of `v`, whether or not its item is enabled (commands call
     // each other, as "&Nuovo" opens the matches editor), then sincronizza().
     void eseguiComando(Voce v);
@@ -168,7 +164,6 @@ private:
     std::array<QAction *, kNumeroVoci> azioni_{};
     std::array<QMenu *, kNumeroVoci> menu_{};
     std::array<std::function<void()>, kNumeroVoci> gestori_;
-    std::array<std::function<bool()>, kNumeroVoci> disponibili_;
     frmABILITA *abilita_ = nullptr;
     QPointer<frmPROCOND> proCond_;
     unsigned riposizionaAbilita_ = 0;
