@@ -6,8 +6,9 @@
 // The run filters in memory and writes the store once at its end, in one
 // transaction; the store then holds what a step-by-step rewrite would have
 // left: the survivors in their original order after a complete run, nothing
-// after a run that stopped. It changes nothing of the current system; only
-// ConfermaRiduzione does.
+// after a run that stopped. Of the current system it touches only the
+// excluded sequences of Condizioni, whose signs it stores back trimmed; the
+// reduced columns change only with ConfermaRiduzione.
 
 #include "esito.h"
 #include "progresso.h"

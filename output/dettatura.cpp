@@ -145,7 +145,8 @@ void TempoReale::servi(std::int64_t massimoMs)
 // ---------------------------------------------------------------- the window's actions
 
 Dettatura::Dettatura(VistaDettatura &vista, Suono &suono, TempoDettatura &tempo)
-    : vista_(vista), suono_(suono), tempo_(tempo)
+    : vista_(vista), suono_(suono), tempo_(tempo),
+      azzeramento_(avvisi().azzeramento.iscrivi([this] { azzerato_ = true; }))
 {
 }
 
@@ -215,7 +216,7 @@ bool Dettatura::chiudi()
 Esito Dettatura::esegui(std::int32_t da, std::int32_t a)
 {
     const int corsa = ++ultimaCorsa_;
-    azzeramenti_ = m1().ui.azzeramenti;
+    azzerato_ = false;
     ++corse_;
     const Esito e = dettaSchedine(da, a, corsa);
     --corse_;
@@ -289,7 +290,7 @@ Esito Dettatura::dettaSchedine(std::int32_t da, std::int32_t a, int corsa)
 
 bool Dettatura::finita(int corsa) const
 {
-    return stato_ == kStop || stato_ == kEsci || corsa != ultimaCorsa_ || m1().ui.azzeramenti != azzeramenti_;
+    return stato_ == kStop || stato_ == kEsci || corsa != ultimaCorsa_ || azzerato_;
 }
 
 bool Dettatura::prosegui(int corsa)

@@ -9,6 +9,7 @@
 // (VistaDettatura), the sounds (Suono), the clock and the serving of events
 // (TempoDettatura), so a run is tested without a window, sound or real time.
 
+#include "avviso.h"
 #include "esito.h"
 #include "orologio.h"
 #include "suono.h"
@@ -127,7 +128,6 @@ public:
     void setSlider(int valore);
 
     const QString &stato() const { return stato_; }
-    const StatoPulsanti &statoPulsanti() const { return pulsanti_; }
     std::int64_t pausaSegnoMs() const { return pausaSegnoMs_; }
     bool inCorso() const { return corse_ > 0; }
 
@@ -150,7 +150,9 @@ private:
     std::int32_t daDettare_ = 0;
     int corse_ = 0;      // runs on the stack
     int ultimaCorsa_ = 0; // a run that is not the last one started ends
-    unsigned azzeramenti_ = 0;
+    // A reset since the last run started: its columns are the old system's.
+    bool azzerato_ = false;
+    Avviso::Iscrizione azzeramento_;
     bool avvisato_ = false;
 };
 

@@ -18,7 +18,7 @@ namespace mb13 {
 namespace {
 
 // How long a statement waits for a lock held by someone else before it fails.
-constexpr int kAttesaBloccoMs = 2000;
+int attesaBloccoMs = 2000;
 
 // Forces a file (or a folder's entries) to disk; false with errno on failure.
 bool sincronizza(const QString &percorso, bool cartella)
@@ -58,6 +58,16 @@ Database &Database::operator=(Database &&o) noexcept
     return *this;
 }
 
+void Database::setAttesaBlocco(int millisecondi)
+{
+    attesaBloccoMs = millisecondi;
+}
+
+int Database::attesaBlocco()
+{
+    return attesaBloccoMs;
+}
+
 bool Database::apri(const QString &percorso, bool crea)
 {
     chiudi();
@@ -74,7 +84,7 @@ bool Database::apri(const QString &percorso, bool crea)
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kAttesaBloccoMs);
+    sqlite3_busy_timeout(db_, attesaBloccoMs);
     // SQLite reads the file lazily: reading the schema now tells at once
     // whether the file is a database at all, and rolls back a hot journal
     // left by an interrupted write.
@@ -267,14 +277,6 @@ bool Istruzione::esegui()
     return ok;
 }
 
-void Istruzione::reimposta()
-{
-    if (st_)
-        sqlite3_reset(st_);
-    legaFallita_ = false;
-    errore_ = st_ == nullptr;
-}
-
 int Istruzione::colonne() const
 {
     return st_ ? sqlite3_column_count(st_) : 0;
@@ -299,11 +301,6 @@ QByteArrayView Istruzione::grezzo(int colonna) const
 qint64 Istruzione::intero(int colonna) const
 {
     return st_ ? sqlite3_column_int64(st_, colonna) : 0;
-}
-
-double Istruzione::reale(int colonna) const
-{
-    return st_ ? sqlite3_column_double(st_, colonna) : 0.0;
 }
 
 bool Istruzione::nullo(int colonna) const

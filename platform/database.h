@@ -39,6 +39,12 @@ public:
     // Whether the database holds the table `tabella`.
     bool haTabella(const QString &tabella);
 
+    // How long a statement of a connection opened from now on waits for a
+    // lock that another program holds before it fails (2 s; tests that hold
+    // a lock on purpose do not wait).
+    static void setAttesaBlocco(int millisecondi);
+    static int attesaBlocco();
+
 private:
     friend class Istruzione;
     friend class Transazione;
@@ -78,12 +84,10 @@ public:
     // Runs to completion and resets, for statements without rows; bindings
     // are kept, so a loop rebinds only what changes.
     bool esegui();
-    void reimposta(); // back to the first row, bindings kept
     int colonne() const;
     QString testo(int colonna) const;
     QByteArrayView grezzo(int colonna) const; // valid until the next step
     qint64 intero(int colonna) const;
-    double reale(int colonna) const;
     bool nullo(int colonna) const;
     QVariant valore(int colonna) const;
     // True when the last step or run failed, or a parameter could not be

@@ -22,7 +22,6 @@ inline qint32 secondiTrascorsi(qint64 millisecondi)
 class Cronometro {
 public:
     Cronometro() { t_.start(); }
-    void riavvia() { t_.restart(); }
     qint32 secondi() const { return secondiTrascorsi(t_.elapsed()); }
     qint64 millisecondi() const { return t_.elapsed(); }
 

@@ -46,15 +46,6 @@ std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeD
     return std::nullopt;
 }
 
-QStringList databasesSchema(const QString &schema)
-{
-    QStringList nomi;
-    auto it = intestazione().globalMatch(schema);
-    while (it.hasNext())
-        nomi << nomiSezione(it.next());
-    return nomi;
-}
-
 QString creaDatabase(const QString &percorso, const QString &sql)
 {
     if (QFileInfo::exists(percorso))

@@ -11,8 +11,6 @@ namespace mb13 {
 // The SQL of the section for `nomeDatabase` (file names compared without
 // regard to case); nullopt when the schema has no such section.
 std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeDatabase);
-// The databases named by the schema, in order.
-QStringList databasesSchema(const QString &schema);
 
 // Creates `percorso` with the tables of `sql`. The database is built under a
 // temporary name beside it and takes its name only when complete; an existing

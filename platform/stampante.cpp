@@ -169,11 +169,6 @@ double Stampante::larghezzaTesto(const QString &testo)
     return daTwips(d_->larghezza(car_, testo));
 }
 
-double Stampante::altezzaTesto()
-{
-    return daTwips(misure().altezza);
-}
-
 Tratto Stampante::trattoInTwips() const
 {
     Tratto t = tratto_;

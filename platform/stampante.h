@@ -154,7 +154,6 @@ public:
     // character width); to the next line first when the line is already past it.
     void tab(int colonna);
     double larghezzaTesto(const QString &testo);
-    double altezzaTesto();
 
     // ---- drawing (current scale)
     void setTratto(const Tratto &t) { tratto_ = t; }

@@ -30,6 +30,16 @@ constexpr A conOperazione(const char *finestra, const char *operazione)
 {
     return {finestra, ModoApertura::Modale, 0, A::TipoOperazione, operazione};
 }
+// A reduction run for the old system must not be committed to the new one,
+// nor a forecast typed for it (its boxes and teams are the old system's)
+// stored into the new one; a dictation must not go on reading the old
+// system's columns; one system's final results must not be written into the
+// next one's file.
+constexpr A chiusaDaAzzeramento(A a)
+{
+    a.chiusaDaAzzeramento = true;
+    return a;
+}
 
 #define MENU(id, testo, tasto, padre, sep) \
     DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, sep, kNessuna, ""},

@@ -47,6 +47,8 @@ struct AperturaFinestra {
     // Added to the window's width when it is centred: a window that widens
     // later is placed for its wider self.
     double piuLarghezzaTwips = 0;
+    // Closed by every reset: what it holds belongs to the old system.
+    bool chiusaDaAzzeramento = false;
 };
 
 // Everything a command is, in one row. A toolbar button has a row of its own

@@ -1,5 +1,6 @@
 #include "filesistema.h"
 
+#include "avviso.h"
 #include "barrastato.h"
 #include "espansione.h"
 #include "insiemefile.h"
@@ -148,7 +149,8 @@ Esito nonValido(const QString &percorso, const QString &motivo)
     return Esito::fallito(messaggioFile::nonValido(percorso, motivo), Icona::Esclamazione);
 }
 
-// A missing file is told apart, in the words users know.
+// A missing file is told apart from a damaged one: the user then looks for
+// it rather than for what spoiled it.
 Esito mancaOppure(const QString &percorso, const Esito &e)
 {
     if (!QFileInfo::exists(percorso))
@@ -368,7 +370,6 @@ void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QStr
     m.ui.comandi.applicaApertura(esito);
     if (m.NumColInt() > 0)
         m.ui.proCondVisibile = true;
-    ++m.ui.riposizionaAbilita;
 
     ContaSegni();
     ContaFissiDoppieTriple();
@@ -378,6 +379,7 @@ void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QStr
     // alone, and it would still show the default number of shares.
     m.ui.comandi.setTestoQuote(m.Quote);
     aggiornaDidascalia();
+    avvisi().apertura.avvisa();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "modulo1.h"
 
+#include "avviso.h"
 #include "barrastato.h"
 
 #include <cmath>
@@ -96,7 +97,9 @@ void AzzeraPronostico()
     AggiornaBarraStato();
     AggiornaBarraStatoRid();
     m.ui.proCondVisibile = false;
-    ++m.ui.azzeramenti;
+    // Also when the same command shows the forecast panel again for the next
+    // system: the old system's panel and windows go first.
+    avvisi().azzeramento.avvisa();
 }
 
 namespace {

@@ -35,12 +35,6 @@ struct Interfaccia {
     // The live state of the panel of enabled condition kinds (CasellaAbilita).
     std::array<bool, 7> caselleAbilita{};
     bool proCondVisibile = false;
-    // Bumped whenever the panel of enabled condition kinds must go back to its
-    // place (AbilitaTop, AbilitaLeft), as after an open.
-    unsigned riposizionaAbilita = 0;
-    // Bumped by every reset, which closes the forecast panel even when the
-    // same command shows it again for the next system.
-    unsigned azzeramenti = 0;
 };
 
 // Program-level state: filled by start-up, kept across systems; the reset of

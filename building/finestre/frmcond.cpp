@@ -3,7 +3,6 @@
 #include "casella.h"
 #include "disegni.h"
 #include "esitocaselle.h"
-#include "frmmiralbento.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"
 
@@ -40,8 +39,8 @@ QLabel *intestazione(const QString &testo, QWidget *parent)
 
 } // namespace
 
-frmCOND::frmCOND(Dialoghi &dialoghi, QWidget *parent)
-    : QDialog(parent), dialoghi_(dialoghi), modo_(m1().ModoFinestra.testo())
+frmCOND::frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, QWidget *parent)
+    : QDialog(parent), dialoghi_(dialoghi), aggiornaPrincipale_(std::move(aggiornaPrincipale)), modo_(m1().ModoFinestra.testo())
 {
     setObjectName(QStringLiteral("frmCOND"));
     setModal(true);
@@ -190,8 +189,8 @@ void frmCOND::cmdOK_Click()
     const EsitoVerifica e = confermaCond(modo_, testi());
     // The main window shows the system as modified at once, also while a
     // refusal keeps this window open.
-    if (auto *f = qobject_cast<frmMIRALBENTO *>(parentWidget()))
-        f->sincronizza();
+    if (aggiornaPrincipale_)
+        aggiornaPrincipale_();
     if (!e.ok) {
         applica(e);
         return;

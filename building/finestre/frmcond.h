@@ -8,6 +8,7 @@
 #include "dialoghi.h"
 
 #include <QDialog>
+#include <functional>
 #include <array>
 
 class QGroupBox;
@@ -23,7 +24,8 @@ class TabellaPronostico;
 class frmCOND : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCOND(Dialoghi &dialoghi, QWidget *parent = nullptr);
+    // `aggiornaPrincipale` shows the stored conditions in the main window.
+    frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, QWidget *parent = nullptr);
 
     // Leaving box `Index` (reported by its CasellaTesto once the focus has moved):
     // the empty-box check, then the rules of the box (ControlloInput).
@@ -50,6 +52,7 @@ private:
     void applica(const EsitoVerifica &e);
 
     Dialoghi &dialoghi_;
+    std::function<void()> aggiornaPrincipale_;
     QString modo_;
 };
 

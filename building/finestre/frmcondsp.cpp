@@ -3,7 +3,6 @@
 #include "casella.h"
 #include "disegni.h"
 #include "esitocaselle.h"
-#include "frmmiralbento.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"
 
@@ -33,8 +32,8 @@ QColor colore(std::uint32_t rgb)
 
 } // namespace
 
-frmCONDSP::frmCONDSP(Dialoghi &dialoghi, QWidget *parent)
-    : QDialog(parent), dialoghi_(dialoghi), modo_(m1().ModoFinestra.testo())
+frmCONDSP::frmCONDSP(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, QWidget *parent)
+    : QDialog(parent), dialoghi_(dialoghi), aggiornaPrincipale_(std::move(aggiornaPrincipale)), modo_(m1().ModoFinestra.testo())
 {
     setObjectName(QStringLiteral("frmCONDSP"));
     setModal(true);
@@ -163,8 +162,8 @@ void frmCONDSP::txtCond_LostFocus(int Index)
 void frmCONDSP::cmdOK_Click()
 {
     confermaCondSP(testi());
-    if (auto *f = qobject_cast<frmMIRALBENTO *>(parentWidget()))
-        f->sincronizza();
+    if (aggiornaPrincipale_)
+        aggiornaPrincipale_();
     accept();
 }
 

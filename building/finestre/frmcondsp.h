@@ -8,6 +8,7 @@
 #include "dialoghi.h"
 
 #include <QDialog>
+#include <functional>
 #include <array>
 
 class QGroupBox;
@@ -21,7 +22,8 @@ class TabellaPronostico;
 class frmCONDSP : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCONDSP(Dialoghi &dialoghi, QWidget *parent = nullptr);
+    // `aggiornaPrincipale` shows the stored conditions in the main window.
+    frmCONDSP(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, QWidget *parent = nullptr);
 
     // Leaving box `Index` (reported by its CasellaTesto once the focus has moved).
     void txtCond_LostFocus(int Index);
@@ -45,6 +47,7 @@ private:
     void applica(const EsitoVerifica &e);
 
     Dialoghi &dialoghi_;
+    std::function<void()> aggiornaPrincipale_;
     QString modo_;
 };
 

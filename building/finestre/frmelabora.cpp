@@ -44,7 +44,8 @@ void linea(QWidget *padre, double top, const QColor &colore)
 frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<void()> aggiornaPrincipale,
                        QWidget *parent)
     : QWidget(parent), dialoghi_(dialoghi), progresso_(progresso),
-      aggiornaPrincipale_(std::move(aggiornaPrincipale)), azzeramenti_(m1().ui.azzeramenti)
+      aggiornaPrincipale_(std::move(aggiornaPrincipale)),
+      azzeramento_(avvisi().azzeramento.iscrivi([this] { azzerato_ = true; }))
 {
     setObjectName(QStringLiteral("frmELABORA"));
     setWindowTitle(m1().NomeSistema + QStringLiteral(" - Elabora Sistema Condizionato"));
@@ -73,18 +74,6 @@ frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<v
         lblTitolo[std::size_t(r)] = t;
         lblConteggio[std::size_t(r)] = c;
         lblCosto[std::size_t(r)] = k;
-    }
-    QLabel **titoli[] = {&Label1, &Label2, &Label3, &Label4,  &Label5,  &Label6, &Label7,
-                         &Label8, &Label9, &Label10, &Label11, &Label12, &Label13};
-    QLabel **nomiConteggi[] = {&lblSegniMinMax, &lblSegniCons, &lblInterruzioni, &lblSim, &lblPar,
-                               &lblSeq1,        &lblSeq2,      &lblSeq3,         &lblSeq4, &lblSeq5,
-                               &lblSeq6,        &lblSeq7,      &lblParalleliP3};
-    QLabel **nomiCosti[] = {&lblSMM, &lblSC,  &lblInt, &lblS,   &lblP,   &lblSQ1, &lblSQ2,
-                            &lblSQ3, &lblSQ4, &lblSQ5, &lblSQ6, &lblSQ7, &lblPar3};
-    for (int r = 1; r <= kRigheRiduzione; ++r) {
-        *titoli[r - 1] = lblTitolo[std::size_t(r)];
-        *nomiConteggi[r - 1] = lblConteggio[std::size_t(r)];
-        *nomiCosti[r - 1] = lblCosto[std::size_t(r)];
     }
 
     linea(this, 4500, QColor(0x80, 0x80, 0x80));
@@ -196,7 +185,7 @@ void frmELABORA::cmdAvvia_Click()
     // start inside the first.
     if (inCorso_ || cmdAvvia->isHidden())
         return;
-    if (m1().ui.azzeramenti != azzeramenti_) {
+    if (azzerato_) {
         chiudi();
         return;
     }
@@ -240,7 +229,7 @@ void frmELABORA::cmdOK_Click()
 {
     if (!confermabile_ || inCorso_)
         return;
-    if (m1().ui.azzeramenti != azzeramenti_) {
+    if (azzerato_) {
         Form_Deactivate();
         chiudi();
         return;

@@ -6,6 +6,7 @@
 // that is where the conditions, the enabled kinds or the forecast change, so
 // a result can be committed only straight after its run.
 
+#include "avviso.h"
 #include "dialoghi.h"
 #include "progresso.h"
 #include "riduzione.h"
@@ -31,16 +32,7 @@ public:
     std::array<QLabel *, 14> lblTitolo{};
     std::array<QLabel *, 14> lblConteggio{};
     std::array<QLabel *, 14> lblCosto{};
-    // The same labels under their own names.
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
-           *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
-    QLabel *lblSegniMinMax = nullptr, *lblSegniCons = nullptr, *lblInterruzioni = nullptr, *lblSim = nullptr,
-           *lblPar = nullptr, *lblSeq1 = nullptr, *lblSeq2 = nullptr, *lblSeq3 = nullptr, *lblSeq4 = nullptr,
-           *lblSeq5 = nullptr, *lblSeq6 = nullptr, *lblSeq7 = nullptr, *lblParalleliP3 = nullptr;
-    QLabel *lblSMM = nullptr, *lblSC = nullptr, *lblInt = nullptr, *lblS = nullptr, *lblP = nullptr,
-           *lblSQ1 = nullptr, *lblSQ2 = nullptr, *lblSQ3 = nullptr, *lblSQ4 = nullptr, *lblSQ5 = nullptr,
-           *lblSQ6 = nullptr, *lblSQ7 = nullptr, *lblPar3 = nullptr;
+    // Each label also carries its own name ("Label1", "lblSegniMinMax", "lblSMM").
     QLabel *lblStrTmp = nullptr;
     QLabel *lblTempo = nullptr;
     QPushButton *cmdAvvia = nullptr;
@@ -85,9 +77,10 @@ private:
     bool confermabile_ = false;
     bool inCorso_ = false;
     bool attivazioneSeguita_ = false;
-    // The resets counted when the window opened: a result of one system
-    // never reaches the next.
-    unsigned azzeramenti_ = 0;
+    // A reset since the window opened: a result of one system never reaches
+    // the next.
+    bool azzerato_ = false;
+    Avviso::Iscrizione azzeramento_;
     // The boxes of the enabled kinds as the last run read them.
     std::array<bool, 7> caselleCorsa_{};
 };

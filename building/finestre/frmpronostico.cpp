@@ -3,7 +3,9 @@
 #include "barrastato.h"
 #include "casella.h"
 #include "attesafinestra.h"
-#include "frmmiralbento.h"
+#include "frmprocond.h"
+#include "pannelli.h"
+#include "servizifinestre.h"
 #include "modulo1.h"
 #include "orologio.h"
 #include "puntatore_qt.h"
@@ -31,8 +33,8 @@ QChar tastoPronostico(QChar c)
 
 } // namespace
 
-frmPRONOSTICO::frmPRONOSTICO(frmMIRALBENTO &principale, QWidget *parent)
-    : QWidget(parent), principale_(principale)
+frmPRONOSTICO::frmPRONOSTICO(ServiziFinestre &principale, PannelliCostruzione &pannelli, QWidget *parent)
+    : QWidget(parent), principale_(principale), pannelli_(pannelli)
 {
     setObjectName(QStringLiteral("frmPRONOSTICO"));
     setFixedSize(twipsInPixel(8385), twipsInPixel(4665));
@@ -176,9 +178,9 @@ void frmPRONOSTICO::cmdOK_Click()
 
 void frmPRONOSTICO::cmdAnnulla_Click()
 {
-    principale_.mostraProCond();
+    pannelli_.mostraProCond();
     // At its fixed place also when it was open and had been moved.
-    if (frmPROCOND *p = principale_.proCond()) {
+    if (frmPROCOND *p = pannelli_.proCond()) {
         if (auto *cornice = qobject_cast<QMdiSubWindow *>(p->parentWidget()))
             cornice->move(twipsInPixel(m1().ProCondLeft), twipsInPixel(m1().ProCondTop));
     }

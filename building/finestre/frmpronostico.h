@@ -16,12 +16,13 @@ class QPushButton;
 
 namespace mb13 {
 
-class frmMIRALBENTO;
+class PannelliCostruzione;
+class ServiziFinestre;
 
 class frmPRONOSTICO : public QWidget {
     Q_OBJECT
 public:
-    explicit frmPRONOSTICO(frmMIRALBENTO &principale, QWidget *parent = nullptr);
+    frmPRONOSTICO(ServiziFinestre &principale, PannelliCostruzione &pannelli, QWidget *parent = nullptr);
 
     std::array<QLineEdit *, 14> txtPro{}; // 1..13
     std::array<QLabel *, 14> lblF{};      // 1..13 home teams; 0 the caption "Fisse"
@@ -56,7 +57,8 @@ private:
     // Closes the window (with its frame inside the main window).
     void chiudi();
 
-    frmMIRALBENTO &principale_;
+    ServiziFinestre &principale_;
+    PannelliCostruzione &pannelli_;
 };
 
 } // namespace mb13

@@ -6,8 +6,8 @@
 #include "disegni.h"
 #include "esitocaselle.h"
 #include "filetesto.h"
-#include "frmmiralbento.h"
 #include "modulo1.h"
+#include "servizifinestre.h"
 #include "stampaschedine.h"
 #include "twips.h"
 
@@ -77,7 +77,7 @@ QString testoOffset(int decimi)
 
 } // namespace
 
-frmSCHEDINE::frmSCHEDINE(frmMIRALBENTO &principale, QWidget *parent)
+frmSCHEDINE::frmSCHEDINE(ServiziFinestre &principale, QWidget *parent)
     : QDialog(parent), principale_(principale), dialoghi_(principale.dialoghi())
 {
     costruisci();

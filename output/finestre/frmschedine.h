@@ -21,12 +21,12 @@ class QScrollBar;
 namespace mb13 {
 
 class Dialoghi;
-class frmMIRALBENTO;
+class ServiziFinestre;
 
 class frmSCHEDINE : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSCHEDINE(frmMIRALBENTO &principale, QWidget *parent = nullptr);
+    explicit frmSCHEDINE(ServiziFinestre &principale, QWidget *parent = nullptr);
     ~frmSCHEDINE() override;
 
     void cmdOK_Click();
@@ -85,7 +85,7 @@ private:
     bool diametroValido();
     void stampaTest(bool avanzato);
 
-    frmMIRALBENTO &principale_;
+    ServiziFinestre &principale_;
     Dialoghi &dialoghi_;
 };
 

@@ -70,8 +70,9 @@ void frmVEDICOL::Form_Load()
             setWindowIcon(iconaPulsante(colonne_.ridotto ? Voce::tmVediColRid : Voce::tmVediColInt));
             lblCol->setText(etichettaVisore(modo_));
         }
-        // The file is kept as it always was made, though the listing is
-        // painted from the columns themselves.
+        // The temporary listing is still written and removed, so that a
+        // program folder that cannot take it is reported as the viewer opens;
+        // the listing itself is painted from the columns and needs no file.
         const QString percorso = percorsoListaTemporanea();
         scritto = scriviListaTemporanea(percorso, colonne_);
         lstCOL->setModel(new ModelloVisore(colonne_, lstCOL));

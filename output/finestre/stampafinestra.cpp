@@ -1,8 +1,8 @@
 #include "stampafinestra.h"
 
 #include "attesafinestra.h"
-#include "frmmiralbento.h"
 #include "modulo1.h"
+#include "servizifinestre.h"
 #include "stampaaccorpate.h"
 #include "stampacolonne.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // The job under the wait window; the message after the clean-up, so the wait
 // window is never left over it and the pointer is normal again.
-void eseguiDa(frmMIRALBENTO &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
+void eseguiDa(ServiziFinestre &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
 {
     ImpiantoStampa *impianto = f.impiantoStampa();
     if (!impianto)
@@ -33,12 +33,12 @@ void eseguiDa(frmMIRALBENTO &f, QWidget *chiamante, const std::function<Esito(Am
 
 } // namespace
 
-void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante)
+void StampaColonneDa(ServiziFinestre &f, const QString &modo, QWidget *chiamante)
 {
     eseguiDa(f, chiamante, [&modo](AmbienteStampa &a) { return StampaColonne(modo, a); });
 }
 
-void StampaAccorpateDa(frmMIRALBENTO &f, const QString &prospetto)
+void StampaAccorpateDa(ServiziFinestre &f, const QString &prospetto)
 {
     eseguiDa(f, nullptr, [&prospetto](AmbienteStampa &a) { return StampaAccorpate(prospetto, a); });
 }

@@ -9,13 +9,13 @@ class QWidget;
 
 namespace mb13 {
 
-class frmMIRALBENTO;
+class ServiziFinestre;
 
 // StampaColonne(modo); `chiamante` is the window that started it and stays
 // disabled meanwhile (nullptr for the main window's own commands).
-void StampaColonneDa(frmMIRALBENTO &f, const QString &modo, QWidget *chiamante = nullptr);
+void StampaColonneDa(ServiziFinestre &f, const QString &modo, QWidget *chiamante = nullptr);
 
 // StampaAccorpate(prospetto), from the main window's commands.
-void StampaAccorpateDa(frmMIRALBENTO &f, const QString &prospetto);
+void StampaAccorpateDa(ServiziFinestre &f, const QString &prospetto);
 
 } // namespace mb13

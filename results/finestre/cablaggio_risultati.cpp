@@ -1,13 +1,16 @@
-#include "cablaggio.h"
+#include "cablaggio_risultati.h"
 
+#include "cablaggio.h"
 #include "attesafinestra.h"
 #include "frmarchivio.h"
 #include "frmcontrolla.h"
-#include "frmmiralbento.h"
 #include "frmrecord.h"
 #include "frmrisultati.h"
 #include "frmstatistiche.h"
+#include "gestorefinestre.h"
 #include "modulo1.h"
+#include "registrocomandi.h"
+#include "servizifinestre.h"
 #include "stampaarchivio.h"
 #include "stampastatistiche.h"
 
@@ -20,7 +23,7 @@ namespace {
 // The archive and statistics listings show no wait window: the pointer, the
 // progress bar and the calling window disabled while they print. The job's
 // failure comes back once that is undone.
-Esito stampaSenzaAttesa(frmMIRALBENTO &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
+Esito stampaSenzaAttesa(ServiziFinestre &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
 {
     ImpiantoStampa *impianto = f.impiantoStampa();
     if (!impianto)
@@ -31,7 +34,7 @@ Esito stampaSenzaAttesa(frmMIRALBENTO &f, QWidget *chiamante, const std::functio
     return lavoro(a);
 }
 
-void StampaArchivioDa(frmMIRALBENTO &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
+void StampaArchivioDa(ServiziFinestre &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
 {
     const Esito esito =
         stampaSenzaAttesa(f, chiamante, [&righe](AmbienteStampa &a) { return StampaArchivio(righe, a); });
@@ -39,7 +42,7 @@ void StampaArchivioDa(frmMIRALBENTO &f, const std::vector<RigaArchivio> &righe, 
 }
 
 // The statistics window shows its listing's failure itself.
-Esito StampaStatisticheDa(frmMIRALBENTO &f, const FiltroRicercaStatistiche &filtro, QWidget *chiamante)
+Esito StampaStatisticheDa(ServiziFinestre &f, const FiltroRicercaStatistiche &filtro, QWidget *chiamante)
 {
     return stampaSenzaAttesa(f, chiamante, [&filtro](AmbienteStampa &a) {
         return StampaIntervallo(percorsoArchivio(m1().CartellaApp), filtro, a);
@@ -48,16 +51,16 @@ Esito StampaStatisticheDa(frmMIRALBENTO &f, const FiltroRicercaStatistiche &filt
 
 } // namespace
 
-void registraComandiRisultati(frmMIRALBENTO &f)
+void registraComandiRisultati(ServiziFinestre &f)
 {
     // The row stores "CRid" or "CInt" first; the toolbar's "Spoglio Schedine" runs mnuConColRid.
     for (Voce v : {Voce::mnuConColInt, Voce::mnuConColRid})
-        registraFinestra(f, v, [&f] { return new frmCONTROLLA(&f); });
+        registraFinestra(f, v, [&f] { return new frmCONTROLLA(f.principale()); });
     registraFinestra(f, Voce::mnuRisultati,
-                     [&f] { return new frmRISULTATI(f.dialoghi(), f.impiantoStampa(), &f); });
+                     [&f] { return new frmRISULTATI(f.dialoghi(), f.impiantoStampa(), f.principale()); });
 
     // A damaged or locked archive is refused before the window opens.
-    f.registraComando(Voce::mnuAggiungiCol, [&f] {
+    f.comandi().registra(Voce::mnuAggiungiCol, [&f] {
         auto archivio = std::make_unique<ArchivioColonne>();
         if (!mostra(f.dialoghi(), archivio->apri(percorsoArchivio(m1().CartellaApp)), kTitoloApp))
             return;
@@ -66,9 +69,9 @@ void registraComandiRisultati(frmMIRALBENTO &f)
                                       [&f](const std::vector<RigaArchivio> &righe, QWidget *chiamante) {
                                           StampaArchivioDa(f, righe, chiamante);
                                       },
-                                      &f);
+                                      f.principale());
             // The editor is centred on the main window, as the windows of the commands are.
-            w->setEditore([&f](frmRECORD &e) { f.apriFinestra(&e, ModoApertura::Modale); });
+            w->setEditore([&f](frmRECORD &e) { f.finestre().apri(&e, ModoApertura::Modale); });
             return w;
         });
     });
@@ -78,7 +81,7 @@ void registraComandiRisultati(frmMIRALBENTO &f)
             stampa = [&f](const FiltroRicercaStatistiche &filtro, QWidget *chiamante) {
                 return StampaStatisticheDa(f, filtro, chiamante);
             };
-        return new frmSTATISTICHE(f.dialoghi(), std::move(stampa), &f);
+        return new frmSTATISTICHE(f.dialoghi(), std::move(stampa), f.principale());
     });
 }
 

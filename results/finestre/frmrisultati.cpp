@@ -65,7 +65,8 @@ FiltroTasti filtroVoce(int k)
 } // namespace
 
 frmRISULTATI::frmRISULTATI(Dialoghi &dialoghi, ImpiantoStampa *impianto, QWidget *parent)
-    : QDialog(parent), dialoghi_(dialoghi), impianto_(impianto), azzeramenti_(m1().ui.azzeramenti)
+    : QDialog(parent), dialoghi_(dialoghi), impianto_(impianto),
+      azzeramento_(avvisi().azzeramento.iscrivi([this] { azzerato_ = true; }))
 {
     setObjectName(QStringLiteral("frmRISULTATI"));
     setModal(false);
@@ -269,9 +270,9 @@ void frmRISULTATI::concludiCaselle()
 void frmRISULTATI::cmdOK_Click()
 {
     concludiCaselle();
-    // The main window closes this window at a reset; should it still be
-    // here, its entries belong to the old system and go nowhere.
-    if (m1().ui.azzeramenti == azzeramenti_ && !mostra(dialoghi_, ConfermaRisultati(voci()), kTitoloApp))
+    // A reset closes this window; should it still be here, its entries
+    // belong to the old system and go nowhere.
+    if (!azzerato_ && !mostra(dialoghi_, ConfermaRisultati(voci()), kTitoloApp))
         return;
     accept();
 }

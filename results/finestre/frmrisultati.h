@@ -6,6 +6,7 @@
 // window. "&OK" writes the system's results file; "&Stampa" prints the page
 // as the boxes stand. A reset of the current system closes it unwritten.
 
+#include "avviso.h"
 #include "risultati.h"
 
 #include <QDialog>
@@ -71,7 +72,8 @@ private:
     Dialoghi &dialoghi_;
     ImpiantoStampa *impianto_;
     std::array<bool, 34> daLasciare_{};
-    unsigned azzeramenti_ = 0;
+    bool azzerato_ = false;
+    Avviso::Iscrizione azzeramento_;
 };
 
 } // namespace mb13

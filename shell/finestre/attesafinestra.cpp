@@ -1,7 +1,8 @@
 #include "attesafinestra.h"
 
 #include "frmattesa.h"
-#include "frmmiralbento.h"
+#include "gestorefinestre.h"
+#include "servizifinestre.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -11,8 +12,8 @@ namespace mb13 {
 
 void AttesaFinestra::mostra(const QString &messaggio, Riga riga)
 {
-    auto *nuova = new frmATTESA(&principale_);
-    w_ = qobject_cast<frmATTESA *>(principale_.apriFinestra(nuova, ModoApertura::Principale));
+    auto *nuova = new frmATTESA(principale_.principale());
+    w_ = qobject_cast<frmATTESA *>(principale_.finestre().apri(nuova, ModoApertura::Principale));
     if (!w_)
         return;
     if (riga == Riga::Prima) {

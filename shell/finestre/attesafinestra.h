@@ -14,11 +14,11 @@ class QWidget;
 
 namespace mb13 {
 
-class frmMIRALBENTO;
+class ServiziFinestre;
 
 class AttesaFinestra : public Attesa {
 public:
-    explicit AttesaFinestra(frmMIRALBENTO &principale) : principale_(principale) {}
+    explicit AttesaFinestra(ServiziFinestre &principale) : principale_(principale) {}
     ~AttesaFinestra() override { chiudi(); }
     AttesaFinestra(const AttesaFinestra &) = delete;
     AttesaFinestra &operator=(const AttesaFinestra &) = delete;
@@ -32,7 +32,7 @@ protected:
 
 private:
     void dipingi();
-    frmMIRALBENTO &principale_;
+    ServiziFinestre &principale_;
     QPointer<frmATTESA> w_;
     Cadenza cadenza_;
 };

@@ -1,15 +1,18 @@
 #include "avviofinestra.h"
 
 #include "databaseprogramma.h"
-#include "frmmiralbento.h"
 #include "frmsplash.h"
+#include "gestorefinestre.h"
 #include "modulo1.h"
 #include "puntatore_qt.h"
+#include "registrocomandi.h"
+#include "servizifinestre.h"
 
 namespace mb13 {
 
-PassiAvvioFinestra::PassiAvvioFinestra(frmMIRALBENTO &finestra, int durataSplashMs)
-    : finestra_(finestra), durataSplashMs_(durataSplashMs)
+PassiAvvioFinestra::PassiAvvioFinestra(ServiziFinestre &finestra, std::function<void()> mostraAbilita,
+                                       int durataSplashMs)
+    : finestra_(finestra), mostraAbilita_(std::move(mostraAbilita)), durataSplashMs_(durataSplashMs)
 {
 }
 
@@ -30,15 +33,15 @@ void PassiAvvioFinestra::puntatoreOccupato(bool si)
 
 void PassiAvvioFinestra::mostraSplash()
 {
-    frmSPLASH splash(durataSplashMs_, &finestra_);
-    finestra_.apriFinestra(&splash, ModoApertura::Modale);
+    frmSPLASH splash(durataSplashMs_, finestra_.principale());
+    finestra_.finestre().apri(&splash, ModoApertura::Modale);
 }
 
 void PassiAvvioFinestra::comando(Voce v)
 {
     // The dialogs that start-up opens are worked in: the normal pointer.
     PuntatoreNormale normale;
-    finestra_.eseguiComando(v);
+    finestra_.comandi().esegui(v);
 }
 
 bool PassiAvvioFinestra::controllaDatabase()
@@ -54,7 +57,8 @@ bool PassiAvvioFinestra::controllaDatabase()
 
 void PassiAvvioFinestra::mostraAbilita()
 {
-    finestra_.mostraAbilita();
+    if (mostraAbilita_)
+        mostraAbilita_();
 }
 
 } // namespace mb13

@@ -3,16 +3,19 @@
 
 #include "avvio.h"
 
+#include <functional>
 #include <memory>
 
 namespace mb13 {
 
-class frmMIRALBENTO;
 class PuntatoreOccupato;
+class ServiziFinestre;
 
 class PassiAvvioFinestra : public PassiAvvio {
 public:
-    explicit PassiAvvioFinestra(frmMIRALBENTO &finestra, int durataSplashMs = 2500);
+    // `mostraAbilita` shows the panel of enabled condition kinds, which the
+    // building windows keep.
+    PassiAvvioFinestra(ServiziFinestre &finestra, std::function<void()> mostraAbilita, int durataSplashMs = 2500);
     ~PassiAvvioFinestra() override;
 
     Dialoghi &dialoghi() override;
@@ -25,7 +28,8 @@ public:
     void mostraAbilita() override;
 
 private:
-    frmMIRALBENTO &finestra_;
+    ServiziFinestre &finestra_;
+    std::function<void()> mostraAbilita_;
     int durataSplashMs_;
     std::unique_ptr<PuntatoreOccupato> puntatore_;
 };

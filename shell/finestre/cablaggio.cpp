@@ -5,83 +5,82 @@
 #include "frmabout.h"
 #include "frmconcorso.h"
 #include "frmincontri.h"
-#include "frmmiralbento.h"
 #include "frmopzioni.h"
 #include "frmsquadre.h"
+#include "gestorefinestre.h"
 #include "modulo1.h"
 #include "puntatore_qt.h"
+#include "registrocomandi.h"
+#include "servizifinestre.h"
 
 #include <QFileInfo>
 #include <memory>
 
 namespace mb13 {
 
-void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea)
+void apriComando(ServiziFinestre &s, Voce v, const std::function<QWidget *()> &crea)
 {
     const AperturaFinestra *a = aperturaPer(v);
     Q_ASSERT(a);
     if (!a)
         return;
-    if (a->modo != ModoApertura::Modale && f.portaAvanti(QString::fromLatin1(a->finestra)))
+    GestoreFinestre &finestre = s.finestre();
+    if (a->modo != ModoApertura::Modale && finestre.portaAvanti(QString::fromLatin1(a->finestra)))
         return;
     memorizzaCodice(*a);
     QWidget *w = crea();
     w->setObjectName(QString::fromLatin1(a->finestra));
+    if (a->chiusaDaAzzeramento)
+        finestre.chiudiAllAzzeramento(w);
     if (a->modo == ModoApertura::Modale) {
-        // apriFinestra returns once the window has closed.
+        // apri() returns once the window has closed.
         const std::unique_ptr<QWidget> proprieta(w);
-        f.apriFinestra(w, a->modo, a->piuTopTwips, a->piuLarghezzaTwips);
+        finestre.apri(w, a->modo, a->piuTopTwips, a->piuLarghezzaTwips);
     } else {
-        f.apriFinestra(w, a->modo, a->piuTopTwips, a->piuLarghezzaTwips); // deleted when it closes
+        finestre.apri(w, a->modo, a->piuTopTwips, a->piuLarghezzaTwips); // deleted when it closes
     }
 }
 
-void registraFinestra(frmMIRALBENTO &f, Voce v, std::function<QWidget *()> crea)
+void registraFinestra(ServiziFinestre &s, Voce v, std::function<QWidget *()> crea)
 {
-    f.registraComando(v, [&f, v, crea = std::move(crea)] { apriComando(f, v, crea); });
+    s.comandi().registra(v, [&s, v, crea = std::move(crea)] { apriComando(s, v, crea); });
 }
 
-void registraComandiSistema(frmMIRALBENTO &f)
+void registraComandiShell(ServiziFinestre &s)
 {
-    registraComandiShell(f);
-    registraComandiCostruzione(f);
-    registraComandiUscita(f);
-    registraComandiRisultati(f);
-}
-
-void registraComandiShell(frmMIRALBENTO &f)
-{
-    Dialoghi &d = f.dialoghi();
-    f.registraComando(Voce::mnuNuovo, [&f, &d] {
+    Dialoghi &d = s.dialoghi();
+    RegistroComandi &c = s.comandi();
+    QWidget *f = s.principale();
+    c.registra(Voce::mnuNuovo, [&s, &d] {
         // The windows that a reset closes go before the next window opens.
-        ComandoNuovo(d, [&f] {
-            f.sincronizza();
-            f.eseguiComando(Voce::mnuIncontri);
+        ComandoNuovo(d, [&s] {
+            s.sincronizza();
+            s.comandi().esegui(Voce::mnuIncontri);
         });
     });
     // The dialogs these commands show put the normal pointer back while they are open.
-    f.registraComando(Voce::mnuApri, [&f, &d] {
+    c.registra(Voce::mnuApri, [&s, &d] {
         PuntatoreOccupato p;
-        ComandoApri(d, [&f] {
-            f.sincronizza();
-            f.eseguiComando(Voce::mnuProprieta);
+        ComandoApri(d, [&s] {
+            s.sincronizza();
+            s.comandi().esegui(Voce::mnuProprieta);
         });
     });
-    f.registraComando(Voce::mnuSalva, [&d] {
+    c.registra(Voce::mnuSalva, [&d] {
         PuntatoreOccupato p;
         SalvaPronostico(d);
     });
-    f.registraComando(Voce::mnuSalvaCome, [&d] {
+    c.registra(Voce::mnuSalvaCome, [&d] {
         PuntatoreOccupato p;
         ComandoSalvaConNome(d);
     });
-    f.registraComando(Voce::mnuQuote, [&d] { ComandoQuote(d); });
-    registraFinestra(f, Voce::mnuIncontri, [&f] { return new frmINCONTRI(f.progresso(), &f); });
-    registraFinestra(f, Voce::mnuConcData, [&f] { return new frmCONCORSO(&f); });
-    registraFinestra(f, Voce::mnuApplicazione,
-                     [&f, &d] { return new frmOPZIONI(d, !QFileInfo::exists(m1().FileOpzioni), &f); });
-    registraFinestra(f, Voce::mnuSquadre, [&f, &d] { return new frmSQUADRE(d, &f); });
-    registraFinestra(f, Voce::mnuAbout, [&f] { return new frmABOUT(&f); });
+    c.registra(Voce::mnuQuote, [&d] { ComandoQuote(d); });
+    registraFinestra(s, Voce::mnuIncontri, [&s, f] { return new frmINCONTRI(s.progresso(), f); });
+    registraFinestra(s, Voce::mnuConcData, [f] { return new frmCONCORSO(f); });
+    registraFinestra(s, Voce::mnuApplicazione,
+                     [f, &d] { return new frmOPZIONI(d, !QFileInfo::exists(m1().FileOpzioni), f); });
+    registraFinestra(s, Voce::mnuSquadre, [f, &d] { return new frmSQUADRE(d, f); });
+    registraFinestra(s, Voce::mnuAbout, [f] { return new frmABOUT(f); });
 }
 
 } // namespace mb13

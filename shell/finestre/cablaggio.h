@@ -1,9 +1,10 @@
 #pragma once
-// The handlers of the commands, registered by id with the main window: one
-// registration function per subsystem. A command's row (shell/comandi.cpp)
-// says what it is and which window it opens; its handler here says how that
-// window is built or what the command does. A command with no handler shows
-// disabled.
+// The handlers of the commands, registered by id with the command registry:
+// one registration function per subsystem, declared in the subsystem's own
+// windows folder (this one for the shell) and called by the program's main().
+// A command's row (shell/comandi.cpp) says what it is and which window it
+// opens; its handler says how that window is built or what the command does.
+// A command with no handler shows disabled.
 
 #include "comandi.h"
 
@@ -13,27 +14,18 @@ class QWidget;
 
 namespace mb13 {
 
-class frmMIRALBENTO;
-struct RichiestaStampa;
+class ServiziFinestre;
 
-// Every command of the program: the four registrations below.
-void registraComandiSistema(frmMIRALBENTO &f);
-
-void registraComandiShell(frmMIRALBENTO &f);       // the current system, options, teams, about
-void registraComandiCostruzione(frmMIRALBENTO &f); // forecast, conditions, reduction, merge
-void registraComandiUscita(frmMIRALBENTO &f);      // the print commands
-void registraComandiRisultati(frmMIRALBENTO &f);   // check against the winning column, final results, statistics
+// The current system, options, teams, about.
+void registraComandiShell(ServiziFinestre &s);
 
 // Opens the window of command `v` as its row says: the mode code is stored
 // before the window is built, since the window reads it when it loads; a
 // non-modal window already open is brought forward instead of being built
-// twice. A modal window is deleted once it has closed.
-void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea);
+// twice; a window that its row has closed by a reset is. A modal window is
+// deleted once it has closed.
+void apriComando(ServiziFinestre &s, Voce v, const std::function<QWidget *()> &crea);
 // Registers as the handler of `v` the opening of the window `crea` builds.
-void registraFinestra(frmMIRALBENTO &f, Voce v, std::function<QWidget *()> crea);
-
-// Where a print command's request goes: StampaColonne with the print code,
-// or StampaAccorpate with "Si"/"No" while merged.
-void eseguiStampa(frmMIRALBENTO &f, const RichiestaStampa &richiesta);
+void registraFinestra(ServiziFinestre &s, Voce v, std::function<QWidget *()> crea);
 
 } // namespace mb13

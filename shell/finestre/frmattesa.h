@@ -2,7 +2,7 @@
 // The wait window of long jobs, driven through the Attesa interface
 // (attesafinestra.h): the operation code is stored in m1().TipoOperazione
 // before the window is created, and the window picks its picture from it; it
-// is opened with frmMIRALBENTO::apriFinestra(w, Principale) and closed with
+// is opened with GestoreFinestre::apri(w, Principale) and closed with
 // close() at the end and on every error path (it is deleted then). The job
 // never serves the event loop, so after showing the window or changing a
 // label it calls aggiorna() to put it on the screen.

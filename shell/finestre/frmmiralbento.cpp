@@ -1,12 +1,8 @@
 #include "frmmiralbento.h"
-#include "tastialt.h"
 
 #include "barrapannelli.h"
-#include "barrastato.h"
 #include "disegni.h"
 #include "filesistema.h"
-#include "frmabilita.h"
-#include "frmprocond.h"
 #include "modulo1.h"
 #include "progresso_qt.h"
 #include "puntatore_qt.h"
@@ -17,22 +13,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDialog>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 namespace mb13 {
 
@@ -43,26 +34,10 @@ QString testo(const char *t)
     return QString::fromUtf8(t);
 }
 
-// Window sizes are whole twips for the placing procedures' 16-bit width.
-std::int16_t comeIntero16(double v)
-{
-    const double r = std::round(v);
-    return std::int16_t(std::clamp(r, double(std::numeric_limits<std::int16_t>::min()),
-                                   double(std::numeric_limits<std::int16_t>::max())));
-}
-
-QSize dimensioni(QWidget *w)
-{
-    if (!w->testAttribute(Qt::WA_Resized))
-        w->adjustSize();
-    return w->size();
-}
-
 } // namespace
 
 frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent)
-    : QMainWindow(parent), dialoghi_(dialoghi),
-      esecutoreModale_([](QDialog &d) { return d.exec(); }),
+    : QMainWindow(parent), dialoghi_(dialoghi), comandi_([this] { sincronizza(); }),
       uscita_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmMIRALBENTO"));
@@ -75,20 +50,18 @@ frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
+    finestre_ = std::make_unique<GestoreFinestre>(*this, *area_);
 
     creaMenu();
     creaBarraStrumenti();
     creaBarreStato();
 
-    abilita_ = new frmABILITA;
-    abilita_->hide();
-
-    registraComando(Voce::mnuEsci, [this] {
+    comandi_.registra(Voce::mnuEsci, [this] {
         if (chiediUscita())
             termina();
     });
-    registraComando(Voce::mnuImposta, [this] { impostaStampante(); });
-    registraComando(Voce::mnuToolBar, [this] { barraDegliStrumenti(); });
+    comandi_.registra(Voce::mnuImposta, [this] { impostaStampante(); });
+    comandi_.registra(Voce::mnuToolBar, [this] { barraDegliStrumenti(); });
 
     // Wide enough for every toolbar button and for the status panels at
     // their designed widths.
@@ -99,12 +72,7 @@ frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent)
     sincronizza();
 }
 
-frmMIRALBENTO::~frmMIRALBENTO()
-{
-    // The panel may never have been put inside the window.
-    if (abilita_ && !abilita_->parentWidget())
-        delete abilita_;
-}
+frmMIRALBENTO::~frmMIRALBENTO() = default;
 
 // ---------------------------------------------------------------- building
 
@@ -131,14 +99,13 @@ void frmMIRALBENTO::creaMenu()
             a = padre ? padre->addAction(testo(d.testo)) : menuBar()->addAction(testo(d.testo));
             if (*d.scorciatoia)
                 a->setShortcut(QKeySequence(QString::fromLatin1(d.scorciatoia)));
-            const Voce v = d.id;
-            connect(a, &QAction::triggered, this, [this, v] { eseguiComando(v); });
         }
         a->setObjectName(QString::fromLatin1(d.nome));
-        azioni_[i] = a;
+        comandi_.collega(d, a);
     }
     azione(Voce::mnuToolBar)->setCheckable(true);
-    connect(menu(Voce::mnuFinestra), &QMenu::aboutToShow, this, &frmMIRALBENTO::ricostruisciMenuFinestra);
+    QMenu *finestra = menu(Voce::mnuFinestra);
+    connect(finestra, &QMenu::aboutToShow, this, [this, finestra] { finestre_->ricostruisciMenu(finestra); });
 }
 
 void frmMIRALBENTO::creaBarraStrumenti()
@@ -177,9 +144,7 @@ void frmMIRALBENTO::creaBarraStrumenti()
             pulsante->setObjectName(QString::fromLatin1(d.nome));
             pulsante->setFixedSize(twipsInPixel(kLarghezzaPulsante), twipsInPixel(kLarghezzaPulsante));
         }
-        const Voce comando = d.comando == Voce::Numero ? d.id : d.comando;
-        connect(a, &QAction::triggered, this, [this, comando] { eseguiComando(comando); });
-        azioni_[std::size_t(d.id)] = a;
+        comandi_.collega(d, a);
     }
 }
 
@@ -220,30 +185,6 @@ void frmMIRALBENTO::creaBarreStato()
 }
 
 // ---------------------------------------------------------------- commands
-
-void frmMIRALBENTO::registraComando(Voce v, std::function<void()> gestore)
-{
-    gestori_[std::size_t(v)] = std::move(gestore);
-    // Only the items that run `v` change: start-up registers every command.
-    for (const DefinizioneVoce &d : tabellaVoci()) {
-        if (comandoDi(d.id) == v)
-            aggiornaAzione(d);
-    }
-}
-
-bool frmMIRALBENTO::comandoRegistrato(Voce v) const
-{
-    return bool(gestori_[std::size_t(v)]);
-}
-
-void frmMIRALBENTO::eseguiComando(Voce v)
-{
-    // A copy: the work may register commands again.
-    const std::function<void()> gestore = gestori_[std::size_t(v)];
-    if (gestore)
-        gestore();
-    sincronizza();
-}
 
 bool frmMIRALBENTO::chiediUscita()
 {
@@ -305,7 +246,7 @@ bool frmMIRALBENTO::eventFilter(QObject *o, QEvent *e)
     if (o == pannelloStato(6) && e->type() == QEvent::MouseButtonRelease) {
         const auto *m = static_cast<QMouseEvent *>(e);
         if (m->button() == Qt::LeftButton && pannelloStato(6)->rect().contains(m->position().toPoint())) {
-            eseguiComando(Voce::mnuImposta);
+            comandi_.esegui(Voce::mnuImposta);
             return true;
         }
     }
@@ -314,40 +255,12 @@ bool frmMIRALBENTO::eventFilter(QObject *o, QEvent *e)
 
 // ---------------------------------------------------------------- state
 
-void frmMIRALBENTO::aggiornaAzione(const DefinizioneVoce &d)
-{
-    const Interfaccia &ui = m1().ui;
-    QAction *a = azione(d.id);
-    const StatoVoce &s = ui.comandi[d.id];
-    // A command that nothing has been built for yet is never offered.
-    const bool pronto = comandoRegistrato(comandoDi(d.id));
-    a->setText(s.testo);
-    a->setVisible(s.visibile);
-    switch (d.tipo) {
-    case TipoVoce::Menu:
-        a->setEnabled(pronto && ui.comandi.utilizzabile(d.id));
-        if (s.spuntata && !a->isCheckable())
-            a->setCheckable(true);
-        if (a->isCheckable())
-            a->setChecked(s.spuntata);
-        break;
-    case TipoVoce::Sottomenu:
-        a->setEnabled(s.abilitata);
-        break;
-    case TipoVoce::Pulsante:
-        a->setToolTip(s.testo);
-        a->setEnabled(pronto && s.abilitata);
-        break;
-    }
-}
-
 void frmMIRALBENTO::sincronizza()
 {
     const Interfaccia &ui = m1().ui;
     setWindowTitle(ui.didascalia);
 
-    for (const DefinizioneVoce &d : tabellaVoci())
-        aggiornaAzione(d);
+    comandi_.aggiornaAzioni();
     barraStrumenti_->setVisible(ui.comandi[Voce::mnuToolBar].spuntata);
 
     for (int i = 2; i <= 6; ++i)
@@ -355,35 +268,7 @@ void frmMIRALBENTO::sincronizza()
     for (int i = 2; i <= 8; ++i)
         barraStatoRid_->mostra(i, ui.barraStatoRid[std::size_t(i)]);
     mostraBarraStatoRid(ui.barraStatoRidVisibile);
-
-    abilita_->sincronizza();
-    if (ui.riposizionaAbilita != riposizionaAbilita_) {
-        riposizionaAbilita_ = ui.riposizionaAbilita;
-        if (auto *cornice = qobject_cast<QMdiSubWindow *>(abilita_->parentWidget()))
-            cornice->move(twipsInPixel(m1().AbilitaLeft), twipsInPixel(m1().AbilitaTop));
-    }
-
-    if (ui.azzeramenti != azzeramenti_) {
-        azzeramenti_ = ui.azzeramenti;
-        chiudiProCond();
-        // A reduction run for the old system must not be committed to the new
-        // one, nor a forecast typed for it (its boxes and teams are the old
-        // system's) stored into the new one; a dictation must not go on
-        // reading the old system's columns; one system's final results must
-        // not be written into the next one's file.
-        for (const char *nome : {"frmELABORA", "frmPRONOSTICO", "frmDETTA", "frmRISULTATI"}) {
-            if (QWidget *w = finestraAperta(QString::fromLatin1(nome))) {
-                if (auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-                    cornice->close();
-                else
-                    w->close();
-            }
-        }
-    }
-    if (ui.proCondVisibile && !proCond_)
-        mostraProCond();
-    else if (!ui.proCondVisibile && proCond_)
-        chiudiProCond();
+    sincronizzata_.avvisa();
 }
 
 void frmMIRALBENTO::mostraBarraStatoRid(bool si)
@@ -399,246 +284,9 @@ void frmMIRALBENTO::mostraBarraStatoRid(bool si)
     resize(width(), height() + (si ? altezza : -altezza));
 }
 
-// ---------------------------------------------------------------- panels
-
-QMdiSubWindow *frmMIRALBENTO::aggiungiPannello(QWidget *pannello, double leftTwips, double topTwips)
-{
-    // No close box, no minimise or maximise: the program decides when a
-    // panel goes.
-    QMdiSubWindow *cornice =
-        area_->addSubWindow(pannello, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    cornice->setSystemMenu(nullptr);
-    cornice->setAttribute(Qt::WA_DeleteOnClose, false);
-    pannello->show(); // inside its hidden frame: the frame takes its size from it
-    cornice->adjustSize();
-    cornice->move(twipsInPixel(leftTwips), twipsInPixel(topTwips));
-    registraAperta(pannello);
-    return cornice;
-}
-
-void frmMIRALBENTO::mostraAbilita()
-{
-    auto *cornice = qobject_cast<QMdiSubWindow *>(abilita_->parentWidget());
-    if (!cornice)
-        cornice = aggiungiPannello(abilita_, m1().AbilitaLeft, m1().AbilitaTop);
-    else
-        cornice->move(twipsInPixel(m1().AbilitaLeft), twipsInPixel(m1().AbilitaTop));
-    riposizionaAbilita_ = m1().ui.riposizionaAbilita;
-    abilita_->sincronizza();
-    abilita_->show();
-    cornice->show();
-}
-
-void frmMIRALBENTO::mostraProCond()
-{
-    m1().ui.proCondVisibile = true;
-    if (proCond_) {
-        porta(proCond_);
-        proCond_->Form_Activate();
-        return;
-    }
-    proCond_ = new frmPROCOND;
-    QMdiSubWindow *cornice = aggiungiPannello(proCond_, m1().ProCondLeft, m1().ProCondTop);
-    proCond_->show();
-    cornice->show();
-    area_->setActiveSubWindow(cornice);
-    // Also while the main window itself is not on the screen yet.
-    proCond_->Form_Activate();
-}
-
-void frmMIRALBENTO::chiudiProCond()
-{
-    if (!proCond_)
-        return;
-    // The panel goes with its frame, at once: no close is asked of it.
-    if (auto *cornice = qobject_cast<QMdiSubWindow *>(proCond_->parentWidget()))
-        delete cornice;
-    else
-        delete proCond_.data();
-}
-
-// ---------------------------------------------------------------- windows
-
-double frmMIRALBENTO::altezzaTwips() const
-{
-    return pixelInTwips(frameGeometry().height());
-}
-
-double frmMIRALBENTO::larghezzaTwips() const
-{
-    return pixelInTwips(frameGeometry().width());
-}
-
-double frmMIRALBENTO::topCentrato(double altezzaTwips) const
-{
-    return CentraTop(this->altezzaTwips(), altezzaTwips);
-}
-
-double frmMIRALBENTO::leftCentrato(double larghezzaTwips) const
-{
-    return CentraLeft(this->larghezzaTwips(), comeIntero16(larghezzaTwips));
-}
-
-void frmMIRALBENTO::setEsecutoreModale(std::function<int(QDialog &)> esegui)
-{
-    esecutoreModale_ = std::move(esegui);
-}
-
 void frmMIRALBENTO::setUscita(std::function<void()> esci)
 {
     uscita_ = std::move(esci);
-}
-
-QWidget *frmMIRALBENTO::finestraAperta(const QString &nome) const
-{
-    QWidget *w = aperte_.value(nome);
-    if (!w)
-        return nullptr;
-    // A closed window lingers until it is deleted; it no longer counts.
-    if (auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-        return cornice->isHidden() ? nullptr : w;
-    return w->isHidden() ? nullptr : w;
-}
-
-void frmMIRALBENTO::registraAperta(QWidget *w)
-{
-    if (!w->objectName().isEmpty())
-        aperte_.insert(w->objectName(), w);
-}
-
-void frmMIRALBENTO::porta(QWidget *w)
-{
-    if (auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
-        cornice->show();
-        area_->setActiveSubWindow(cornice);
-        return;
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-bool frmMIRALBENTO::portaAvanti(const QString &nome)
-{
-    QWidget *aperta = finestraAperta(nome);
-    if (!aperta)
-        return false;
-    porta(aperta);
-    return true;
-}
-
-QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extraTopTwips,
-                                     double extraLarghezzaTwips)
-{
-    if (modo != ModoApertura::Modale) {
-        if (QWidget *aperta = finestraAperta(w->objectName()); aperta && aperta != w) {
-            w->deleteLater();
-            porta(aperta);
-            return aperta;
-        }
-    }
-
-    const QSize dim = dimensioni(w);
-    const double top = topCentrato(pixelInTwips(dim.height())) + extraTopTwips;
-    const double left = leftCentrato(pixelInTwips(dim.width()) + extraLarghezzaTwips);
-    // Placed so that at least the title bar stays reachable.
-    const QPoint posizione(std::max(0, twipsInPixel(left)), std::max(0, twipsInPixel(top)));
-
-    if (modo == ModoApertura::Figlia) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *cornice = area_->addSubWindow(w);
-        precedenzaTastiAlt(w);
-        w->show();
-        cornice->adjustSize();
-        cornice->move(posizione);
-        registraAperta(w);
-        w->show();
-        cornice->show();
-        area_->setActiveSubWindow(cornice);
-        return w;
-    }
-
-    if (!w->parentWidget())
-        w->setParent(this, w->windowFlags() | Qt::Window);
-    const QScreen *schermo = screen();
-    const QPoint origine = schermo ? schermo->geometry().topLeft() : QPoint();
-    w->move(origine + posizione);
-
-    if (modo == ModoApertura::Principale) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        registraAperta(w);
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return w;
-    }
-
-    // Known by name while it is open, so that a reset can close it.
-    registraAperta(w);
-    if (auto *dialogo = qobject_cast<QDialog *>(w))
-        esecutoreModale_(*dialogo);
-    else
-        eseguiModale(w);
-    return w;
-}
-
-namespace {
-
-// Ends a local event loop when its window is closed or hidden.
-class FineModale : public QObject {
-public:
-    FineModale(QWidget *w, QEventLoop &ciclo) : QObject(w), ciclo_(ciclo) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Hide && static_cast<QWidget *>(o)->isHidden())
-            ciclo_.quit();
-        return false;
-    }
-
-private:
-    QEventLoop &ciclo_;
-};
-
-} // namespace
-
-void frmMIRALBENTO::eseguiModale(QWidget *w)
-{
-    // A window that is not a dialog has no exec(): the command waits for it
-    // in a loop of its own, as it would for a dialog, so that the caller does
-    // not delete it while the user is still working in it.
-    QEventLoop ciclo;
-    QPointer<QWidget> finestra(w);
-    auto *fine = new FineModale(w, ciclo);
-    connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
-    w->setWindowModality(Qt::ApplicationModal);
-    w->show();
-    if (!w->isHidden())
-        ciclo.exec(QEventLoop::DialogExec);
-    if (finestra)
-        delete fine;
-}
-
-void frmMIRALBENTO::ricostruisciMenuFinestra()
-{
-    QMenu *m = menu(Voce::mnuFinestra);
-    m->clear();
-    QMdiSubWindow *attiva = area_->activeSubWindow();
-    int n = 0;
-    for (QMdiSubWindow *cornice : area_->subWindowList()) {
-        if (cornice->isHidden())
-            continue;
-        ++n;
-        QAction *a = m->addAction(QStringLiteral("&%1 %2").arg(n).arg(cornice->windowTitle()));
-        a->setCheckable(true);
-        a->setChecked(cornice == attiva);
-        QPointer<QMdiSubWindow> p(cornice);
-        connect(a, &QAction::triggered, this, [this, p] {
-            if (p)
-                area_->setActiveSubWindow(p);
-        });
-    }
 }
 
 Progresso &frmMIRALBENTO::progresso()

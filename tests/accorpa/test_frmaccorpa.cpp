@@ -70,7 +70,7 @@ TEST_F(Accorpamento, MenuCommandOpensTheWindowThatMerges)
         w.cmdAccorpa_Click();
         EXPECT_EQ(m1().NumColAccorpate, 3);
     };
-    finestra->eseguiComando(Voce::mnuAccorpa);
+    finestra->comandi().esegui(Voce::mnuAccorpa);
     EXPECT_EQ(modali, std::vector<QString>{QStringLiteral("frmACCORPA")});
     EXPECT_EQ(m1().NumColAccorpate, 3);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova"));
@@ -89,7 +89,7 @@ TEST_F(Accorpamento, ClosingBeforeTheMergeChangesNothing)
 {
     riempiAccorpa(percorso(), 1);
     risposta = [](QDialog &d) { static_cast<frmACCORPA &>(d).cmdAnnulla_Click(); };
-    finestra->eseguiComando(Voce::mnuAccorpa);
+    finestra->comandi().esegui(Voce::mnuAccorpa);
     EXPECT_EQ(m1().NumColAccorpate, 0);
     EXPECT_EQ(testo(Voce::mnuAccorpa), QStringLiteral("&Accorpa Colonne"));
     EXPECT_TRUE(visibile(Voce::tmAccorpa));
@@ -126,7 +126,7 @@ TEST_F(Accorpamento, ToolbarButtonsMergeAndUnmerge)
     EXPECT_EQ(LeggiAccorpa(percorso())->size(), 3u);
 
     // The menu merges again after the unmerge.
-    finestra->eseguiComando(Voce::mnuAccorpa);
+    finestra->comandi().esegui(Voce::mnuAccorpa);
     EXPECT_EQ(modali.size(), 2u);
     EXPECT_EQ(m1().NumColAccorpate, 3);
 }

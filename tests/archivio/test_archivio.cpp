@@ -1,4 +1,5 @@
 #include "archivio.h"
+#include "senza_attesa.h"
 #include "supporto_archivio.h"
 
 #include <QFile>
@@ -136,6 +137,7 @@ TEST_F(Archivio, UnArchivioDanneggiatoORifiutatoNonSiApreENonSiPerde)
 
 TEST_F(Archivio, UnArchivioBloccatoNonSiApre)
 {
+    const SenzaAttesaBlocco senzaAttesa;
     Database altro;
     ASSERT_TRUE(altro.apri(percorsoArchivio(cartella.path())));
     ASSERT_TRUE(altro.esegui(QStringLiteral("BEGIN EXCLUSIVE")));

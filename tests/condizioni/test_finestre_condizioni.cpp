@@ -116,7 +116,7 @@ TEST_P(ComandoCondizione, ApreLEditorNelModoDelComandoEAnnullaNonCambiaNulla)
         else
             ADD_FAILURE() << d.objectName().toStdString();
     };
-    finestra->eseguiComando(c.comando);
+    finestra->comandi().esegui(c.comando);
     ASSERT_EQ(modali, std::vector<QString>{QString::fromLatin1(c.finestra)});
     EXPECT_EQ(attive, c.caselleAttive);
     EXPECT_TRUE(m1().Condizioni == prima);
@@ -159,23 +159,23 @@ TEST_F(EditorCondizioni, ILimitiConfermatiSonoSalvatiERitrovatiDopoLaRiapertura)
         else
             scrivi(w, {{46, "2"}, {47, "12"}, {48, "1"}, {49, "10"}});
     };
-    finestra->eseguiComando(Voce::mnuSegni);
+    finestra->comandi().esegui(Voce::mnuSegni);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_TRUE(attiva(Voce::mnuElabora));
     EXPECT_TRUE(attiva(Voce::tmElabora));
     for (Voce v : {Voce::mnuInt, Voce::mnuSim, Voce::mnuPar, Voce::mnuParP3})
-        finestra->eseguiComando(v);
+        finestra->comandi().esegui(v);
     EXPECT_TRUE(dialoghi.chiamate().empty()) << messaggi().toStdString();
 
-    finestra->eseguiComando(Voce::mnuSalva);
+    finestra->comandi().esegui(Voce::mnuSalva);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova"));
     risposte.clear();
     dialoghi.testo(QStringLiteral("Altro"));
-    finestra->eseguiComando(Voce::mnuNuovo);
+    finestra->comandi().esegui(Voce::mnuNuovo);
     EXPECT_EQ(m1().Condizioni[47].numero(), 0.0);
 
     dialoghi.file(QDir(cartella.path()).filePath(QStringLiteral("Prova.pro")));
-    finestra->eseguiComando(Voce::mnuApri);
+    finestra->comandi().esegui(Voce::mnuApri);
     ASSERT_EQ(m1().NomeSistema, QStringLiteral("Prova"));
 
     std::map<int, QString> visti;
@@ -187,8 +187,8 @@ TEST_F(EditorCondizioni, ILimitiConfermatiSonoSalvatiERitrovatiDopoLaRiapertura)
     };
     risposte[QStringLiteral("frmCOND")] = [&](QDialog &d) { leggi(static_cast<frmCOND &>(d)); };
     risposte[QStringLiteral("frmCONDSP")] = [&](QDialog &d) { leggi(static_cast<frmCONDSP &>(d)); };
-    finestra->eseguiComando(Voce::mnuSegni);
-    finestra->eseguiComando(Voce::mnuParP3);
+    finestra->comandi().esegui(Voce::mnuSegni);
+    finestra->comandi().esegui(Voce::mnuParP3);
     const std::map<int, QString> attesi{
         {1, "3"},  {2, "6"},  {7, "1"},  {8, "4"},  {13, "2"}, {14, "9"}, {15, "1"}, {16, "4"}, {17, "1"},  {18, "5"},
         {19, "1"}, {20, "2"}, {21, "0"}, {22, "6"}, {23, "0"}, {24, "3"}, {46, "2"}, {47, "12"}, {48, "1"}, {49, "10"},
@@ -202,7 +202,7 @@ TEST_F(EditorCondizioni, ILimitiConfermatiSonoSalvatiERitrovatiDopoLaRiapertura)
 TEST_F(EditorCondizioni, SegniMostraIContiDelPronosticoNellaBarra)
 {
     m1().ModoFinestra = kModoSegni;
-    frmCOND w(dialoghi, finestra.get());
+    frmCOND w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     EXPECT_FALSE(w.BarraInfo->isHidden());
     const char *attesi[] = {"", "Totale Segni", " Segni 1:  9", " Segni 1 Fissi:  3", " Segni X:  7",
                             " Segni X Fissi:  1", " Segni 2:  6", " Segni 2 Fissi:  1"};
@@ -217,14 +217,14 @@ TEST_F(EditorCondizioni, SegniMostraIContiDelPronosticoNellaBarra)
     EXPECT_EQ(w.fraSC->title(), QStringLiteral("Interruzioni"));
 
     m1().ModoFinestra = kModoInterruzioni;
-    frmCOND i(dialoghi, finestra.get());
+    frmCOND i(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     EXPECT_TRUE(i.BarraInfo->isHidden());
 }
 
 TEST_F(EditorCondizioni, SegniUscitaCorreggeLaCasellaDelConteggioConUnSoloMessaggio)
 {
     m1().ModoFinestra = kModoSegni;
-    frmCOND w(dialoghi, finestra.get());
+    frmCOND w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     w.txtCond[3]->setText(QStringLiteral("9")); // above SegniX = 7
     w.txtCond[11]->setText(QStringLiteral("0"));
     w.txtCond[5]->setText(QStringLiteral("2"));
@@ -247,7 +247,7 @@ TEST_F(EditorCondizioni, SegniUscitaCorreggeLaCasellaDelConteggioConUnSoloMessag
 TEST_F(EditorCondizioni, SegniOKRifiutatoLasciaLaFinestraApertaMaIlSistemaModificato)
 {
     m1().ModoFinestra = kModoSegni;
-    frmCOND w(dialoghi, finestra.get());
+    frmCOND w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     w.txtCond[1]->setText(QStringLiteral("5"));
     w.txtCond[2]->setText(QStringLiteral("3"));
     dialoghi.risposta(Risposta::OK);
@@ -270,7 +270,7 @@ TEST_F(EditorCondizioni, SegniOKRifiutatoLasciaLaFinestraApertaMaIlSistemaModifi
 TEST_F(EditorCondizioni, InterruzioniOKControllaNellOrdine)
 {
     m1().ModoFinestra = kModoInterruzioni;
-    frmCOND w(dialoghi, finestra.get());
+    frmCOND w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     const char *valori[] = {"2", "5", "0", "3"};
     for (int k = 13; k <= 16; ++k)
         w.txtCond[std::size_t(k)]->setText(QString::fromLatin1(valori[k - 13]));
@@ -293,19 +293,19 @@ TEST_F(EditorCondizioni, InterruzioniOKControllaNellOrdine)
 TEST_F(EditorCondizioni, IlFiltroTieneSoloCifre)
 {
     m1().ModoFinestra = kModoSegni;
-    frmCOND w(dialoghi, finestra.get());
+    frmCOND w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     w.txtCond[1]->clear();
     QTest::keyClicks(w.txtCond[1], QStringLiteral("a7-b95"));
     EXPECT_EQ(w.txtCond[1]->text(), QStringLiteral("79"));
 
     m1().ModoFinestra = kModoSimmetrie;
-    frmCONDSP s(dialoghi, finestra.get());
+    frmCONDSP s(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     s.txtCond[18]->clear();
     QTest::keyClicks(s.txtCond[18], QStringLiteral("7895"));
     EXPECT_EQ(s.txtCond[18]->text(), QStringLiteral("5"));
 
     m1().ModoFinestra = kModoParalleliP3;
-    frmCONDSP p(dialoghi, finestra.get());
+    frmCONDSP p(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     p.txtCond[47]->clear();
     QTest::keyClicks(p.txtCond[47], QStringLiteral("9x9"));
     EXPECT_EQ(p.txtCond[47]->text(), QStringLiteral("99"));
@@ -316,7 +316,7 @@ TEST_F(EditorCondizioni, IlFiltroTieneSoloCifre)
 TEST_F(EditorCondizioni, UnMessaggioDUscitaNonNeProvocaAltri)
 {
     m1().ModoFinestra = kModoSegni;
-    frmCOND w(dialoghi, finestra.get());
+    frmCOND w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     w.show();
     QApplication::setActiveWindow(&w);
     w.txtCond[1]->setText(QStringLiteral("12")); // above Segni1 = 9
@@ -349,7 +349,7 @@ TEST_P(ColoriPronostico, LeCoppieDelModoHannoLoStessoColore)
 {
     const CasoColore &c = GetParam();
     m1().ModoFinestra = QString::fromLatin1(c.modo);
-    frmCONDSP w(dialoghi, finestra.get());
+    frmCONDSP w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     const QPalette p = w.Frame3->lblPro[std::size_t(c.partita)]->palette();
     EXPECT_EQ(p.color(QPalette::Window).rgb(), c.sfondo | 0xFF000000u);
     if (c.testo) {
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Condizioni, ColoriPronostico,
 TEST_F(EditorCondizioni, SimmetrieUscitaEOK)
 {
     m1().ModoFinestra = kModoSimmetrie;
-    frmCONDSP w(dialoghi, finestra.get());
+    frmCONDSP w(dialoghi, [this] { finestra->sincronizza(); }, finestra.get());
     EXPECT_EQ(w.fraSC->title(), QStringLiteral("Simmetrie"));
     EXPECT_EQ(w.fraPC->title(), QStringLiteral("Paralleli"));
     EXPECT_EQ(w.fraFC->title(), QStringLiteral("Paralleli a Passo 3"));

@@ -1,5 +1,6 @@
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
+#include "cablaggio_risultati.h"
 #include "frmcontrolla.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
@@ -322,14 +323,14 @@ TEST_F(ControllaDaFinestra, IComandiAprononoLaFinestraColLoroCodice)
     azzera();
     registraComandiRisultati(*finestra);
     std::vector<QString> codici;
-    finestra->setEsecutoreModale([&](QDialog &d) {
+    finestra->finestre().setEsecutoreModale([&](QDialog &d) {
         modali.push_back(d.objectName());
         codici.push_back(m1().TipoOperazione.testo());
         EXPECT_NE(dynamic_cast<frmCONTROLLA *>(&d), nullptr);
         return int(QDialog::Rejected);
     });
-    finestra->eseguiComando(Voce::mnuConColInt);
-    finestra->eseguiComando(Voce::mnuConColRid);
+    finestra->comandi().esegui(Voce::mnuConColInt);
+    finestra->comandi().esegui(Voce::mnuConColRid);
     EXPECT_EQ(modali, (std::vector<QString>{QStringLiteral("frmCONTROLLA"), QStringLiteral("frmCONTROLLA")}));
     EXPECT_EQ(codici, (std::vector<QString>{QStringLiteral("CInt"), QStringLiteral("CRid")}));
 

@@ -236,14 +236,14 @@ TEST_F(FinestraDettatura, TheCommandOpensItAndAResetClosesIt)
         // run waits in real time.
         QTimer::singleShot(50, [this] {
             dialoghi.testo(QStringLiteral("Nuovo"));
-            finestra->eseguiComando(Voce::mnuNuovo);
+            finestra->comandi().esegui(Voce::mnuNuovo);
         });
         w.cmdDetta_Click();
         EXPECT_FALSE(w.isVisible());
         EXPECT_FALSE(w.dettatura().inCorso());
     };
     m1().Modificato = 0;
-    finestra->eseguiComando(Voce::mnuDetta);
+    finestra->comandi().esegui(Voce::mnuDetta);
     EXPECT_EQ(modali, (std::vector<QString>{QStringLiteral("frmDETTA"), QStringLiteral("frmINCONTRI")}));
     EXPECT_TRUE(chiusaPrima);
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Nuovo"));
@@ -257,13 +257,13 @@ TEST_F(FinestraDettatura, AMergedSystemWithoutItsTableDoesNotOpen)
     vuoto.close();
     m1().NumColAccorpate = 3;
     dialoghi.risposta(Risposta::OK);
-    finestra->eseguiComando(Voce::mnuDetta);
+    finestra->comandi().esegui(Voce::mnuDetta);
     ASSERT_EQ(dialoghi.chiamate().size(), 1u);
     EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("manca la tabella Colonne")));
     EXPECT_TRUE(modali.empty());
     // Unmerged, the reduced columns need no database.
     m1().NumColAccorpate = 0;
-    finestra->eseguiComando(Voce::mnuDetta);
+    finestra->comandi().esegui(Voce::mnuDetta);
     EXPECT_EQ(modali, std::vector<QString>{QStringLiteral("frmDETTA")});
 }
 

@@ -1,3 +1,4 @@
+#include "avviso.h"
 #include "barrastato.h"
 #include "dialoghi_scriptati.h"
 #include "espansione.h"
@@ -91,6 +92,14 @@ Colonne espandi(const Pronostici &p)
     return c;
 }
 
+// The opens told so far: the first call starts counting.
+unsigned aperture()
+{
+    static unsigned n = 0;
+    static const Avviso::Iscrizione conta = avvisi().apertura.iscrivi([] { ++n; });
+    return n;
+}
+
 // The current system as a whole, to show that a refused open leaves it alone.
 struct Istantanea {
     QString nome, didascalia, cartella;
@@ -109,7 +118,7 @@ struct Istantanea {
         const Modulo1 &m = m1();
         Istantanea s{m.NomeSistema, m.ui.didascalia, m.Opzioni[1], m.Modificato, m.Quote, m.NumColInt(), m.NumColRid(),
                      m.ColInt, m.ColRid, m.Partite, m.Condizioni, m.ui.caselleAbilita, m.ui.proCondVisibile,
-                     m.ui.riposizionaAbilita, {}};
+                     aperture(), {}};
         for (int v = 0; v < kNumeroVoci; ++v)
             s.abilitate[std::size_t(v)] = m.ui.comandi[Voce(v)].abilitata;
         return s;
@@ -226,7 +235,7 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     const auto partite = m.Partite;
     const auto condizioni = m.Condizioni;
     AzzeraPronostico();
-    const unsigned riposiziona = m.ui.riposizionaAbilita;
+    const unsigned riposiziona = aperture();
 
     ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Prova"), ".pro")));
     EXPECT_EQ(m.NomeSistema, QStringLiteral("Prova"));
@@ -258,7 +267,7 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     EXPECT_TRUE(m.ui.comandi.utilizzabile(Voce::mnuPronostico));
     EXPECT_TRUE(m.ui.barraStatoRidVisibile);
     EXPECT_TRUE(m.ui.proCondVisibile);
-    EXPECT_EQ(m.ui.riposizionaAbilita, riposiziona + 1);
+    EXPECT_EQ(aperture(), riposiziona + 1);
     EXPECT_EQ(m.NumTriple, 1);
     EXPECT_EQ(m.NumDoppie, 2);
     EXPECT_EQ(m.NumFisse, 10);

@@ -3,10 +3,14 @@
 // windows recorded instead of run, and the end of the program counted.
 
 #include "cablaggio.h"
+#include "cablaggio_costruzione.h"
+#include "cablaggio_risultati.h"
+#include "cablaggio_uscita.h"
 #include "dialoghi_scriptati.h"
 #include "frmincontri.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
+#include "pannelli.h"
 #include "sistema.h"
 #include "stampante_registrata.h"
 
@@ -21,15 +25,26 @@
 
 namespace mb13::test {
 
+// Every command of the program, registered as main() does.
+inline void registraComandiSistema(ServiziFinestre &s)
+{
+    registraComandiShell(s);
+    registraComandiCostruzione(s);
+    registraComandiUscita(s);
+    registraComandiRisultati(s);
+}
+
 class FinestraPrincipale : public ::testing::Test {
 protected:
     void SetUp() override
     {
         statoDiProva(QDate(2026, 12, 12), [this] { return stampante; });
         finestra = std::make_unique<frmMIRALBENTO>(dialoghi);
+        // The panels are there from the start, as in the program.
+        PannelliCostruzione::di(*finestra);
         finestra->setImpiantoStampa(impianto);
         finestra->setUscita([this] { ++uscite; });
-        finestra->setEsecutoreModale([this](QDialog &d) {
+        finestra->finestre().setEsecutoreModale([this](QDialog &d) {
             modali.push_back(d.objectName());
             posizioniModali.push_back(d.pos());
             return int(QDialog::Rejected);
@@ -64,7 +79,7 @@ protected:
         m1().CartellaApp = cartella.path();
         azzera();
         registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
+        finestra->finestre().setEsecutoreModale([this](QDialog &d) {
             modali.push_back(d.objectName());
             if (risposta)
                 risposta(d);
@@ -90,7 +105,7 @@ protected:
         m1().Opzioni[7] = QStringLiteral("N");
         azzera();
         registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
+        finestra->finestre().setEsecutoreModale([this](QDialog &d) {
             modali.push_back(d.objectName());
             auto it = risposte.find(d.objectName());
             if (it != risposte.end())
@@ -126,7 +141,7 @@ protected:
         creaDatabasiSpediti(cartella.path());
         azzera();
         registraComandiSistema(*finestra);
-        finestra->setEsecutoreModale([this](QDialog &d) {
+        finestra->finestre().setEsecutoreModale([this](QDialog &d) {
             modali.push_back(d.objectName());
             if (auto *w = qobject_cast<frmINCONTRI *>(&d))
                 w->cmdOK_Click();

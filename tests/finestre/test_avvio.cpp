@@ -4,6 +4,7 @@
 #include "database.h"
 #include "filetesto.h"
 #include "frmabilita.h"
+#include "pannelli.h"
 #include "qt_gtest.h"
 #include "twips.h"
 
@@ -250,7 +251,10 @@ namespace {
 
 class PassiSuCartella : public PassiAvvioFinestra {
 public:
-    PassiSuCartella(frmMIRALBENTO &f, QString cartella) : PassiAvvioFinestra(f, 0), cartella_(std::move(cartella)) {}
+    PassiSuCartella(frmMIRALBENTO &f, QString cartella)
+        : PassiAvvioFinestra(f, [&f] { PannelliCostruzione::di(f).mostraAbilita(); }, 0), cartella_(std::move(cartella))
+    {
+    }
     QString cartellaEseguibile() override { return cartella_; }
 
 private:
@@ -295,11 +299,11 @@ TEST_F(AvvioSulloSchermo, StartsWithTheSplashThePanelAndOnlyTheAlwaysAvailableCo
     EXPECT_TRUE(QFileInfo::exists(file("Accorpa.mdb")));
     EXPECT_FALSE(QFileInfo::exists(file("AccorpaTEMP.mdb")));
 
-    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->abilita()->parentWidget());
+    auto *cornice = qobject_cast<QMdiSubWindow *>(PannelliCostruzione::di(*finestra).abilita()->parentWidget());
     ASSERT_NE(cornice, nullptr);
     EXPECT_FALSE(cornice->isHidden());
     EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(100)));
-    EXPECT_TRUE(finestra->abilita()->ckSegniMinMax->isChecked());
+    EXPECT_TRUE(PannelliCostruzione::di(*finestra).abilita()->ckSegniMinMax->isChecked());
 
     const std::set<Voce> attesi = {
         Voce::mnuNuovo,      Voce::mnuApri,        Voce::mnuImposta,   Voce::mnuEsci,
@@ -314,7 +318,7 @@ TEST_F(AvvioSulloSchermo, StartsWithTheSplashThePanelAndOnlyTheAlwaysAvailableCo
         if (m1().ui.comandi.utilizzabile(d.id)) {
             usabili.insert(d.id);
             // Offered when something has been built for it.
-            const bool pronto = d.tipo == TipoVoce::Sottomenu || finestra->comandoRegistrato(comandoDi(d.id));
+            const bool pronto = d.tipo == TipoVoce::Sottomenu || finestra->comandi().registrato(comandoDi(d.id));
             EXPECT_EQ(finestra->azione(d.id)->isEnabled(), pronto) << d.nome;
         } else {
             EXPECT_FALSE(finestra->azione(d.id)->isEnabled() && finestra->azione(d.id)->isVisible()) << d.nome;
@@ -337,7 +341,7 @@ TEST_F(AvvioSulloSchermo, AMissingDatabaseStopsWithItsName)
     EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Export.mdb")));
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(finestra->abilita()->parentWidget(), nullptr); // never shown
+    EXPECT_EQ(PannelliCostruzione::di(*finestra).abilita()->parentWidget(), nullptr); // never shown
 }
 
 TEST_F(AvvioSulloSchermo, MissingFilesRunTheirCommands)
@@ -347,11 +351,11 @@ TEST_F(AvvioSulloSchermo, MissingFilesRunTheirCommands)
     for (const char *db : {"ColVin13.mdb", "Export.mdb", "Ridotto.mdb", "Accorpa.mdb"})
         creaDatabase(file(db));
     QStringList eseguiti;
-    finestra->registraComando(Voce::mnuApplicazione, [&] {
+    finestra->comandi().registra(Voce::mnuApplicazione, [&] {
         eseguiti << QStringLiteral("opzioni");
         scrivi(m1().FileOpzioni, kOpzioni);
     });
-    finestra->registraComando(Voce::mnuSquadre, [&] { eseguiti << QStringLiteral("squadre"); });
+    finestra->comandi().registra(Voce::mnuSquadre, [&] { eseguiti << QStringLiteral("squadre"); });
     PassiSuCartella passi(*finestra, cartella.path());
     ASSERT_TRUE(Avvio(passi));
     EXPECT_EQ(eseguiti, (QStringList{"opzioni", "squadre"}));

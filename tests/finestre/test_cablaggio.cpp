@@ -31,7 +31,7 @@ TEST_F(Comandi, NewNamesTheSystemAndOpensTheMatchesEditor)
         w.cmdOK_Click();
     };
     dialoghi.testo(QStringLiteral("Prova"));
-    finestra->eseguiComando(Voce::mnuNuovo);
+    finestra->comandi().esegui(Voce::mnuNuovo);
     EXPECT_EQ(modali, std::vector<QString>{QStringLiteral("frmINCONTRI")});
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_EQ(m1().Partite[1].parte(1, 15), QStringLiteral("MILAN          "));
@@ -46,7 +46,7 @@ TEST_F(Comandi, NewCancelledInTheMatchesEditorKeepsOnlyTheNamedStage)
 {
     risposte[QStringLiteral("frmINCONTRI")] = [](QDialog &d) { static_cast<frmINCONTRI &>(d).cmdAnnulla_Click(); };
     dialoghi.testo(QStringLiteral("Prova"));
-    finestra->eseguiComando(Voce::mnuNuovo);
+    finestra->comandi().esegui(Voce::mnuNuovo);
     EXPECT_TRUE(attiva(Voce::mnuIncontri));
     EXPECT_TRUE(attiva(Voce::tmSalva));
     EXPECT_FALSE(attiva(Voce::mnuPronostico));
@@ -69,21 +69,21 @@ TEST_F(Comandi, SavedSystemOpensAgainAsItWas)
         w.cmdOK_Click();
     };
     dialoghi.testo(QStringLiteral("Prova"));
-    finestra->eseguiComando(Voce::mnuNuovo);
-    finestra->eseguiComando(Voce::mnuConcData);
+    finestra->comandi().esegui(Voce::mnuNuovo);
+    finestra->comandi().esegui(Voce::mnuConcData);
     dialoghi.testo(QStringLiteral("3"));
-    finestra->eseguiComando(Voce::mnuQuote);
-    finestra->eseguiComando(Voce::mnuSalva);
+    finestra->comandi().esegui(Voce::mnuQuote);
+    finestra->comandi().esegui(Voce::mnuSalva);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova"));
     const auto partite = m1().Partite;
 
     risposte.erase(QStringLiteral("frmINCONTRI"));
     dialoghi.testo(QStringLiteral("Altro"));
-    finestra->eseguiComando(Voce::mnuNuovo);
+    finestra->comandi().esegui(Voce::mnuNuovo);
     EXPECT_EQ(m1().NumConcorso.testo(), QStringLiteral("0 "));
 
     dialoghi.file(QDir(cartella.path()).filePath(QStringLiteral("Prova.pro")));
-    finestra->eseguiComando(Voce::mnuApri);
+    finestra->comandi().esegui(Voce::mnuApri);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova"));
     for (int i = 1; i <= 13; ++i)
         EXPECT_EQ(m1().Partite[i].testo(), partite[i].testo()) << i;
@@ -101,12 +101,12 @@ TEST_F(Comandi, OpenAsksToSaveAndCancelKeepsEverything)
     segnaModificato();
     finestra->sincronizza();
     dialoghi.risposta(Risposta::Annulla);
-    finestra->eseguiComando(Voce::mnuApri);
+    finestra->comandi().esegui(Voce::mnuApri);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Mio *"));
 
     // No, then the open dialog cancelled: the unsaved system stays.
     dialoghi.risposta(Risposta::No).file(std::nullopt);
-    finestra->eseguiComando(Voce::mnuApri);
+    finestra->comandi().esegui(Voce::mnuApri);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Mio *"));
     EXPECT_EQ(m1().Modificato, 1);
 }
@@ -117,7 +117,7 @@ TEST_F(Comandi, ExitWithAFailingSaveStaysInTheProgram)
     m1().NomeSistema = QStringLiteral("Mio");
     segnaModificato();
     dialoghi.risposta(Risposta::Si).risposta(Risposta::Si).risposta(Risposta::OK);
-    finestra->eseguiComando(Voce::mnuEsci);
+    finestra->comandi().esegui(Voce::mnuEsci);
     EXPECT_EQ(uscite, 0);
     EXPECT_EQ(dialoghi.chiamate()[1].icona, Icona::Esclamazione);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Mio *"));
@@ -125,8 +125,8 @@ TEST_F(Comandi, ExitWithAFailingSaveStaysInTheProgram)
 
 TEST_F(Comandi, OptionsAndTeamsCommandsOpenTheirDialogs)
 {
-    finestra->eseguiComando(Voce::mnuApplicazione);
-    finestra->eseguiComando(Voce::mnuSquadre);
+    finestra->comandi().esegui(Voce::mnuApplicazione);
+    finestra->comandi().esegui(Voce::mnuSquadre);
     EXPECT_EQ(modali, (std::vector<QString>{QStringLiteral("frmOPZIONI"), QStringLiteral("frmSQUADRE")}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(Comandi, AModalWindowThatIsNotADialogStaysUntilTheUserClosesIt)
         });
         return w;
     });
-    finestra->eseguiComando(Voce::mnuSquadre);
+    finestra->comandi().esegui(Voce::mnuSquadre);
     EXPECT_TRUE(apertaNelCiclo);
     EXPECT_TRUE(vista.isNull()); // deleted once closed
     EXPECT_TRUE(modali.empty()); // not run as a dialog

@@ -30,7 +30,7 @@ TEST_F(DatabaseVuoto, TheWindowsThatNeedItRefuseToOpen)
         vuoto.close();
         dialoghi.azzera();
         dialoghi.risposta(Risposta::OK);
-        finestra->eseguiComando(c.comando);
+        finestra->comandi().esegui(c.comando);
         ASSERT_EQ(dialoghi.chiamate().size(), 1u) << c.database;
         EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Impossibile usare il database ")
                                                + QDir::toNativeSeparators(p)

@@ -1,8 +1,10 @@
 #include "ambiente.h"
+#include "avviso.h"
 #include "barrastato.h"
 #include "carattere.h"
 #include "frmabilita.h"
 #include "frmprocond.h"
+#include "pannelli.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
@@ -10,6 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -224,7 +228,7 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     // Every command offered runs something.
     for (const DefinizioneVoce &d : tabellaVoci()) {
         if (d.tipo != TipoVoce::Sottomenu && finestra->azione(d.id)->isEnabled()) {
-            EXPECT_TRUE(finestra->comandoRegistrato(comandoDi(d.id))) << d.nome;
+            EXPECT_TRUE(finestra->comandi().registrato(comandoDi(d.id))) << d.nome;
         }
     }
     // While merged, the reduced listings print the merged columns: offered,
@@ -241,7 +245,7 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     EXPECT_TRUE(finestra->azione(Voce::mnuIntegrale)->isEnabled());
     EXPECT_EQ(m1().CodiceStampa.testo(), QStringLiteral("    ")) << "refreshing the commands stores no print code";
     impianto.sceltaStampa(true);
-    finestra->eseguiComando(Voce::tmRidotto);
+    finestra->comandi().esegui(Voce::tmRidotto);
     ASSERT_EQ(impianto.finiti.size(), 1);
     EXPECT_TRUE(impianto.finiti.back().endsWith(QStringLiteral("Accorpate"))) << impianto.finiti.back().toStdString();
     EXPECT_TRUE(impianto.testi(1).join(QLatin1Char('|')).contains(QStringLiteral("1X")));
@@ -250,7 +254,7 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
     for (Voce v : {Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl})
         EXPECT_TRUE(finestra->azione(v)->isEnabled()) << definizione(v).nome;
     // Once a handler is registered, the command is offered.
-    finestra->registraComando(Voce::mnuStatistiche, [] {});
+    finestra->comandi().registra(Voce::mnuStatistiche, [] {});
     EXPECT_TRUE(finestra->azione(Voce::mnuStatistiche)->isEnabled());
     EXPECT_TRUE(finestra->azione(Voce::tmStatistiche)->isEnabled());
 }
@@ -278,7 +282,7 @@ TEST_F(FinestraPrincipale, ShortcutsOfItemsUnderDisabledMenusDoNothing)
     azzera();
     std::vector<Voce> eseguiti;
     for (Voce v : {Voce::mnuIncontri, Voce::mnuSegni, Voce::mnuConColInt, Voce::mnuNuovo})
-        finestra->registraComando(v, [&eseguiti, v] { eseguiti.push_back(v); });
+        finestra->comandi().registra(v, [&eseguiti, v] { eseguiti.push_back(v); });
     finestra->show();
     finestra->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
@@ -304,7 +308,7 @@ TEST_F(FinestraPrincipale, ButtonsRunTheCommandOfTheirMenuItem)
     azzera();
     std::vector<Voce> eseguiti;
     for (Voce v : {Voce::mnuNuovo, Voce::mnuRidotto, Voce::tmRidotto, Voce::mnuAccorpa, Voce::mnuAbout})
-        finestra->registraComando(v, [&eseguiti, v] { eseguiti.push_back(v); });
+        finestra->comandi().registra(v, [&eseguiti, v] { eseguiti.push_back(v); });
     finestra->azione(Voce::tmNuovo)->trigger();
     finestra->azione(Voce::mnuNuovo)->trigger();
     EXPECT_EQ(eseguiti, (std::vector<Voce>{Voce::mnuNuovo, Voce::mnuNuovo}));
@@ -322,21 +326,21 @@ TEST_F(FinestraPrincipale, ButtonsRunTheCommandOfTheirMenuItem)
 
     // A command with nothing registered yet does nothing.
     finestra->azione(Voce::tmSalva)->trigger();
-    finestra->eseguiComando(Voce::mnuSalvaCome);
+    finestra->comandi().esegui(Voce::mnuSalvaCome);
     EXPECT_EQ(eseguiti.size(), 4u);
 }
 
 TEST_F(FinestraPrincipale, CommandsMirrorTheStateTheyChange)
 {
     azzera();
-    finestra->registraComando(Voce::mnuIncontri, [] {});
-    finestra->registraComando(Voce::mnuNuovo, [] {
+    finestra->comandi().registra(Voce::mnuIncontri, [] {});
+    finestra->comandi().registra(Voce::mnuNuovo, [] {
         m1().NomeSistema = QStringLiteral("Prova");
         segnaModificato();
         m1().ui.comandi.applica(Evento::IncontriOK);
         m1().ui.barraStato[2] = QStringLiteral("Colonne: 9");
     });
-    finestra->eseguiComando(Voce::mnuNuovo);
+    finestra->comandi().esegui(Voce::mnuNuovo);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_TRUE(finestra->azione(Voce::mnuIncontri)->isEnabled());
     EXPECT_EQ(finestra->pannelloStato(2)->text(), QStringLiteral("Colonne: 9"));
@@ -404,6 +408,7 @@ protected:
         prima = QApplication::font();
         QApplication::setFont(carattereProgramma());
         finestra = std::make_unique<frmMIRALBENTO>(dialoghi);
+        PannelliCostruzione::di(*finestra);
         azzera();
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
@@ -463,7 +468,7 @@ TEST_F(BarreDiStato, TheSecondBarGrowsTheWindowAndLeavesTheForecastPanelWhole)
     ASSERT_TRUE(finestra->barraStatoRid()->isHidden());
     const int altezza = finestra->height();
     const int area = finestra->areaMdi()->viewport()->height();
-    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->proCond()->parentWidget());
+    auto *cornice = qobject_cast<QMdiSubWindow *>(PannelliCostruzione::di(*finestra).proCond()->parentWidget());
     ASSERT_NE(cornice, nullptr);
 
     conta(81, 9, 0, 1);
@@ -478,99 +483,84 @@ TEST_F(BarreDiStato, TheSecondBarGrowsTheWindowAndLeavesTheForecastPanelWhole)
 
 // ---------------------------------------------------------------- shut-down
 
-TEST_F(FinestraPrincipale, EsciAnsweredNoLeavesEverything)
+// "&Esci" and the close box ask the same questions: whether to leave, then,
+// with unsaved work, whether to save first. The program ends only when both
+// answers let it and a save asked for has succeeded.
+TEST_F(FinestraPrincipale, EsciAndTheCloseBoxAskTheQuestionsOfShutDown)
 {
-    azzera();
-    m1().NomeSistema = QStringLiteral("Prova");
-    segnaModificato();
-    dialoghi.risposta(Risposta::No);
-    finestra->eseguiComando(Voce::mnuEsci);
-    EXPECT_EQ(uscite, 0);
-    EXPECT_EQ(m1().Modificato, 1);
-    const Chiamata &c = dialoghi.ultima();
-    EXPECT_EQ(c.testo, QStringLiteral("Uscire dal programma ?"));
-    EXPECT_EQ(c.titolo, QStringLiteral("MIRALBENTO 13"));
-    EXPECT_EQ(c.icona, Icona::Domanda);
-    EXPECT_EQ(c.pulsanti, Pulsanti::SiNo);
-}
-
-TEST_F(FinestraPrincipale, EsciWithUnsavedWorkAndCancelLeavesEverything)
-{
-    azzera();
-    m1().NomeSistema = QStringLiteral("Prova");
-    segnaModificato();
-    dialoghi.risposta(Risposta::Si).risposta(Risposta::Annulla);
-    finestra->eseguiComando(Voce::mnuEsci);
-    EXPECT_EQ(uscite, 0);
-    EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
-    const Chiamata &c = dialoghi.ultima();
-    EXPECT_EQ(c.testo, QStringLiteral("Vuoi salvare il Pronostico corrente ?"));
-    EXPECT_EQ(c.titolo, QStringLiteral("Prova"));
-    EXPECT_EQ(c.icona, Icona::Esclamazione);
-    EXPECT_EQ(c.pulsanti, Pulsanti::SiNoAnnulla);
-}
-
-TEST_F(FinestraPrincipale, EsciEndsTheProgramWhenNothingIsLeftToSave)
-{
-    azzera();
-    dialoghi.risposta(Risposta::Si);
-    finestra->eseguiComando(Voce::mnuEsci);
-    EXPECT_EQ(uscite, 1);
-
-    m1().NomeSistema = QStringLiteral("Prova");
-    segnaModificato();
-    dialoghi.risposta(Risposta::Si).risposta(Risposta::No);
-    finestra->eseguiComando(Voce::mnuEsci);
-    EXPECT_EQ(uscite, 2);
-}
-
-TEST_F(FinestraPrincipale, EsciSavesFirstAndStaysWhenTheSaveFails)
-{
-    azzera();
+    enum class Salvataggio { Nessuno, Fallisce, Riesce };
+    struct Domanda {
+        const char *testo; // nullptr: the save's own message, whatever it says
+        const char *titolo;
+        Icona icona;
+        Pulsanti pulsanti;
+    };
+    const Domanda uscire{"Uscire dal programma ?", "MIRALBENTO 13", Icona::Domanda, Pulsanti::SiNo};
+    const Domanda salvare{"Vuoi salvare il Pronostico corrente ?", "Prova", Icona::Esclamazione,
+                          Pulsanti::SiNoAnnulla};
+    const Domanda erroreSalvataggio{nullptr, nullptr, Icona::Critica, Pulsanti::OK};
+    struct Caso {
+        const char *come;
+        bool modificato;
+        Salvataggio salvataggio;
+        std::vector<Risposta> risposte;
+        bool esce;
+        Domanda ultima;
+    };
+    using R = Risposta;
+    const Caso casi[] = {
+        {"no to leaving", true, Salvataggio::Nessuno, {R::No}, false, uscire},
+        {"cancel to saving", true, Salvataggio::Nessuno, {R::Si, R::Annulla}, false, salvare},
+        {"nothing to save", false, Salvataggio::Nessuno, {R::Si}, true, uscire},
+        {"no to saving", true, Salvataggio::Nessuno, {R::Si, R::No}, true, salvare},
+        {"a save that fails", true, Salvataggio::Fallisce, {R::Si, R::Si, R::OK}, false, erroreSalvataggio},
+        {"a save that succeeds", true, Salvataggio::Riesce, {R::Si, R::Si}, true, salvare},
+    };
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
-    m1().NomeSistema = QStringLiteral("Prova");
-    segnaModificato();
+    for (const bool chiusura : {false, true}) {
+        for (const Caso &c : casi) {
+            SCOPED_TRACE(std::string(c.come) + (chiusura ? " (close box)" : " (Esci)"));
+            azzera();
+            if (c.modificato) {
+                m1().NomeSistema = QStringLiteral("Prova");
+                segnaModificato();
+            }
+            m1().Opzioni[1] = c.salvataggio == Salvataggio::Fallisce ? cartella.filePath(QStringLiteral("non/esiste"))
+                                                                       : cartella.path();
+            QFile::remove(cartella.filePath(QStringLiteral("Prova.pro")));
+            for (const Risposta r : c.risposte)
+                dialoghi.risposta(r);
+            const std::size_t chiamatePrima = dialoghi.chiamate().size();
+            const int uscitePrima = uscite;
 
-    m1().Opzioni[1] = cartella.filePath(QStringLiteral("non/esiste"));
-    dialoghi.risposta(Risposta::Si).risposta(Risposta::Si).risposta(Risposta::OK); // the save's own message
-    finestra->eseguiComando(Voce::mnuEsci);
-    EXPECT_EQ(uscite, 0);
-    EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
+            if (chiusura) {
+                QCloseEvent e;
+                QCoreApplication::sendEvent(finestra.get(), &e);
+                EXPECT_EQ(e.isAccepted(), c.esce);
+            } else {
+                finestra->comandi().esegui(Voce::mnuEsci);
+            }
 
-    m1().Opzioni[1] = cartella.path();
-    dialoghi.risposta(Risposta::Si).risposta(Risposta::Si);
-    finestra->eseguiComando(Voce::mnuEsci);
-    EXPECT_EQ(uscite, 1);
-    EXPECT_TRUE(QFileInfo::exists(cartella.filePath(QStringLiteral("Prova.pro"))));
-}
-
-TEST_F(FinestraPrincipale, ClosingTheWindowAsksTheSameQuestions)
-{
-    azzera();
-    m1().NomeSistema = QStringLiteral("Prova");
-    segnaModificato();
-
-    dialoghi.risposta(Risposta::No);
-    QCloseEvent rifiutata;
-    QCoreApplication::sendEvent(finestra.get(), &rifiutata);
-    EXPECT_FALSE(rifiutata.isAccepted());
-    EXPECT_EQ(uscite, 0);
-
-    dialoghi.risposta(Risposta::Si).risposta(Risposta::Annulla);
-    QCloseEvent annullata;
-    QCoreApplication::sendEvent(finestra.get(), &annullata);
-    EXPECT_FALSE(annullata.isAccepted());
-    EXPECT_EQ(uscite, 0);
-
-    dialoghi.risposta(Risposta::Si).risposta(Risposta::No);
-    QCloseEvent accettata;
-    QCoreApplication::sendEvent(finestra.get(), &accettata);
-    EXPECT_TRUE(accettata.isAccepted());
-    EXPECT_EQ(uscite, 1);
-    EXPECT_EQ(dialoghi.chiamate().size(), 5u);
+            EXPECT_EQ(uscite - uscitePrima, c.esce ? 1 : 0);
+            EXPECT_EQ(dialoghi.chiamate().size() - chiamatePrima, c.risposte.size());
+            const Chiamata &ultima = dialoghi.ultima();
+            if (c.ultima.testo) {
+                EXPECT_EQ(ultima.testo, QString::fromUtf8(c.ultima.testo));
+                EXPECT_EQ(ultima.titolo, QString::fromUtf8(c.ultima.titolo));
+            }
+            EXPECT_EQ(ultima.icona, c.ultima.icona);
+            EXPECT_EQ(ultima.pulsanti, c.ultima.pulsanti);
+            if (c.modificato && !c.esce) {
+                // Everything stays, the unsaved work with it.
+                EXPECT_EQ(m1().Modificato, 1);
+                if (!chiusura) // a command ends by showing the state
+                    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+            }
+            EXPECT_EQ(QFileInfo::exists(cartella.filePath(QStringLiteral("Prova.pro"))),
+                      c.salvataggio == Salvataggio::Riesce);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- toolbar, printer
@@ -587,7 +577,7 @@ TEST_F(FinestraPrincipale, ToolbarToggleKeepsMergeButtonsAsTheyWere)
     EXPECT_FALSE(finestra->azione(Voce::mnuToolBar)->isChecked());
     EXPECT_FALSE(m1().ui.comandi[Voce::mnuToolBar].spuntata);
 
-    finestra->eseguiComando(Voce::mnuToolBar);
+    finestra->comandi().esegui(Voce::mnuToolBar);
     EXPECT_FALSE(finestra->barraStrumenti()->isHidden());
     EXPECT_TRUE(finestra->azione(Voce::mnuToolBar)->isChecked());
     EXPECT_FALSE(finestra->azione(Voce::tmAccorpa)->isVisible());
@@ -599,7 +589,7 @@ TEST_F(FinestraPrincipale, PrinterSetUpRefreshesThePanelAlsoWhenCancelled)
     azzera();
     stampante = QStringLiteral("Altra stampante");
     impianto.sceltaImposta(false);
-    finestra->eseguiComando(Voce::mnuImposta);
+    finestra->comandi().esegui(Voce::mnuImposta);
     EXPECT_EQ(impianto.dialoghiImposta, 1);
     EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Altra stampante"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -623,7 +613,7 @@ TEST_F(FinestraPrincipale, WithoutAPrinterTheSetUpTellsWhereThePrintsGo)
     impianto.cartella = QStringLiteral("/programma/Stampe");
     stampante = impianto.testoPannello();
     dialoghi.risposta(Risposta::OK);
-    finestra->eseguiComando(Voce::mnuImposta);
+    finestra->comandi().esegui(Voce::mnuImposta);
     EXPECT_EQ(impianto.dialoghiImposta, 0);
     ASSERT_EQ(dialoghi.chiamate().size(), 1u);
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Informazione);
@@ -638,7 +628,7 @@ TEST_F(FinestraPrincipale, InfoShowsTheAboutBoxModally)
 {
     azzera();
     registraComandiShell(*finestra);
-    finestra->eseguiComando(Voce::mnuAbout);
+    finestra->comandi().esegui(Voce::mnuAbout);
     ASSERT_EQ(modali.size(), 1u);
     EXPECT_EQ(modali[0], QStringLiteral("frmABOUT"));
 }
@@ -651,27 +641,27 @@ TEST_F(FinestraPrincipale, ChildWindowsAreCentredAndOpenedOnce)
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("frmPROVA"));
     w->setFixedSize(twipsInPixel(3000), twipsInPixel(2000));
-    QWidget *aperta = finestra->apriFinestra(w, ModoApertura::Figlia, 450);
+    QWidget *aperta = finestra->finestre().apri(w, ModoApertura::Figlia, 450);
     ASSERT_EQ(aperta, w);
     auto *cornice = qobject_cast<QMdiSubWindow *>(w->parentWidget());
     ASSERT_NE(cornice, nullptr);
-    const double top = CentraTop(finestra->altezzaTwips(), pixelInTwips(w->height())) + 450;
-    const double left = CentraLeft(finestra->larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(w->width()))));
+    const double top = CentraTop(finestra->finestre().altezzaTwips(), pixelInTwips(w->height())) + 450;
+    const double left = CentraLeft(finestra->finestre().larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(w->width()))));
     EXPECT_GT(top, 0);
     EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(left), twipsInPixel(top)));
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPROVA")), w);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmPROVA")), w);
 
     auto *doppione = new QWidget;
     doppione->setObjectName(QStringLiteral("frmPROVA"));
     QPointer<QWidget> guardia(doppione);
-    EXPECT_EQ(finestra->apriFinestra(doppione, ModoApertura::Figlia), w);
+    EXPECT_EQ(finestra->finestre().apri(doppione, ModoApertura::Figlia), w);
     EXPECT_EQ(finestra->areaMdi()->subWindowList().size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guardia.isNull());
 
     // Closed, it no longer counts as open.
     cornice->close();
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPROVA")), nullptr);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmPROVA")), nullptr);
 }
 
 TEST_F(FinestraPrincipale, TopLevelAndModalWindowsArePlacedOnTheScreen)
@@ -681,51 +671,51 @@ TEST_F(FinestraPrincipale, TopLevelAndModalWindowsArePlacedOnTheScreen)
     w->setObjectName(QStringLiteral("frmSTATISTICHE"));
     w->resize(twipsInPixel(6360), twipsInPixel(5265));
     const QPoint origine = finestra->screen()->geometry().topLeft();
-    const double top = CentraTop(finestra->altezzaTwips(), pixelInTwips(w->height())) + 550;
-    const double left = CentraLeft(finestra->larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(w->width()))));
-    finestra->apriFinestra(w, ModoApertura::Principale, 550);
+    const double top = CentraTop(finestra->finestre().altezzaTwips(), pixelInTwips(w->height())) + 550;
+    const double left = CentraLeft(finestra->finestre().larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(w->width()))));
+    finestra->finestre().apri(w, ModoApertura::Principale, 550);
     EXPECT_EQ(w->frameGeometry().topLeft(), origine + QPoint(twipsInPixel(left), twipsInPixel(top)));
     EXPECT_TRUE(w->isWindow());
     EXPECT_EQ(w->parentWidget(), finestra.get());
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")), w);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmSTATISTICHE")), w);
     w->close();
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")), nullptr);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmSTATISTICHE")), nullptr);
 
     // Left as for a window 2850 twips wider.
     auto *largo = new QWidget(nullptr, Qt::Window);
     largo->setObjectName(QStringLiteral("frmLARGO"));
     largo->resize(twipsInPixel(6360), twipsInPixel(5265));
-    const double leftLargo = CentraLeft(finestra->larghezzaTwips(),
+    const double leftLargo = CentraLeft(finestra->finestre().larghezzaTwips(),
                                         std::int16_t(std::lround(pixelInTwips(largo->width()) + 2850)));
-    finestra->apriFinestra(largo, ModoApertura::Principale, 0, 2850);
+    finestra->finestre().apri(largo, ModoApertura::Principale, 0, 2850);
     EXPECT_EQ(largo->frameGeometry().left(), origine.x() + std::max(0, twipsInPixel(leftLargo)));
 
     QDialog dialogo(finestra.get());
     dialogo.setObjectName(QStringLiteral("frmCONCORSO"));
     dialogo.setFixedSize(twipsInPixel(5190), twipsInPixel(3855));
-    finestra->apriFinestra(&dialogo, ModoApertura::Modale);
+    finestra->finestre().apri(&dialogo, ModoApertura::Modale);
     ASSERT_EQ(modali.size(), 1u);
-    const double topD = CentraTop(finestra->altezzaTwips(), pixelInTwips(dialogo.height()));
-    const double leftD = CentraLeft(finestra->larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(dialogo.width()))));
+    const double topD = CentraTop(finestra->finestre().altezzaTwips(), pixelInTwips(dialogo.height()));
+    const double leftD = CentraLeft(finestra->finestre().larghezzaTwips(), std::int16_t(std::lround(pixelInTwips(dialogo.width()))));
     EXPECT_EQ(posizioniModali[0], origine + QPoint(std::max(0, twipsInPixel(leftD)), std::max(0, twipsInPixel(topD))));
     // Modal windows are not kept: a second one opens again.
-    finestra->apriFinestra(&dialogo, ModoApertura::Modale);
+    finestra->finestre().apri(&dialogo, ModoApertura::Modale);
     EXPECT_EQ(modali.size(), 2u);
 }
 
 TEST_F(FinestraPrincipale, WindowMenuListsTheChildWindows)
 {
     azzera();
-    finestra->mostraAbilita();
+    PannelliCostruzione::di(*finestra).mostraAbilita();
     m1().ui.proCondVisibile = true;
     finestra->sincronizza();
-    finestra->ricostruisciMenuFinestra();
+    finestra->finestre().ricostruisciMenu(finestra->menu(Voce::mnuFinestra));
     QStringList voci;
     for (QAction *a : finestra->menu(Voce::mnuFinestra)->actions())
         voci << a->text();
     EXPECT_EQ(voci, (QStringList{"&1 Abilitazioni", "&2 Pronostico"}));
     finestra->menu(Voce::mnuFinestra)->actions().at(0)->trigger();
-    EXPECT_EQ(finestra->areaMdi()->activeSubWindow()->widget(), finestra->abilita());
+    EXPECT_EQ(finestra->areaMdi()->activeSubWindow()->widget(), PannelliCostruzione::di(*finestra).abilita());
 }
 
 // ---------------------------------------------------------------- panels
@@ -733,18 +723,18 @@ TEST_F(FinestraPrincipale, WindowMenuListsTheChildWindows)
 TEST_F(FinestraPrincipale, PanelOfEnabledKindsChangesOnlyItsBoxes)
 {
     azzera();
-    finestra->mostraAbilita();
-    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->abilita()->parentWidget());
+    PannelliCostruzione::di(*finestra).mostraAbilita();
+    auto *cornice = qobject_cast<QMdiSubWindow *>(PannelliCostruzione::di(*finestra).abilita()->parentWidget());
     ASSERT_NE(cornice, nullptr);
     EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(100)));
-    EXPECT_TRUE(finestra->abilita()->ckSegniMinMax->isChecked());
-    EXPECT_FALSE(finestra->abilita()->ckParalleliP3->isChecked());
+    EXPECT_TRUE(PannelliCostruzione::di(*finestra).abilita()->ckSegniMinMax->isChecked());
+    EXPECT_FALSE(PannelliCostruzione::di(*finestra).abilita()->ckParalleliP3->isChecked());
 
     std::vector<bool> prima;
     for (const DefinizioneVoce &d : tabellaVoci())
         prima.push_back(finestra->azione(d.id)->isEnabled());
-    finestra->abilita()->ckSim->click();
-    finestra->abilita()->ckSegniMinMax->click();
+    PannelliCostruzione::di(*finestra).abilita()->ckSim->click();
+    PannelliCostruzione::di(*finestra).abilita()->ckSegniMinMax->click();
     EXPECT_EQ(m1().ui.caselleAbilita, (std::array<bool, 7>{false, false, false, true, false, false, false}));
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
     EXPECT_EQ(m1().Modificato, 0);
@@ -756,11 +746,11 @@ TEST_F(FinestraPrincipale, PanelOfEnabledKindsChangesOnlyItsBoxes)
     // An open sets the boxes and sends the panel back to its place.
     cornice->move(400, 300);
     m1().ui.caselleAbilita = {false, true, false, false, false, false, true};
-    ++m1().ui.riposizionaAbilita;
+    avvisi().apertura.avvisa();
     finestra->sincronizza();
-    EXPECT_TRUE(finestra->abilita()->ckSegniCons->isChecked());
-    EXPECT_TRUE(finestra->abilita()->ckParalleliP3->isChecked());
-    EXPECT_FALSE(finestra->abilita()->ckSim->isChecked());
+    EXPECT_TRUE(PannelliCostruzione::di(*finestra).abilita()->ckSegniCons->isChecked());
+    EXPECT_TRUE(PannelliCostruzione::di(*finestra).abilita()->ckParalleliP3->isChecked());
+    EXPECT_FALSE(PannelliCostruzione::di(*finestra).abilita()->ckSim->isChecked());
     EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(100)));
     cornice->move(400, 300);
     finestra->sincronizza(); // no new request: it stays where the user put it
@@ -779,7 +769,7 @@ TEST_F(FinestraPrincipale, ForecastPanelShowsTheForecastWhenActivated)
     m1().Partite[3].setParte(31, 3, QStringLiteral("X21"));
     m1().ui.proCondVisibile = true;
     finestra->sincronizza();
-    QPointer<frmPROCOND> pannello = finestra->proCond();
+    QPointer<frmPROCOND> pannello = PannelliCostruzione::di(*finestra).proCond();
     ASSERT_FALSE(pannello.isNull());
     auto *cornice = qobject_cast<QMdiSubWindow *>(pannello->parentWidget());
     ASSERT_NE(cornice, nullptr);
@@ -794,7 +784,7 @@ TEST_F(FinestraPrincipale, ForecastPanelShowsTheForecastWhenActivated)
     m1().Partite[1].setParte(31, 3, QStringLiteral("2"));
     finestra->sincronizza();
     EXPECT_EQ(pannello->lblPro[1]->text(), QStringLiteral("1"));
-    finestra->mostraProCond();
+    PannelliCostruzione::di(*finestra).mostraProCond();
     EXPECT_EQ(pannello->lblPro[1]->text(), QStringLiteral("2"));
     EXPECT_EQ(finestra->areaMdi()->subWindowList().size(), 1);
 
@@ -802,7 +792,7 @@ TEST_F(FinestraPrincipale, ForecastPanelShowsTheForecastWhenActivated)
     AzzeraPronostico();
     finestra->sincronizza();
     EXPECT_TRUE(pannello.isNull());
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPROCOND")), nullptr);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmPROCOND")), nullptr);
 }
 
 TEST_F(FinestraPrincipale, OpeningAnotherSystemShowsItsForecastInANewPanel)
@@ -811,13 +801,13 @@ TEST_F(FinestraPrincipale, OpeningAnotherSystemShowsItsForecastInANewPanel)
     m1().Partite[1].setParte(31, 3, QStringLiteral("1"));
     m1().ui.proCondVisibile = true;
     finestra->sincronizza();
-    QPointer<frmPROCOND> vecchio = finestra->proCond();
+    QPointer<frmPROCOND> vecchio = PannelliCostruzione::di(*finestra).proCond();
     // An open resets and shows the panel again within one command.
     AzzeraPronostico();
     m1().Partite[1].setParte(31, 3, QStringLiteral("X2"));
     m1().ui.proCondVisibile = true;
     finestra->sincronizza();
     EXPECT_TRUE(vecchio.isNull());
-    ASSERT_NE(finestra->proCond(), nullptr);
-    EXPECT_EQ(finestra->proCond()->lblPro[1]->text(), QStringLiteral("X2"));
+    ASSERT_NE(PannelliCostruzione::di(*finestra).proCond(), nullptr);
+    EXPECT_EQ(PannelliCostruzione::di(*finestra).proCond()->lblPro[1]->text(), QStringLiteral("X2"));
 }

@@ -8,6 +8,7 @@
 #include "frmelabora.h"
 #include "frmincontri.h"
 #include "frmpronostico.h"
+#include "pannelli.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -23,13 +24,13 @@ protected:
     void SetUp() override
     {
         FinestraConSistemi::SetUp();
-        finestra->mostraAbilita();
+        PannelliCostruzione::di(*finestra).mostraAbilita();
     }
 
     template <typename W>
     W *aperta(const char *nome) const
     {
-        return qobject_cast<W *>(finestra->finestraAperta(QString::fromLatin1(nome)));
+        return qobject_cast<W *>(finestra->finestre().aperta(QString::fromLatin1(nome)));
     }
     static void smaltisci() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -38,12 +39,12 @@ protected:
         if (m1().Modificato)
             dialoghi.risposta(Risposta::No);
         dialoghi.testo(nome);
-        finestra->eseguiComando(Voce::mnuNuovo);
+        finestra->comandi().esegui(Voce::mnuNuovo);
         ASSERT_EQ(m1().NomeSistema, nome);
     }
     frmPRONOSTICO *pronostico(const CasellePronostico &c)
     {
-        finestra->eseguiComando(Voce::mnuPronostico);
+        finestra->comandi().esegui(Voce::mnuPronostico);
         auto *w = aperta<frmPRONOSTICO>("frmPRONOSTICO");
         if (!w)
             return nullptr;
@@ -54,7 +55,7 @@ protected:
     }
     frmELABORA *elabora()
     {
-        finestra->eseguiComando(Voce::mnuElabora);
+        finestra->comandi().esegui(Voce::mnuElabora);
         auto *w = aperta<frmELABORA>("frmELABORA");
         if (w)
             w->beep = [] {};
@@ -85,7 +86,7 @@ TEST_F(FlussoFinestre, ResultOfARunBeforeAForecastChangeIsNeverCommitted)
 
     // Back to the forecast window, which is still open: the reduction window
     // loses the commit at once, and the forecast changes underneath it.
-    finestra->eseguiComando(Voce::mnuPronostico);
+    finestra->comandi().esegui(Voce::mnuPronostico);
     ASSERT_EQ(aperta<frmPRONOSTICO>("frmPRONOSTICO"), fp.data());
     EXPECT_FALSE(fe->confermabile());
     EXPECT_TRUE(fe->cmdOK->isHidden());
@@ -100,7 +101,7 @@ TEST_F(FlussoFinestre, ResultOfARunBeforeAForecastChangeIsNeverCommitted)
     EXPECT_TRUE(finestra->barraStatoRid()->isHidden());
 
     // A new run over the new integral system is the one committed.
-    finestra->portaAvanti(QStringLiteral("frmELABORA"));
+    finestra->finestre().portaAvanti(QStringLiteral("frmELABORA"));
     fe->cmdAvvia->click();
     ASSERT_TRUE(fe->confermabile());
     fe->cmdOK->click();
@@ -127,19 +128,19 @@ TEST_F(FlussoFinestre, NewAndOpenCloseTheWindowsOfTheOldSystem)
     // The forecast panel, shown when the forecast window closes.
     fp->cmdAnnulla_Click();
     smaltisci();
-    ASSERT_TRUE(finestra->proCond());
+    ASSERT_TRUE(PannelliCostruzione::di(*finestra).proCond());
     ASSERT_TRUE(fp.isNull());
     fp = pronostico(pronosticoMisto()); // unchanged: the window closes at once
     smaltisci();
     EXPECT_TRUE(fp.isNull());
-    finestra->eseguiComando(Voce::mnuPronostico);
+    finestra->comandi().esegui(Voce::mnuPronostico);
     fp = aperta<frmPRONOSTICO>("frmPRONOSTICO");
     ASSERT_TRUE(fp);
 
     nuovo(QStringLiteral("Secondo"));
     smaltisci();
     EXPECT_TRUE(fe.isNull());
-    EXPECT_FALSE(finestra->proCond());
+    EXPECT_FALSE(PannelliCostruzione::di(*finestra).proCond());
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Secondo *"));
     // A forecast typed for the old system never reaches the new one.
     if (fp) {
@@ -153,16 +154,16 @@ TEST_F(FlussoFinestre, NewAndOpenCloseTheWindowsOfTheOldSystem)
     EXPECT_FALSE(finestra->azione(Voce::mnuCond)->isEnabled());
 
     // Opening the first system again: its forecast panel, its commands, no merge.
-    finestra->eseguiComando(Voce::mnuPronostico);
+    finestra->comandi().esegui(Voce::mnuPronostico);
     fp = aperta<frmPRONOSTICO>("frmPRONOSTICO");
     ASSERT_TRUE(fp);
     dialoghi.risposta(Risposta::No);
     dialoghi.file(QDir(m1().Opzioni[1]).filePath(QStringLiteral("Primo.pro")));
-    finestra->eseguiComando(Voce::mnuApri);
+    finestra->comandi().esegui(Voce::mnuApri);
     smaltisci();
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Primo"));
     EXPECT_TRUE(fp.isNull());
-    EXPECT_TRUE(finestra->proCond());
+    EXPECT_TRUE(PannelliCostruzione::di(*finestra).proCond());
     EXPECT_EQ(m1().NumColInt(), 288);
     EXPECT_TRUE(finestra->azione(Voce::mnuElabora)->isEnabled());
     EXPECT_FALSE(finestra->azione(Voce::mnuVediColRid)->isEnabled());

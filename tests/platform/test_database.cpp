@@ -71,7 +71,7 @@ TEST_F(DatabaseSuFile, NumbersAndNullKeepTheirKind)
     EXPECT_FALSE(q.valore(0).isValid());
     EXPECT_EQ(q.intero(1), qint64(1) << 40);
     EXPECT_EQ(q.valore(1), QVariant(qint64(1) << 40));
-    EXPECT_EQ(q.reale(2), 0.5);
+    EXPECT_EQ(q.valore(2), QVariant(0.5));
     ASSERT_TRUE(q.passo());
     EXPECT_EQ(q.valore(0), QVariant(QStringLiteral("x")));
     EXPECT_EQ(q.intero(1), -3);

@@ -54,8 +54,17 @@ TEST(DatiDistribuiti, SchemaCreatesTheFourDatabasesWithTheirFieldsInOrder)
     const auto schema = leggiFile(QDir(kDati).filePath(QStringLiteral("schema.sql")));
     ASSERT_TRUE(schema.ok());
     const QString testo = QString::fromUtf8(*schema);
-    EXPECT_EQ(databasesSchema(testo), (QStringList{QStringLiteral("ColVin13.mdb"), QStringLiteral("Export.mdb"),
-                                                   QStringLiteral("Ridotto.mdb"), QStringLiteral("Accorpa.mdb")}));
+    // The four and no other, each with its section.
+    QStringList nomi;
+    for (const QString &riga : testo.split(QLatin1Char('\n'))) {
+        if (riga.startsWith(QStringLiteral("-- database:")))
+            for (const QString &n : riga.mid(12).split(QLatin1Char(',')))
+                nomi << n.trimmed();
+    }
+    EXPECT_EQ(nomi, (QStringList{QStringLiteral("ColVin13.mdb"), QStringLiteral("Export.mdb"),
+                                 QStringLiteral("Ridotto.mdb"), QStringLiteral("Accorpa.mdb")}));
+    for (const QString &n : nomi)
+        EXPECT_TRUE(sezioneSchema(testo, n).has_value()) << n.toStdString();
     EXPECT_FALSE(sezioneSchema(testo, QStringLiteral("Altro.mdb")).has_value());
 
     QStringList archivio{QStringLiteral("Anno"), QStringLiteral("Conc")};

@@ -1,4 +1,7 @@
 // The forecast window inside the main window, opened by its command.
+#include "cablaggio_costruzione.h"
+#include "frmprocond.h"
+#include "pannelli.h"
 #include "segnaposti.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
@@ -43,8 +46,8 @@ protected:
 
     frmPRONOSTICO *apri()
     {
-        finestra->eseguiComando(Voce::mnuPronostico);
-        return qobject_cast<frmPRONOSTICO *>(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")));
+        finestra->comandi().esegui(Voce::mnuPronostico);
+        return qobject_cast<frmPRONOSTICO *>(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")));
     }
     static void scrivi(frmPRONOSTICO *w, std::initializer_list<const char *> segni)
     {
@@ -59,7 +62,7 @@ protected:
     }
     QPoint postoProCond() const
     {
-        auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->proCond()->parentWidget());
+        auto *cornice = qobject_cast<QMdiSubWindow *>(PannelliCostruzione::di(*finestra).proCond()->parentWidget());
         return cornice ? cornice->pos() : QPoint(-1, -1);
     }
 };
@@ -158,7 +161,7 @@ TEST_F(FinestraPronostico, InvalidForecastIsRefusedWithItsMessage)
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Esclamazione);
     EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("   "));
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")), w);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")), w);
     EXPECT_EQ(w->txtPro[3]->text(), QStringLiteral("X X"));
 }
 
@@ -174,8 +177,8 @@ TEST_F(FinestraPronostico, ChangedForecastGeneratesAndStaysOpen)
     EXPECT_EQ(m1().NumTriple, 13);
     EXPECT_EQ(m1().Modificato, 1);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")), w);
-    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")), w);
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmATTESA")));
     EXPECT_EQ(finestra->barraAttesa()->valore(), 0);
     EXPECT_FALSE(w->lblDescr->isHidden());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w->lblTempo->text()).hasMatch())
@@ -189,7 +192,7 @@ TEST_F(FinestraPronostico, ChangedForecastGeneratesAndStaysOpen)
     EXPECT_EQ(finestra->pannelloStato(5)->text(), QStringLiteral("Fi=0      Do=0      Tr=13"));
     EXPECT_FALSE(finestra->barraStatoRid()->isVisibleTo(finestra.get()));
     // The forecast panel is not touched.
-    EXPECT_FALSE(finestra->proCond());
+    EXPECT_FALSE(PannelliCostruzione::di(*finestra).proCond());
 }
 
 // The main menu "&Opzioni" shares Alt+O with the window's "&OK": typed in the
@@ -229,7 +232,7 @@ TEST_F(FinestraPronostico, WaitWindowShowsBothPhasesAndTheLastProgress)
     EXPECT_GT(d.lastIndexOf(QStringLiteral("lblHide=Generazione Colonne del Sistema Integrale. Attendere...")),
               d.lastIndexOf(QStringLiteral("lblProgressivo= 13 di 13")));
     EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("TEMP"));
-    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmATTESA")));
 }
 
 TEST_F(FinestraPronostico, SameSignsInAnotherOrderCountAsAChange)
@@ -245,7 +248,7 @@ TEST_F(FinestraPronostico, SameSignsInAnotherOrderCountAsAChange)
     EXPECT_EQ(m1().Modificato, 1);
     EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("X1 "));
     EXPECT_EQ(m1().ColInt.testo(1), QStringLiteral("X222222222222"));
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")), w);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")), w);
 }
 
 TEST_F(FinestraPronostico, UnchangedForecastClosesLikeClose)
@@ -260,23 +263,23 @@ TEST_F(FinestraPronostico, UnchangedForecastClosesLikeClose)
     w->cmdOK_Click();
     EXPECT_EQ(m1().Modificato, 0);
     EXPECT_EQ(m1().NumColInt(), 0);
-    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")));
-    ASSERT_TRUE(finestra->proCond());
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")));
+    ASSERT_TRUE(PannelliCostruzione::di(*finestra).proCond());
     EXPECT_EQ(postoProCond(), QPoint(twipsInPixel(100), twipsInPixel(3100)));
-    EXPECT_EQ(finestra->proCond()->lblPro[1]->text(), QStringLiteral("1X"));
+    EXPECT_EQ(PannelliCostruzione::di(*finestra).proCond()->lblPro[1]->text(), QStringLiteral("1X"));
 }
 
 TEST_F(FinestraPronostico, CloseShowsThePanelBackAtItsPlace)
 {
-    finestra->mostraProCond();
-    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->proCond()->parentWidget());
+    PannelliCostruzione::di(*finestra).mostraProCond();
+    auto *cornice = qobject_cast<QMdiSubWindow *>(PannelliCostruzione::di(*finestra).proCond()->parentWidget());
     ASSERT_TRUE(cornice);
     cornice->move(400, 20);
     frmPRONOSTICO *w = apri();
     ASSERT_TRUE(w);
     w->txtPro[1]->setText(QStringLiteral("1X2"));
     w->cmdAnnulla_Click();
-    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmPRONOSTICO")));
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")));
     EXPECT_EQ(postoProCond(), QPoint(twipsInPixel(100), twipsInPixel(3100)));
     EXPECT_EQ(m1().Partite[1].parte(31, 3), QStringLiteral("   "));
     // Opened again, the window shows the stored forecast, not what was typed.

@@ -1,5 +1,7 @@
 // The reduction window inside the main window: its buttons, the deactivation
 // rule, the commit and the reset.
+#include "cablaggio_costruzione.h"
+#include "pannelli.h"
 #include "segnaposti.h"
 #include "cablaggio.h"
 #include "carattere.h"
@@ -31,12 +33,12 @@ protected:
     {
         AmbienteRiduzione::SetUp();
         finestra = std::make_unique<frmMIRALBENTO>(d);
-        finestra->setEsecutoreModale([](QDialog &) { return int(QDialog::Rejected); });
+        finestra->finestre().setEsecutoreModale([](QDialog &) { return int(QDialog::Rejected); });
         finestra->setUscita([] {});
         registraComandiCostruzione(*finestra);
         registraSegnaposti(*finestra);
         finestra->show();
-        finestra->mostraAbilita();
+        PannelliCostruzione::di(*finestra).mostraAbilita();
         riempiIntegrale({"1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "X"}); // 27
         limitiPieni();
         finestra->sincronizza();
@@ -46,14 +48,14 @@ protected:
 
     frmELABORA *apri()
     {
-        finestra->eseguiComando(Voce::mnuElabora);
-        auto *w = qobject_cast<frmELABORA *>(finestra->finestraAperta(QStringLiteral("frmELABORA")));
+        finestra->comandi().esegui(Voce::mnuElabora);
+        auto *w = qobject_cast<frmELABORA *>(finestra->finestre().aperta(QStringLiteral("frmELABORA")));
         if (w)
             w->beep = [this] { ++beep; };
         return w;
     }
     static void smaltisci() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    bool aperta() const { return finestra->finestraAperta(QStringLiteral("frmELABORA")) != nullptr; }
+    bool aperta() const { return finestra->finestre().aperta(QStringLiteral("frmELABORA")) != nullptr; }
     static std::vector<int> righeVisibili(const frmELABORA &w)
     {
         std::vector<int> r;
@@ -101,8 +103,9 @@ TEST_F(FinestraElabora, OpensWithTwoButtonsAndNoRows)
     EXPECT_TRUE(w->lblTempo->isHidden());
     EXPECT_TRUE(w->lblStrTmp->isHidden());
     EXPECT_TRUE(righeVisibili(*w).empty());
-    EXPECT_EQ(w->Label13->text(), QStringLiteral(" Colonne Condizionate con Paralleli Passo 3"));
-    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblSQ4")), w->lblSQ4);
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("Label13"))->text(),
+              QStringLiteral(" Colonne Condizionate con Paralleli Passo 3"));
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblSQ4")), w->lblCosto[9]);
 }
 
 TEST_F(FinestraElabora, CompleteRunThenCommit)
@@ -116,9 +119,9 @@ TEST_F(FinestraElabora, CompleteRunThenCommit)
     EXPECT_EQ(w->esito().stato, EsitoRiduzione::Completa);
     EXPECT_EQ(beep, 1);
     EXPECT_EQ(righeVisibili(*w), (std::vector<int>{1, 3}));
-    EXPECT_EQ(w->lblSegniMinMax->text(), QStringLiteral(" 19"));
-    EXPECT_EQ(w->lblSMM->text(), QStringLiteral("9,50 €"));
-    EXPECT_EQ(w->lblInterruzioni->text(), QStringLiteral(" 19"));
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblSegniMinMax"))->text(), QStringLiteral(" 19"));
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblSMM"))->text(), QStringLiteral("9,50 €"));
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblInterruzioni"))->text(), QStringLiteral(" 19"));
     EXPECT_EQ(w->lblTempo->text(), QStringLiteral("00:00:00"));
     EXPECT_FALSE(w->lblTempo->isHidden());
     EXPECT_FALSE(w->lblStrTmp->isHidden());
@@ -143,7 +146,7 @@ TEST_F(FinestraElabora, AnotherActiveWindowMakesTheResultUncommittable)
     w->cmdAvvia->click();
     ASSERT_TRUE(w->confermabile());
     // The panel of enabled kinds becomes the active child window.
-    auto *pannello = qobject_cast<QMdiSubWindow *>(finestra->abilita()->parentWidget());
+    auto *pannello = qobject_cast<QMdiSubWindow *>(PannelliCostruzione::di(*finestra).abilita()->parentWidget());
     ASSERT_TRUE(pannello);
     finestra->areaMdi()->setActiveSubWindow(pannello);
     ASSERT_EQ(finestra->areaMdi()->activeSubWindow(), pannello);
@@ -157,8 +160,8 @@ TEST_F(FinestraElabora, AnotherActiveWindowMakesTheResultUncommittable)
     ASSERT_TRUE(aperta());
 
     // Back to the window: a new run, with the boxes as they are now, offers it again.
-    finestra->abilita()->ckSegniMinMax->setChecked(true);
-    finestra->portaAvanti(QStringLiteral("frmELABORA"));
+    PannelliCostruzione::di(*finestra).abilita()->ckSegniMinMax->setChecked(true);
+    finestra->finestre().portaAvanti(QStringLiteral("frmELABORA"));
     w->cmdAvvia->click();
     EXPECT_FALSE(w->cmdOK->isHidden());
     w->cmdOK->click();
@@ -194,7 +197,7 @@ TEST_F(FinestraElabora, StopInALaterRowKeepsTheWindowWithoutButtons)
     EXPECT_EQ(d.ultima().testo, QStringLiteral("Il Sistema Ridotto non prevede alcuna Colonna !"));
     EXPECT_EQ(w->esito().rigaFermata, 3);
     EXPECT_EQ(righeVisibili(*w), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(w->lblInterruzioni->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblInterruzioni"))->text(), QStringLiteral(" 0"));
     EXPECT_EQ(beep, 0);
     EXPECT_TRUE(w->lblTempo->isHidden());
     for (QPushButton *b : {w->cmdAvvia, w->cmdOK, w->cmdAnnulla})
@@ -332,7 +335,7 @@ TEST_F(FinestraElabora, ASecondRunShowsOnlyItsOwnRows)
     abilita({ckPar});
     w->cmdAvvia->click();
     EXPECT_EQ(righeVisibili(*w), std::vector<int>{5});
-    EXPECT_TRUE(w->lblSMM->text().isEmpty());
+    EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("lblSMM"))->text().isEmpty());
 }
 
 } // namespace

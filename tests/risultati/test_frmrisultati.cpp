@@ -50,7 +50,7 @@ protected:
         dialoghi.testo(nome);
         if (m1().Modificato)
             dialoghi.risposta(Risposta::No);
-        finestra->eseguiComando(Voce::mnuNuovo);
+        finestra->comandi().esegui(Voce::mnuNuovo);
         ASSERT_EQ(m1().NomeSistema, nome);
         CasellePronostico pronostico;
         for (int i = 1; i <= 13; ++i) {
@@ -65,8 +65,8 @@ protected:
     }
     frmRISULTATI *apri()
     {
-        finestra->eseguiComando(Voce::mnuRisultati);
-        return qobject_cast<frmRISULTATI *>(finestra->finestraAperta(QStringLiteral("frmRISULTATI")));
+        finestra->comandi().esegui(Voce::mnuRisultati);
+        return qobject_cast<frmRISULTATI *>(finestra->finestre().aperta(QStringLiteral("frmRISULTATI")));
     }
     QString percorso(const QString &nome = QStringLiteral("Prova")) const
     {
@@ -188,7 +188,7 @@ TEST_F(FinestraRisultati, OkWritesTheFileAndTheSystemOpensWithItAgain)
     EXPECT_EQ(confermate[6], QStringLiteral("*"));
     EXPECT_EQ(confermate[24], QStringLiteral("-"));
     ASSERT_EQ(m1().Modificato, 1);
-    finestra->eseguiComando(Voce::mnuSalva);
+    finestra->comandi().esegui(Voce::mnuSalva);
     ASSERT_EQ(m1().Modificato, 0);
 
     w->cmdOK->click();
@@ -204,7 +204,7 @@ TEST_F(FinestraRisultati, OkWritesTheFileAndTheSystemOpensWithItAgain)
     EXPECT_EQ(m1().Risultati, VociRisultati{});
     dialoghi.risposta(Risposta::No);
     dialoghi.file(QDir(m1().Opzioni[1]).filePath(QStringLiteral("Prova.pro")));
-    finestra->eseguiComando(Voce::mnuApri);
+    finestra->comandi().esegui(Voce::mnuApri);
     ASSERT_EQ(m1().NomeSistema, QStringLiteral("Prova"));
     w = apri();
     ASSERT_TRUE(w);

@@ -211,7 +211,7 @@ TEST_F(FinestraSchedine, AFailedRunShowsItsMessageAndClosesTheWindow)
 
 TEST_F(FinestraSchedine, TheCommandOpensTheWindow)
 {
-    finestra->eseguiComando(Voce::mnuSchedine);
+    finestra->comandi().esegui(Voce::mnuSchedine);
     ASSERT_EQ(modali.size(), 1u);
     EXPECT_EQ(modali.back(), QStringLiteral("frmSCHEDINE"));
 }

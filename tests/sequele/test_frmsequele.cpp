@@ -2,6 +2,7 @@
 // handlers; "&OK" reached by the Enter key too, never through exec().
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
+#include "cablaggio_costruzione.h"
 #include "casella.h"
 #include "frmsequele.h"
 #include "qt_gtest.h"
@@ -272,7 +273,7 @@ TEST_F(ComandoSequele, TheCommandOpensTheEditorAndItsOkReachesTheMainWindow)
     m1().NomeSistema = QStringLiteral("Prova");
     aggiornaDidascalia();
     registraComandiCostruzione(*finestra);
-    finestra->setEsecutoreModale([this](QDialog &d) {
+    finestra->finestre().setEsecutoreModale([this](QDialog &d) {
         modali.push_back(d.objectName());
         auto &f = static_cast<frmSEQUELE &>(d);
         f.txtCond[25]->setText(QStringLiteral("1X"));

@@ -40,14 +40,14 @@ TEST_P(ComandoStampa, PrintsItsListingUnderTheWaitWindow)
     impianto.sceltaStampa(true);
     PitturaAttesa pittura;
     qApp->installEventFilter(&pittura);
-    finestra->eseguiComando(c.voce);
+    finestra->comandi().esegui(c.voce);
     qApp->removeEventFilter(&pittura);
 
     EXPECT_EQ(impianto.finiti, QStringList{QString::fromLatin1(c.documento)});
     EXPECT_TRUE(impianto.testi(c.pagina).join(QLatin1Char('\n')).contains(QString::fromLatin1(c.titolo)));
     EXPECT_TRUE(pittura.dipinte.contains(QStringLiteral("lblHide=Stampa in corso... Attendere !")));
     EXPECT_FALSE(pittura.dipinte.join(QLatin1Char('|')).contains(QStringLiteral("lblMessaggio")));
-    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmATTESA")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("STAM"));
     EXPECT_TRUE(dialoghi.chiamate().empty());
@@ -67,13 +67,13 @@ TEST_F(ComandiStampa, AFailedPrintShowsOneMessageAndLeavesNothingOpen)
     impianto.sceltaStampa(true);
     impianto.falliscoAl(5);
     dialoghi.risposta(Risposta::OK);
-    finestra->eseguiComando(Voce::mnuIntegrale);
+    finestra->comandi().esegui(Voce::mnuIntegrale);
     ASSERT_EQ(dialoghi.chiamate().size(), 1u);
     EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Errore 482 (Errore della stampante)"));
     EXPECT_EQ(dialoghi.ultima().titolo, kTitoloApp);
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_EQ(impianto.annullati.size(), 1);
-    EXPECT_FALSE(finestra->finestraAperta(QStringLiteral("frmATTESA")));
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmATTESA")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(finestra->barraAttesa()->valore(), 0);
 }
@@ -81,7 +81,7 @@ TEST_F(ComandiStampa, AFailedPrintShowsOneMessageAndLeavesNothingOpen)
 TEST_F(ComandiStampa, ACancelledPrintDialogDoesNothing)
 {
     impianto.sceltaStampa(false);
-    finestra->eseguiComando(Voce::mnuRidotto);
+    finestra->comandi().esegui(Voce::mnuRidotto);
     EXPECT_TRUE(impianto.operazioni.empty());
     EXPECT_TRUE(dialoghi.chiamate().empty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -96,7 +96,7 @@ TEST_F(ComandiStampa, MergedColumnsAreNotPrintedAsReducedOnes)
     m1().NumColAccorpate = 2;
     impianto.sceltaStampa(true);
     dialoghi.risposta(Risposta::OK);
-    finestra->eseguiComando(Voce::mnuRidotto);
+    finestra->comandi().esegui(Voce::mnuRidotto);
     EXPECT_EQ(impianto.dialoghiStampa, 1);
     EXPECT_TRUE(impianto.operazioni.empty());
     ASSERT_FALSE(dialoghi.chiamate().empty());

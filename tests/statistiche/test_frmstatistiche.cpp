@@ -1,4 +1,5 @@
 // The statistics window as the user reaches it, from "Statistic&he".
+#include "avviso.h"
 #include "../finestre/ambiente.h"
 #include "archivio_prova.h"
 #include "frmstatistiche.h"
@@ -40,8 +41,8 @@ protected:
 
     frmSTATISTICHE *apri()
     {
-        finestra->eseguiComando(Voce::mnuStatistiche);
-        w = qobject_cast<frmSTATISTICHE *>(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")));
+        finestra->comandi().esegui(Voce::mnuStatistiche);
+        w = qobject_cast<frmSTATISTICHE *>(finestra->finestre().aperta(QStringLiteral("frmSTATISTICHE")));
         return w;
     }
     // The window as built by hand, with a listing that records its filters.
@@ -100,8 +101,8 @@ TEST_F(FinestraStatistiche, OpensBesideTheMainWindowInItsDesignState)
     EXPECT_FALSE(w->cmdStampa->isEnabled());
     EXPECT_EQ(w->width(), twipsInPixel(6360));
     // The command again brings the same window forward.
-    finestra->eseguiComando(Voce::tmStatistiche);
-    EXPECT_EQ(finestra->finestraAperta(QStringLiteral("frmSTATISTICHE")), w.data());
+    finestra->comandi().esegui(Voce::tmStatistiche);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmSTATISTICHE")), w.data());
 }
 
 TEST_F(FinestraStatistiche, ASearchCountsShowsPercentagesAndWidensTheWindow)
@@ -288,7 +289,7 @@ TEST_F(FinestraStatistiche, EnteringAnIntervalBoxChoosesItsOption)
 TEST_F(FinestraStatistiche, AResetLeavesTheWindowOpen)
 {
     ASSERT_TRUE(apri());
-    ++m1().ui.azzeramenti;
+    avvisi().azzeramento.avvisa();
     finestra->sincronizza();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w);

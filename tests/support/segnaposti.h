@@ -10,8 +10,8 @@ namespace mb13::test {
 inline void registraSegnaposti(frmMIRALBENTO &f)
 {
     for (const DefinizioneVoce &d : tabellaVoci()) {
-        if (!f.comandoRegistrato(d.id))
-            f.registraComando(d.id, [] {});
+        if (!f.comandi().registrato(d.id))
+            f.comandi().registra(d.id, [] {});
     }
 }
 

@@ -31,13 +31,11 @@ inline void creaDatabaseSpedito(const QString &cartella, const QString &nome)
     ASSERT_EQ(creaDatabase(QDir(cartella).filePath(nome), *sezione), QString());
 }
 
-// Every database of the shipped schema: the four of the program folder.
+// The four databases of the program folder, as the shipped schema makes them.
 inline void creaDatabasiSpediti(const QString &cartella)
 {
-    const QStringList nomi = databasesSchema(schemaSpedito());
-    ASSERT_EQ(nomi.size(), 4) << nomi.join(QLatin1Char(',')).toStdString();
-    for (const QString &n : nomi)
-        creaDatabaseSpedito(cartella, n);
+    for (const char *n : {"ColVin13.mdb", "Export.mdb", "Ridotto.mdb", "Accorpa.mdb"})
+        creaDatabaseSpedito(cartella, QString::fromLatin1(n));
 }
 
 // The shared state as a test starts from it: reset, with a fixed date and

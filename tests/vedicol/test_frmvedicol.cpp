@@ -184,8 +184,8 @@ protected:
 
 TEST_F(ComandiVisore, OpenTheirWindows)
 {
-    ASSERT_TRUE(finestra->comandoRegistrato(Voce::mnuVediColRid));
-    finestra->eseguiComando(Voce::mnuVediColRid);
+    ASSERT_TRUE(finestra->comandi().registrato(Voce::mnuVediColRid));
+    finestra->comandi().esegui(Voce::mnuVediColRid);
     EXPECT_EQ(m1().ModoFinestra.testo(), QStringLiteral("CRid"));
     finestra->azione(Voce::tmVediColInt)->trigger();
     EXPECT_EQ(m1().ModoFinestra.testo(), QStringLiteral("CInt"));
@@ -210,7 +210,7 @@ TEST_F(ComandiVisore, OpeningASystemShowsItsPropertiesWhenOptionSevenSaysSo)
     for (const char *opzione : {"N", "S"}) {
         m1().Opzioni[7] = QLatin1String(opzione);
         dialoghi.file(pro);
-        finestra->eseguiComando(Voce::mnuApri);
+        finestra->comandi().esegui(Voce::mnuApri);
     }
     EXPECT_EQ(modali, std::vector<QString>{QStringLiteral("frmPRESENTA")});
     EXPECT_EQ(etichette, QStringList{QStringLiteral("Prova - Propriet\u00e0")});

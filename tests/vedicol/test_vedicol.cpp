@@ -4,6 +4,7 @@
 #include "colonnevincenti.h"
 #include "database.h"
 #include "qt_gtest.h"
+#include "senza_attesa.h"
 #include "sistema.h"
 #include "vedicol.h"
 
@@ -238,10 +239,12 @@ TEST_F(Esporta, MissingDatabaseOrTableIsReportedAndNothingIsCreated)
     EXPECT_TRUE(e.messaggio().contains(QStringLiteral("ColonneVincenti"))) << e.messaggio().toStdString();
 }
 
-// Another program holding the database keeps it: the export gives up after
-// the engine's wait and the rows stay as they were.
+// Another program holding the database keeps it: the export gives up (after
+// the engine's wait, which this test does not sit through) and the rows stay
+// as they were.
 TEST_F(Esporta, LockedDatabaseKeepsItsRows)
 {
+    const mb13::test::SenzaAttesaBlocco senzaAttesa;
     ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
     Database altro;
     ASSERT_TRUE(altro.apri(percorsoExport()));

@@ -1,10 +1,17 @@
+// The program: the one place that puts the subsystems' windows together. It
+// builds the main window and registers each subsystem's commands with it.
+
 #include "avviofinestra.h"
 #include "cablaggio.h"
+#include "cablaggio_costruzione.h"
+#include "cablaggio_risultati.h"
+#include "cablaggio_uscita.h"
 #include "carattere.h"
 #include "dialoghi_qt.h"
 #include "disegni.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
+#include "pannelli.h"
 #include "stampante_qt.h"
 
 #include <QDir>
@@ -43,14 +50,17 @@ int main(int argc, char **argv)
     frmMIRALBENTO finestra(dialoghi);
     stampa.setFinestra(&finestra);
     finestra.setImpiantoStampa(stampa);
-    registraComandiSistema(finestra);
+    registraComandiShell(finestra);
+    PannelliCostruzione &pannelli = registraComandiCostruzione(finestra);
+    registraComandiUscita(finestra);
+    registraComandiRisultati(finestra);
 
     // A second copy would compact and rename the databases under the first.
     QLockFile blocco(percorsoBlocco(QCoreApplication::applicationDirPath()));
     if (!mostra(dialoghi, bloccaProgramma(blocco), kTitoloApp))
         return 1;
 
-    PassiAvvioFinestra passi(finestra);
+    PassiAvvioFinestra passi(finestra, [&pannelli] { pannelli.mostraAbilita(); });
     if (!Avvio(passi))
         return 1;
     finestra.sincronizza();
