@@ -22,7 +22,7 @@ PannelliCostruzione &registraComandiCostruzione(ServiziFinestre &s)
     QWidget *f = s.principale();
     PannelliCostruzione &pannelli = PannelliCostruzione::di(s);
     const auto aggiorna = [&s] { s.sincronizza(); };
-    registraFinestra(s, Voce::mnuPronostico, [&s, &pannelli, f] { return new frmPRONOSTICO(s, pannelli, f); });
+    registraFinestra(s, Voce::mnuPronostico, [&s, &pannelli] { return new frmPRONOSTICO(s, pannelli); });
     // Each editor reads the mode code its row stored before it was built.
     for (Voce v : {Voce::mnuSegni, Voce::mnuInt})
         registraFinestra(s, v, [&d, aggiorna, f] { return new frmCOND(d, aggiorna, f); });
