@@ -11,12 +11,6 @@ namespace {
 
 const QString kMessaggio = QStringLiteral("Stampa su Schedine in corso... Attendere !");
 
-Esito stampaFallita()
-{
-    return Esito::fallito(QStringLiteral("Stampa fallita ! (") + QString::number(kErroreStampante)
-                          + QLatin1Char(')'));
-}
-
 // Sends the coupons of a run: one document each on a printer, one page each
 // in the PDF file when there is none, so that a run of 500 coupons is one
 // file and not 500.
@@ -32,13 +26,17 @@ public:
         impostaSchedine(p);
         StampaSchedina(p, s, c);
         ++stampate_;
-        if (!p.ok())
-            return false;
-        return !unaPerDocumento_ || l_.fineDocumento().ok();
+        errore_ = p.esito();
+        if (errore_.ok() && unaPerDocumento_)
+            errore_ = l_.fineDocumento();
+        return errore_.ok();
     }
+    // The printer's failure, with its reason.
+    const Esito &errore() const { return errore_; }
 
 private:
     LavoroStampa &l_;
+    Esito errore_;
     bool unaPerDocumento_;
     std::int32_t stampate_ = 0;
 };
@@ -75,7 +73,7 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
         });
         l.setValore(d.distribuite());
         if (guasto)
-            esito = stampaFallita();
+            esito = stampaFallita(foglio.errore());
         else if (!letto)
             esito = erroreStampa(3024, letto.messaggio());
         else if (d.distribuite() < n)
@@ -84,7 +82,7 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
     if (!esito.ok())
         return esito;
     // A document still open is the PDF of a run without a printer.
-    return fine.ok() ? fine : stampaFallita();
+    return stampaFallita(fine);
 }
 
 } // namespace
@@ -152,11 +150,11 @@ Esito StampaTest(ImpiantoStampa &impianto, const Calibrazione &c, bool avanzato)
                               : QStringLiteral("Test Punti di Stampa"));
     for (const Segno &g : segniTest(c, avanzato))
         p.cerchio({g.x, g.y}, c.diametro / 2);
-    if (!p.ok() || !p.fine().ok()) {
-        p.annulla();
-        return stampaFallita();
-    }
-    return {};
+    Esito e = p.esito();
+    if (e.ok())
+        e = p.fine();
+    p.annulla();
+    return stampaFallita(e);
 }
 
 } // namespace mb13

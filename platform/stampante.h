@@ -27,7 +27,13 @@ inline constexpr int kErroreStampante = 482;
 // "Errore 482 (Errore della stampante)": "Errore", the number as a number
 // text and the description in brackets, with the critical icon.
 Esito erroreStampa(int numero, const QString &descrizione);
-Esito erroreStampante();
+// With the device's reason when it told one: "Errore 482 (Errore della
+// stampante: No space left on device)".
+Esito erroreStampante(const QString &motivo = {});
+// A failure as the coupons and the final-results page tell it: the printer
+// error becomes "Stampa fallita ! (482)" followed by its reason; any other
+// stays as it is.
+Esito stampaFallita(const Esito &errore);
 
 // Twips per millimetre and per point.
 inline constexpr double kTwipsMm = 1440.0 / 25.4;
@@ -80,6 +86,8 @@ public:
     virtual bool fine() = 0;
     // Throws the document away: nothing of it is printed or kept.
     virtual void annulla() = 0;
+    // Why the last operation failed, when the device can tell.
+    virtual QString motivo() const { return {}; }
 
     virtual QSizeF areaStampabile(const Impaginazione &imp) const = 0;
     virtual MisureCarattere misure(const Carattere &c) = 0;

@@ -1,5 +1,6 @@
 #include "stampante_qt.h"
 
+#include "filetesto.h"
 #include "puntatore_qt.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,14 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace mb13 {
 
@@ -50,6 +58,29 @@ QPageSize::PageSizeId formatoQt(FormatoCarta f)
 // as they come out of a printer.
 const QMarginsF kMarginiPdf(5, 5, 5, 5);
 
+// Whether a PDF file is whole: the offset after its last "startxref" points
+// at its cross-reference table, which holds only when every byte written
+// before it reached the file, and the file ends with "%%EOF".
+bool pdfIntero(int fd)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < 16)
+        return false;
+    QByteArray coda(qsizetype(std::min<off_t>(st.st_size, 1024)), '\0');
+    if (::pread(fd, coda.data(), size_t(coda.size()), st.st_size - coda.size()) != coda.size())
+        return false;
+    if (!coda.trimmed().endsWith("%%EOF"))
+        return false;
+    const qsizetype pos = coda.lastIndexOf("startxref");
+    if (pos < 0)
+        return false;
+    bool ok = false;
+    const qint64 xref = coda.mid(pos + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    char tabella[4] = {};
+    return ok && xref >= 0 && xref + 4 <= st.st_size && ::pread(fd, tabella, 4, off_t(xref)) == 4
+        && QByteArrayView(tabella, 4) == "xref";
+}
+
 QString chiave(const Carattere &c)
 {
     return QStringLiteral("%1|%2|%3%4").arg(c.nome).arg(c.dimensione).arg(int(c.grassetto)).arg(int(c.corsivo));
@@ -60,7 +91,7 @@ QString chiave(const Carattere &c)
 // ---------------------------------------------------------------- DispositivoQt
 
 DispositivoQt::DispositivoQt(QString file, QString stampante)
-    : file_(std::move(file)), stampante_(std::move(stampante)),
+    : file_(std::move(file)), scritto_(file_), stampante_(std::move(stampante)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     sostituzioniFont();
@@ -91,7 +122,13 @@ QPageLayout DispositivoQt::impaginazione(const Impaginazione &imp) const
 
 bool DispositivoQt::inizia(const QString &documento, const Impaginazione &imp)
 {
-    if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
+    const QString cartella = QFileInfo(file_).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(cartella)) {
+        motivo_ = QDir::toNativeSeparators(cartella) + QStringLiteral(": ") + motivoErrno(errno ? errno : EACCES);
+        return false;
+    }
+    if (stampante_.isEmpty() && !creaTemporaneo())
         return false;
     printer_->setDocName(documento);
     printer_->setCreator(QCoreApplication::applicationName());
@@ -122,10 +159,8 @@ bool DispositivoQt::fine()
         return false;
     if (!painter_.end())
         return false;
-    if (stampante_.isEmpty()) {
-        iniziato_ = !QFileInfo::exists(file_);
-        return !iniziato_;
-    }
+    if (stampante_.isEmpty())
+        return consegnaPdf();
     // To the printer through the print system; the file was only the way there.
     const int esito = QProcess::execute(QStringLiteral("lp"), {QStringLiteral("-d"), stampante_, QStringLiteral("-t"),
                                                                printer_->docName(), file_});
@@ -139,8 +174,50 @@ void DispositivoQt::annulla()
     if (painter_.isActive())
         painter_.end();
     if (iniziato_)
-        QFile::remove(file_);
+        QFile::remove(scritto_);
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
     iniziato_ = false;
+}
+
+bool DispositivoQt::creaTemporaneo()
+{
+    // Created where nothing stands, so that the PDF is never written
+    // through a link, nor seen under its name before it is whole.
+    QByteArray nome = QFile::encodeName(file_) + ".XXXXXX";
+    fd_ = ::mkostemp(nome.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        motivo_ = QDir::toNativeSeparators(QFileInfo(file_).absolutePath()) + QStringLiteral(": ") + motivoErrno(errno);
+        return false;
+    }
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    ::fchmod(fd_, 0666 & ~maschera);
+    scritto_ = QFile::decodeName(nome);
+    printer_->setOutputFileName(scritto_);
+    return true;
+}
+
+bool DispositivoQt::consegnaPdf()
+{
+    // The painter does not tell a write that failed: the file is whole only
+    // when its cross-reference table stands where its last line says.
+    if (!pdfIntero(fd_)) {
+        struct statvfs spazio {};
+        const bool pieno = ::fstatvfs(fd_, &spazio) == 0 && spazio.f_bavail == 0;
+        motivo_ = pieno ? motivoErrno(ENOSPC) : QStringLiteral("il file PDF è incompleto");
+    } else if (::fsync(fd_) != 0 || ::rename(QFile::encodeName(scritto_).constData(), QFile::encodeName(file_).constData()) != 0) {
+        motivo_ = motivoErrno(errno);
+    } else {
+        ::close(fd_);
+        fd_ = -1;
+        iniziato_ = false;
+        sincronizzaCartella(QFileInfo(file_).absolutePath());
+        return true;
+    }
+    annulla();
+    return false;
 }
 
 QSizeF DispositivoQt::areaStampabile(const Impaginazione &imp) const

@@ -32,6 +32,7 @@ public:
     bool nuovaPagina(const Impaginazione &imp) override;
     bool fine() override;
     void annulla() override;
+    QString motivo() const override { return motivo_; }
 
     QSizeF areaStampabile(const Impaginazione &imp) const override;
     MisureCarattere misure(const Carattere &c) override;
@@ -55,7 +56,15 @@ private:
     void penna(const Tratto &t);
     QPageLayout impaginazione(const Impaginazione &imp) const;
 
+    bool creaTemporaneo();
+    bool consegnaPdf();
+
     QString file_;
+    // What the printer writes: file_ on its way to a printer; for a PDF that
+    // stays, a temporary file beside it that becomes file_ once whole on disk.
+    QString scritto_;
+    int fd_ = -1; // the temporary file, open until it is renamed
+    QString motivo_;
     QString stampante_;
     QMarginsF margini_; // millimetres
     bool iniziato_ = false; // begun and not yet sent: annulla removes the file
