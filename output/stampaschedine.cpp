@@ -11,10 +11,13 @@ namespace {
 
 const QString kMessaggio = QStringLiteral("Stampa su Schedine in corso... Attendere !");
 
-Esito stampaFallita()
+// With what the printer said of it on a line of its own, when it said something.
+Esito stampaFallita(const QString &causa)
 {
-    return Esito::fallito(QStringLiteral("Stampa fallita ! (") + QString::number(kErroreStampante)
-                          + QLatin1Char(')'));
+    QString testo = QStringLiteral("Stampa fallita ! (") + QString::number(kErroreStampante) + QLatin1Char(')');
+    if (!causa.isEmpty())
+        testo += QLatin1Char('\n') + causa;
+    return Esito::fallito(testo);
 }
 
 // Sends the coupons of a run: one document each on a printer, one page each
@@ -26,21 +29,32 @@ public:
 
     bool stampa(const SchedinaStampata &s, const Calibrazione &c)
     {
+        // In the printer's queue each coupon is a job of its own name.
+        if (unaPerDocumento_)
+            l_.setDocumento(QStringLiteral("Schedina ") + QString::number(s.numero));
         Stampante &p = l_.stampante();
         if (stampate_ > 0 && !unaPerDocumento_)
             p.nuovaPagina();
         impostaSchedine(p);
         StampaSchedina(p, s, c);
         ++stampate_;
-        if (!p.ok())
+        if (!p.ok()) {
+            causa_ = p.causa();
             return false;
-        return !unaPerDocumento_ || l_.fineDocumento().ok();
+        }
+        if (unaPerDocumento_ && !l_.fineDocumento().ok()) {
+            causa_ = l_.causa();
+            return false;
+        }
+        return true;
     }
+    const QString &causa() const { return causa_; }
 
 private:
     LavoroStampa &l_;
     bool unaPerDocumento_;
     std::int32_t stampate_ = 0;
+    QString causa_;
 };
 
 using Sorgente = std::function<Esito(const std::function<bool(const RecordAccorpato &)> &)>;
@@ -75,7 +89,7 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
         });
         l.setValore(d.distribuite());
         if (guasto)
-            esito = stampaFallita();
+            esito = stampaFallita(foglio.causa());
         else if (!letto)
             esito = erroreStampa(3024, letto.messaggio());
         else if (d.distribuite() < n)
@@ -84,13 +98,14 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
     if (!esito.ok())
         return esito;
     // A document still open is the PDF of a run without a printer.
-    return fine.ok() ? fine : stampaFallita();
+    return fine.ok() ? fine : stampaFallita({});
 }
 
 } // namespace
 
 void impostaSchedine(Stampante &p)
 {
+    p.setModulo(true);
     p.setScala(ScalaStampa::Millimetri);
     Tratto t;
     t.colore = 0;
@@ -146,17 +161,18 @@ Esito StampaTest(ImpiantoStampa &impianto, const Calibrazione &c, bool avanzato)
 {
     const QString documento = avanzato ? QStringLiteral("Test Avanzato") : QStringLiteral("Test");
     Stampante p(impianto.dispositivo(m1().NomeSistema, documento));
-    p.inizia(documento);
+    // The system's name tells the test prints apart in the printer's queue.
+    p.inizia(m1().NomeSistema.isEmpty() ? documento : m1().NomeSistema + QStringLiteral(" - ") + documento);
     impostaSchedine(p);
     StampaInfo(p, c, avanzato ? QStringLiteral("Test Punti di Stampa (Avanzato)")
                               : QStringLiteral("Test Punti di Stampa"));
     for (const Segno &g : segniTest(c, avanzato))
         p.cerchio({g.x, g.y}, c.diametro / 2);
-    if (!p.ok() || !p.fine().ok()) {
+    const bool stampato = p.ok() && p.fine().ok();
+    if (!stampato)
         p.annulla();
-        return stampaFallita();
-    }
-    return {};
+    impianto.lavoroFinito();
+    return stampato ? Esito::riuscito() : stampaFallita(p.causa());
 }
 
 } // namespace mb13

@@ -15,9 +15,10 @@ Esito erroreStampa(int numero, const QString &descrizione)
                           + QLatin1Char(')'));
 }
 
-Esito erroreStampante()
+Esito erroreStampante(const QString &causa)
 {
-    return erroreStampa(kErroreStampante, QStringLiteral("Errore della stampante"));
+    const QString descrizione = QStringLiteral("Errore della stampante");
+    return erroreStampa(kErroreStampante, causa.isEmpty() ? descrizione : descrizione + QStringLiteral(": ") + causa);
 }
 
 double larghezzaMediaPesata(const std::function<double(QChar)> &larghezza)
@@ -56,7 +57,8 @@ bool Stampante::pronta()
         return false;
     if (!aperto_) {
         if (!d_->inizia(documento_, imp_)) {
-            esito_ = erroreStampante();
+            causa_ = d_->causa();
+            esito_ = erroreStampante(causa_);
             return false;
         }
         aperto_ = true;
@@ -66,8 +68,10 @@ bool Stampante::pronta()
 
 void Stampante::esegui(bool riuscito)
 {
-    if (!riuscito && esito_.ok())
-        esito_ = erroreStampante();
+    if (!riuscito && esito_.ok()) {
+        causa_ = d_->causa();
+        esito_ = erroreStampante(causa_);
+    }
 }
 
 Esito Stampante::fine()
