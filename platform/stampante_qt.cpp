@@ -15,8 +15,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -174,8 +174,11 @@ bool DispositivoQt::invia()
     const QPageLayout carta = impaginazione(prima_);
     QStringList argomenti{QStringLiteral("-d"), stampante_, QStringLiteral("-t"), printer_->docName(),
                           QStringLiteral("-o"), QStringLiteral("media=") + carta.pageSize().key()};
-    if (destinazione_.copie > 1)
+    if (destinazione_.copie > 1) {
         argomenti << QStringLiteral("-n") << QString::number(destinazione_.copie);
+        if (destinazione_.fascicola)
+            argomenti << QStringLiteral("-o") << QStringLiteral("collate=true");
+    }
     // A form is the printer's own paper as it is: the server may not fit it
     // to another, which would move every mark.
     if (prima_.modulo)
@@ -354,6 +357,10 @@ struct ImpiantoStampaQt::Domanda {
     std::optional<StampantiNote> risposta;
 };
 
+ImpiantoStampaQt::ImpiantoStampaQt(QString cartellaStampe) : cartella_(std::move(cartellaStampe)) {}
+
+ImpiantoStampaQt::~ImpiantoStampaQt() = default;
+
 bool ImpiantoStampaQt::aggiorna(int limiteMs)
 {
     // The question runs on a thread of its own, which a server that does not
@@ -392,11 +399,12 @@ QString ImpiantoStampaQt::testoPannello() const
     return haStampante() ? nomeStampante() : QDir::toNativeSeparators(cartella_);
 }
 
-void ImpiantoStampaQt::scegli(const QString &stampante, int copie)
+void ImpiantoStampaQt::scegli(const QString &stampante, int copie, bool fascicola)
 {
     const bool altra = stampante != scelta_;
     scelta_ = stampante;
     copie_ = std::max(copie, 1);
+    fascicola_ = fascicola;
     // The paper of the printer chosen is what its forms print on.
     if (altra)
         aggiorna();
@@ -417,7 +425,7 @@ bool ImpiantoStampaQt::sceltaStampante(bool lavoro)
     const PuntatoreNormale normale; // a command may be running under the busy pointer
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    scegli(printer.printerName(), lavoro ? printer.copyCount() : 1);
+    scegli(printer.printerName(), lavoro ? printer.copyCount() : 1, printer.collateCopies());
     return true;
 }
 
@@ -451,12 +459,14 @@ std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &
     DestinazioneStampa d;
     d.stampante = nomeStampante();
     d.copie = copie_;
+    d.fascicola = fascicola_;
     if (note_.inUso == d.stampante) {
         d.carta = note_.carta;
         d.margini = note_.margini;
     }
-    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    return std::make_unique<DispositivoQt>(percorsoPdf(temp, sistema, documento, adesso), std::move(d));
+    if (!invii_)
+        invii_ = std::make_unique<QTemporaryDir>();
+    return std::make_unique<DispositivoQt>(percorsoPdf(invii_->path(), sistema, documento, adesso), std::move(d));
 }
 
 } // namespace mb13

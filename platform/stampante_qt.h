@@ -25,6 +25,7 @@
 #include <memory>
 
 class QPrinter;
+class QTemporaryDir;
 class QWidget;
 
 namespace mb13 {
@@ -33,6 +34,7 @@ namespace mb13 {
 struct DestinazioneStampa {
     QString stampante; // empty: the PDF file is kept as the document
     int copie = 1;
+    bool fascicola = true; // the copies of a document one after the other
     QPageSize carta;   // the paper set on the printer: the forms' paper
     QMarginsF margini; // its unprintable edges (mm), for the other documents
 };
@@ -105,7 +107,8 @@ StampantiNote interrogaStampanti(const QString &scelta);
 // The printers of this machine through Qt: the chosen printer is kept here.
 class ImpiantoStampaQt : public ImpiantoStampa {
 public:
-    explicit ImpiantoStampaQt(QString cartellaStampe) : cartella_(std::move(cartellaStampe)) {}
+    explicit ImpiantoStampaQt(QString cartellaStampe);
+    ~ImpiantoStampaQt() override;
     // The window over which the dialogs open.
     void setFinestra(QWidget *w) { finestra_ = w; }
 
@@ -128,7 +131,7 @@ public:
     static constexpr int kLimiteServerMs = 2000;
 
     // What a print dialog chose: the printer and the copies of the next job.
-    void scegli(const QString &stampante, int copie);
+    void scegli(const QString &stampante, int copie, bool fascicola = true);
 
 private:
     struct Domanda;
@@ -136,8 +139,12 @@ private:
     QString cartella_;
     QString scelta_;
     int copie_ = 1;
+    bool fascicola_ = true;
     StampantiNote note_;
     std::shared_ptr<Domanda> domanda_;
+    // Where the documents for a printer are drawn: a folder of this program's
+    // own, so that no other program's document of the same name meets them.
+    std::unique_ptr<QTemporaryDir> invii_;
     QWidget *finestra_ = nullptr;
 };
 

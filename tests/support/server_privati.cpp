@@ -118,7 +118,8 @@ int esegui(const QStringList &comando, QByteArray *uscita)
     QTemporaryDir d;
     const QString file = QDir(d.path()).filePath(QStringLiteral("uscita"));
     Processo p;
-    if (comando.isEmpty() || !p.avvia(comando, {}, file))
+    // In the words the checks below read.
+    if (comando.isEmpty() || !p.avvia(comando, {QStringLiteral("LC_ALL=C")}, file))
         return -1;
     const int codice = p.aspetta();
     if (uscita) {
@@ -220,12 +221,21 @@ ServerStampa::ServerStampa()
         motivo_ = QStringLiteral("the cups-pdf queues need the print server run as root");
         return;
     }
+    // The settings that a test program which died left behind.
+    static const QRegularExpression lasciate(QStringLiteral("^cups-pdf-mb13prova-(\\d+)-.*\\.conf$"));
+    for (const QString &f : QDir(QStringLiteral("/etc/cups")).entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = lasciate.match(f);
+        if (m.hasMatch() && kill(pid_t(m.captured(1).toInt()), 0) != 0)
+            QFile::remove(QStringLiteral("/etc/cups/") + f);
+    }
     const QDir d(cartella_.path());
     // The filters run as the user lp: they must reach the spool below.
     QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                         | QFileDevice::ExeOther);
-    for (const char *c : {"spool", "cache", "stato", "tmp", "ppd"})
+    // The spool and its temporary folder are made by cupsd, with the rights
+    // that the filters need.
+    for (const char *c : {"cache", "stato", "ppd"})
         d.mkpath(QString::fromLatin1(c));
 
     // The stock settings, listening only on the private socket.
@@ -249,7 +259,7 @@ ServerStampa::ServerStampa()
         return;
     }
     file.write(QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/stato\n"
-                              "TempDir %1/tmp\nAccessLog %1/access_log\nErrorLog %1/error_log\n"
+                              "AccessLog %1/access_log\nErrorLog %1/error_log\n"
                               "PageLog %1/page_log\nSystemGroup root lpadmin\n")
                    .arg(d.path())
                    .toLocal8Bit());
@@ -262,7 +272,11 @@ ServerStampa::ServerStampa()
         return;
     }
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
-    pronto_ = attendi([&] { return server_.attivo() && esegui({programma("lpstat"), QStringLiteral("-r")}) == 0; });
+    pronto_ = attendi([&] {
+        QByteArray detto;
+        return server_.attivo() && esegui({programma("lpstat"), QStringLiteral("-r")}, &detto) == 0
+               && detto.trimmed() == "scheduler is running";
+    });
     if (!pronto_)
         motivo_ = QStringLiteral("the print server did not start: see ") + d.filePath(QStringLiteral("error_log"));
 }
@@ -291,11 +305,15 @@ bool ServerStampa::coda(const QString &nome, const QString &carta)
                 .arg(cartellaPdf(nome), d.filePath(QStringLiteral("spool-pdf")))
                 .toLocal8Bit());
     f.close();
-    return esegui({programma("lpadmin", {QStringLiteral("/usr/sbin")}), QStringLiteral("-p"), nome,
+    QByteArray detto;
+    const int codice = esegui({programma("lpadmin", {QStringLiteral("/usr/sbin")}), QStringLiteral("-p"), nome,
                    QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + istanza, QStringLiteral("-P"),
                    QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"), QStringLiteral("-o"),
-                   QStringLiteral("PageSize=") + carta, QStringLiteral("-E")})
-           == 0;
+                   QStringLiteral("PageSize=") + carta, QStringLiteral("-E")},
+                              &detto);
+    if (codice != 0)
+        qWarning("lpadmin: %s", detto.constData());
+    return codice == 0;
 }
 
 QString ServerStampa::cartellaPdf(const QString &coda) const
@@ -341,6 +359,22 @@ bool ServerStampa::accetta(const QString &coda, bool si)
 bool ServerStampa::predefinita(const QString &coda)
 {
     return esegui({programma("lpadmin", {QStringLiteral("/usr/sbin")}), QStringLiteral("-d"), coda}) == 0;
+}
+
+} // namespace mb13::test
+
+namespace mb13::test {
+
+bool ServerStampa::togli(const QString &coda)
+{
+    svuota(coda);
+    QDir(cartellaPdf(coda)).removeRecursively();
+    return esegui({programma("lpadmin", {QStringLiteral("/usr/sbin")}), QStringLiteral("-x"), coda}) == 0;
+}
+
+bool ServerStampa::sospendi(bool si)
+{
+    return server_.pid() > 0 && kill(server_.pid(), si ? SIGSTOP : SIGCONT) == 0;
 }
 
 } // namespace mb13::test

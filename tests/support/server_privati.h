@@ -86,6 +86,10 @@ public:
     void svuota(const QString &coda);
     bool accetta(const QString &coda, bool si);
     bool predefinita(const QString &coda);
+    // Removes the queue, as an administrator does.
+    bool togli(const QString &coda);
+    // Stops the server where it stands (SIGSTOP), or lets it go on.
+    bool sospendi(bool si);
 
 private:
     ServerStampa();
