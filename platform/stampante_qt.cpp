@@ -61,28 +61,6 @@ constexpr int kLimiteInvioMs = 30000;
 // as they come out of a printer.
 const QMarginsF kMarginiPdf(5, 5, 5, 5);
 
-// Qt's print dialog asks for what no job here has: a page range always; and
-// the printer set-up chooses the printer and its set-up, not the copies of a
-// job, nor is it a print.
-void adattaDialogo(QPrintDialog &dlg, bool lavoro)
-{
-    if (auto *intervallo = dlg.findChild<QWidget *>(QStringLiteral("gbPrintRange")))
-        intervallo->hide();
-    if (lavoro)
-        return;
-    dlg.setWindowTitle(QStringLiteral("Imposta Stampante"));
-    auto *schede = dlg.findChild<QTabWidget *>(QStringLiteral("tabs"));
-    auto *copie = dlg.findChild<QWidget *>(QStringLiteral("copiesTab"));
-    if (schede && copie)
-        schede->setTabVisible(schede->indexOf(copie), false);
-    if (auto *pulsanti = dlg.findChild<QDialogButtonBox *>()) {
-        for (QAbstractButton *b : pulsanti->buttons()) {
-            if (pulsanti->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                b->setText(QStringLiteral("OK"));
-        }
-    }
-}
-
 QString chiave(const Carattere &c)
 {
     return QStringLiteral("%1|%2|%3%4").arg(c.nome).arg(c.dimensione).arg(int(c.grassetto)).arg(int(c.corsivo));
@@ -323,6 +301,28 @@ bool DispositivoQt::immagine(QPointF in, const QString &percorso)
 // ---------------------------------------------------------------- ImpiantoStampaQt
 
 namespace {
+
+// Qt's print dialog asks for what no job here has: a page range always; and
+// the printer set-up chooses the printer and its set-up, not the copies of a
+// job, nor is it a print.
+void adattaDialogo(QPrintDialog &dlg, bool lavoro)
+{
+    if (auto *intervallo = dlg.findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+        intervallo->hide();
+    if (lavoro)
+        return;
+    dlg.setWindowTitle(QStringLiteral("Imposta Stampante"));
+    auto *schede = dlg.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    auto *copie = dlg.findChild<QWidget *>(QStringLiteral("copiesTab"));
+    if (schede && copie)
+        schede->setTabVisible(schede->indexOf(copie), false);
+    if (auto *pulsanti = dlg.findChild<QDialogButtonBox *>()) {
+        for (QAbstractButton *b : pulsanti->buttons()) {
+            if (pulsanti->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                b->setText(QStringLiteral("OK"));
+        }
+    }
+}
 
 QString inUsoTra(const QStringList &nomi, const QString &predefinita, const QString &scelta)
 {
