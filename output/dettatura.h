@@ -137,7 +137,7 @@ private:
     bool finita(int corsa) const;
     bool prosegui(int corsa);
     bool attendi(std::int64_t ms, int corsa);
-    void suona(SuonoDettatura s);
+    void suona(SuonoDettatura s, int corsa);
     void svuota();
     void mostraPulsanti();
 
@@ -152,6 +152,7 @@ private:
     int ultimaCorsa_ = 0; // a run that is not the last one started ends
     unsigned azzeramenti_ = 0;
     bool avvisato_ = false;
+    bool senzaUscita_ = false; // the output failed during this run
 };
 
 } // namespace mb13

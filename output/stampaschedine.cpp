@@ -20,6 +20,9 @@ public:
 
     bool stampa(const SchedinaStampata &s, const Calibrazione &c)
     {
+        // In the printer's queue each coupon is a job of its own name.
+        if (unaPerDocumento_)
+            l_.setDocumento(QStringLiteral("Schedina ") + QString::number(s.numero));
         Stampante &p = l_.stampante();
         if (stampate_ > 0 && !unaPerDocumento_)
             p.nuovaPagina();
@@ -89,6 +92,7 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
 
 void impostaSchedine(Stampante &p)
 {
+    p.setModulo(true);
     p.setScala(ScalaStampa::Millimetri);
     Tratto t;
     t.colore = 0;
@@ -144,7 +148,8 @@ Esito StampaTest(ImpiantoStampa &impianto, const Calibrazione &c, bool avanzato)
 {
     const QString documento = avanzato ? QStringLiteral("Test Avanzato") : QStringLiteral("Test");
     Stampante p(impianto.dispositivo(m1().NomeSistema, documento));
-    p.inizia(documento);
+    // The system's name tells the test prints apart in the printer's queue.
+    p.inizia(m1().NomeSistema.isEmpty() ? documento : m1().NomeSistema + QStringLiteral(" - ") + documento);
     impostaSchedine(p);
     StampaInfo(p, c, avanzato ? QStringLiteral("Test Punti di Stampa (Avanzato)")
                               : QStringLiteral("Test Punti di Stampa"));
@@ -154,6 +159,7 @@ Esito StampaTest(ImpiantoStampa &impianto, const Calibrazione &c, bool avanzato)
     if (e.ok())
         e = p.fine();
     p.annulla();
+    impianto.lavoroFinito();
     return stampaFallita(e);
 }
 

@@ -22,10 +22,10 @@ const QString kErroreDellaStampante = QStringLiteral("Errore della stampante");
 
 } // namespace
 
-Esito erroreStampante(const QString &motivo)
+Esito erroreStampante(const QString &causa)
 {
     return erroreStampa(kErroreStampante,
-                        motivo.isEmpty() ? kErroreDellaStampante : kErroreDellaStampante + QStringLiteral(": ") + motivo);
+                        causa.isEmpty() ? kErroreDellaStampante : kErroreDellaStampante + QStringLiteral(": ") + causa);
 }
 
 Esito stampaFallita(const Esito &errore)
@@ -34,10 +34,10 @@ Esito stampaFallita(const Esito &errore)
     const QString &m = errore.messaggio();
     if (errore.ok() || !m.startsWith(prefisso) || !m.endsWith(QLatin1Char(')')))
         return errore;
-    const QString motivo = m.mid(prefisso.size(), m.size() - prefisso.size() - 1);
+    const QString causa = m.mid(prefisso.size(), m.size() - prefisso.size() - 1);
     QString t = QStringLiteral("Stampa fallita ! (%1)").arg(kErroreStampante);
-    if (motivo.startsWith(QStringLiteral(": ")))
-        t += QLatin1Char(' ') + motivo.mid(2);
+    if (causa.startsWith(QStringLiteral(": ")))
+        t += QLatin1Char('\n') + causa.mid(2);
     return Esito::fallito(t);
 }
 
@@ -77,7 +77,8 @@ bool Stampante::pronta()
         return false;
     if (!aperto_) {
         if (!d_->inizia(documento_, imp_)) {
-            esito_ = erroreStampante(d_->motivo());
+            causa_ = d_->causa();
+            esito_ = erroreStampante(causa_);
             return false;
         }
         aperto_ = true;
@@ -87,8 +88,10 @@ bool Stampante::pronta()
 
 void Stampante::esegui(bool riuscito)
 {
-    if (!riuscito && esito_.ok())
-        esito_ = erroreStampante(d_->motivo());
+    if (!riuscito && esito_.ok()) {
+        causa_ = d_->causa();
+        esito_ = erroreStampante(causa_);
+    }
 }
 
 Esito Stampante::fine()

@@ -333,7 +333,7 @@ TEST(PdfSenzaCartella, TheCouponsFailureNamesTheCause)
         percorsoPdf(cartella, QStringLiteral("Sistema"), QStringLiteral("Schedine"), QDateTime::currentDateTime())));
     p.riga(QStringLiteral("x"));
     const Esito e = stampaFallita(p.fine());
-    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482) ")
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\n")
                                          + QDir::toNativeSeparators(cartella)))
         << e.messaggio().toStdString();
 }
