@@ -42,6 +42,8 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(iconaApplicazione());
     // Without a printer the documents become PDF files beside the executable.
     ImpiantoStampaQt stampa(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Stampe")));
+    // The print server is asked here, briefly; the windows show its answer.
+    stampa.aggiorna();
     m1().nomeStampante = [&stampa] { return stampa.testoPannello(); };
 
     // The main window needs the dialogs when it is built, so they cannot have

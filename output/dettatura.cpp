@@ -3,6 +3,7 @@
 #include "accorpa.h"
 #include "modulo1.h"
 #include "schedine.h"
+#include "wav.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -217,6 +218,7 @@ Esito Dettatura::esegui(std::int32_t da, std::int32_t a)
 {
     const int corsa = ++ultimaCorsa_;
     azzerato_ = false;
+    senzaUscita_ = false;
     ++corse_;
     const Esito e = dettaSchedine(da, a, corsa);
     --corse_;
@@ -260,7 +262,7 @@ Esito Dettatura::dettaSchedine(std::int32_t da, std::int32_t a, int corsa)
                 vista_.etichetta(kEtichettaPosto, QStringLiteral("1"));
                 vista_.etichetta(kEtichettaSchedina, QString::number(s));
                 vista_.etichetta(kEtichettaDaDettare, QString::number(--daDettare_));
-                suona(SuonoDettatura::Nuova);
+                suona(SuonoDettatura::Nuova, corsa);
                 attendi(kDopoNuovaMs, corsa);
             }
             if (!prosegui(corsa))
@@ -271,14 +273,14 @@ Esito Dettatura::dettaSchedine(std::int32_t da, std::int32_t a, int corsa)
             const Celle celle = accorpate ? record[std::size_t(i - primaColonna)].celle : celleRidotta(m.ColRid.colonna(i));
             for (int j = 1; j <= kSegniColonna; ++j)
                 vista_.etichetta(j, QString::fromLatin1(testoCodice(celle[std::size_t(j - 1)])));
-            suona(suonoPosto(posto));
+            suona(suonoPosto(posto), corsa);
             attendi(kDopoColonnaMs, corsa);
             if (!prosegui(corsa))
                 return Esito::riuscito();
             for (int j = 1; j <= kSegniColonna; ++j) {
                 vista_.evidenzia(j, true);
                 if (const auto suono = suonoCella(celle[std::size_t(j - 1)]))
-                    suona(*suono);
+                    suona(*suono, corsa);
                 if (!prosegui(corsa) || !attendi(pausaSegnoMs_, corsa))
                     return Esito::riuscito();
                 vista_.evidenzia(j, false);
@@ -317,11 +319,20 @@ bool Dettatura::attendi(std::int64_t ms, int corsa)
     return true;
 }
 
-void Dettatura::suona(SuonoDettatura s)
+void Dettatura::suona(SuonoDettatura s, int corsa)
 {
     // A sound that cannot be played is skipped; the pauses keep the pace.
-    const FineSuono fine = suono_.suona(percorsoSuono(s));
-    if (!avvisato_ && (fine == FineSuono::Fallito || !suono_.udibile())) {
+    const QString percorso = percorsoSuono(s);
+    const FineSuono fine = senzaUscita_ ? FineSuono::Guasto : suono_.suona(percorso);
+    if (fine == FineSuono::Guasto) {
+        // The output is gone (its sound server stopped): the rest of the run
+        // lets each sound's length pass, as the silent player does, so it
+        // keeps the pace it had with sound.
+        senzaUscita_ = true;
+        if (const Risultato<FileWav> wav = caricaWav(percorso))
+            attendi(wav->formato.durataMs(), corsa);
+    }
+    if (!avvisato_ && (fine == FineSuono::Fallito || fine == FineSuono::Guasto || !suono_.udibile())) {
         avvisato_ = true;
         vista_.senzaSuono();
     }

@@ -137,7 +137,7 @@ private:
     bool finita(int corsa) const;
     bool prosegui(int corsa);
     bool attendi(std::int64_t ms, int corsa);
-    void suona(SuonoDettatura s);
+    void suona(SuonoDettatura s, int corsa);
     void svuota();
     void mostraPulsanti();
 
@@ -154,6 +154,7 @@ private:
     bool azzerato_ = false;
     Avviso::Iscrizione azzeramento_;
     bool avvisato_ = false;
+    bool senzaUscita_ = false; // the output failed during this run
 };
 
 } // namespace mb13

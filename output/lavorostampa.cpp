@@ -47,6 +47,7 @@ Esito LavoroStampa::fineDocumento()
     if (!stampante_)
         return {};
     Esito e = stampante_->fine();
+    causa_ = stampante_->causa();
     stampante_.reset();
     return e;
 }
@@ -65,6 +66,10 @@ Esito eseguiLavoroStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::f
 {
     if (dati.dialogo && !a.impianto.dialogoStampa())
         return {}; // cancelled: nothing printed, nothing said
+    struct Finito {
+        ImpiantoStampa &impianto;
+        ~Finito() { impianto.lavoroFinito(); }
+    } finito{a.impianto};
     LavoroStampa lavoro(a, dati.documento);
     try {
         lavoro.avvia(dati.messaggio);

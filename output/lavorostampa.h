@@ -45,6 +45,10 @@ public:
     Stampante &stampante();
     // Ends the current document and sends it (the coupons send one a coupon).
     Esito fineDocumento();
+    // The name of the next document (each coupon has its own in the queue).
+    void setDocumento(const QString &documento) { documento_ = documento; }
+    // What the printer said of the last failure; empty when it said nothing.
+    const QString &causa() const { return causa_; }
 
     // The bar from 0 to n items (an empty job keeps a range, not a busy bar).
     void setMassimo(int n);
@@ -53,6 +57,7 @@ public:
 private:
     AmbienteStampa &a_;
     QString documento_;
+    QString causa_;
     std::unique_ptr<Stampante> stampante_;
     bool avviato_ = false;
 };
@@ -64,7 +69,7 @@ struct DatiLavoro {
 };
 
 // One whole job: the dialog, the conventions around `corpo`, the end of the
-// document. The job's failure comes back as one message: the printer's,
+// document, and the printing system told that the job is over. The job's failure comes back as one message: the printer's,
 // or "Errore" with the number and description of what else went wrong.
 // `corpo` stops early where it sees the printer failing (Stampante::ok()).
 Esito eseguiLavoroStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::function<void(LavoroStampa &)> &corpo);

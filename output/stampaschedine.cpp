@@ -11,12 +11,6 @@ namespace {
 
 const QString kMessaggio = QStringLiteral("Stampa su Schedine in corso... Attendere !");
 
-Esito stampaFallita()
-{
-    return Esito::fallito(QStringLiteral("Stampa fallita ! (") + QString::number(kErroreStampante)
-                          + QLatin1Char(')'));
-}
-
 // Sends the coupons of a run: one document each on a printer, one page each
 // in the PDF file when there is none, so that a run of 500 coupons is one
 // file and not 500.
@@ -26,19 +20,26 @@ public:
 
     bool stampa(const SchedinaStampata &s, const Calibrazione &c)
     {
+        // In the printer's queue each coupon is a job of its own name.
+        if (unaPerDocumento_)
+            l_.setDocumento(QStringLiteral("Schedina ") + QString::number(s.numero));
         Stampante &p = l_.stampante();
         if (stampate_ > 0 && !unaPerDocumento_)
             p.nuovaPagina();
         impostaSchedine(p);
         StampaSchedina(p, s, c);
         ++stampate_;
-        if (!p.ok())
-            return false;
-        return !unaPerDocumento_ || l_.fineDocumento().ok();
+        errore_ = p.esito();
+        if (errore_.ok() && unaPerDocumento_)
+            errore_ = l_.fineDocumento();
+        return errore_.ok();
     }
+    // The printer's failure, with its reason.
+    const Esito &errore() const { return errore_; }
 
 private:
     LavoroStampa &l_;
+    Esito errore_;
     bool unaPerDocumento_;
     std::int32_t stampate_ = 0;
 };
@@ -75,7 +76,7 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
         });
         l.setValore(d.distribuite());
         if (guasto)
-            esito = stampaFallita();
+            esito = stampaFallita(foglio.errore());
         else if (!letto)
             esito = erroreStampa(3024, letto.messaggio());
         else if (d.distribuite() < n)
@@ -84,13 +85,14 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
     if (!esito.ok())
         return esito;
     // A document still open is the PDF of a run without a printer.
-    return fine.ok() ? fine : stampaFallita();
+    return stampaFallita(fine);
 }
 
 } // namespace
 
 void impostaSchedine(Stampante &p)
 {
+    p.setModulo(true);
     p.setScala(ScalaStampa::Millimetri);
     Tratto t;
     t.colore = 0;
@@ -146,17 +148,19 @@ Esito StampaTest(ImpiantoStampa &impianto, const Calibrazione &c, bool avanzato)
 {
     const QString documento = avanzato ? QStringLiteral("Test Avanzato") : QStringLiteral("Test");
     Stampante p(impianto.dispositivo(m1().NomeSistema, documento));
-    p.inizia(documento);
+    // The system's name tells the test prints apart in the printer's queue.
+    p.inizia(m1().NomeSistema.isEmpty() ? documento : m1().NomeSistema + QStringLiteral(" - ") + documento);
     impostaSchedine(p);
     StampaInfo(p, c, avanzato ? QStringLiteral("Test Punti di Stampa (Avanzato)")
                               : QStringLiteral("Test Punti di Stampa"));
     for (const Segno &g : segniTest(c, avanzato))
         p.cerchio({g.x, g.y}, c.diametro / 2);
-    if (!p.ok() || !p.fine().ok()) {
-        p.annulla();
-        return stampaFallita();
-    }
-    return {};
+    Esito e = p.esito();
+    if (e.ok())
+        e = p.fine();
+    p.annulla();
+    impianto.lavoroFinito();
+    return stampaFallita(e);
 }
 
 } // namespace mb13

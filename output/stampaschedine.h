@@ -5,7 +5,7 @@
 // runs over all the columns so that a coupon keeps its number. Without a
 // printer a run is one PDF file with a page per coupon.
 //
-// A printer failure comes back as "Stampa fallita ! (482)", anything else
+// A printer failure comes back as "Stampa fallita ! (482)" and its reason, anything else
 // as the "Errore" message; the coupons ended before it stay printed.
 
 #include "lavorostampa.h"

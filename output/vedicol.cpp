@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <array>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace mb13 {
 
 namespace {
@@ -168,12 +172,18 @@ Esito scriviListaTemporanea(const QString &percorso, const ColonneVisore &c)
 {
     constexpr int kRiga = kLunghezzaRigaVisore + 2;
     constexpr std::int32_t kRigheBlocco = 32768;
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return errore(percorso, f.errorString());
+    // Made anew: what stands in its place goes first, and the file is created
+    // only where nothing is, so that a link there is never written through.
+    const QByteArray nome = QFile::encodeName(percorso);
+    if (::unlink(nome.constData()) != 0 && errno != ENOENT)
+        return errore(percorso, motivoErrno(errno));
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errore(percorso, motivoErrno(errno));
+    QString motivo;
     QByteArray blocco;
     const std::int32_t n = c.valido() ? c.numero : 0;
-    for (std::int32_t inizio = 1; inizio <= n; inizio += kRigheBlocco) {
+    for (std::int32_t inizio = 1; inizio <= n && motivo.isEmpty(); inizio += kRigheBlocco) {
         const std::int32_t righe = std::min(kRigheBlocco, n - inizio + 1);
         blocco.resize(qsizetype(righe) * kRiga);
         char *p = blocco.data();
@@ -182,15 +192,12 @@ Esito scriviListaTemporanea(const QString &percorso, const ColonneVisore &c)
             p[kLunghezzaRigaVisore] = '\r';
             p[kLunghezzaRigaVisore + 1] = '\n';
         }
-        if (f.write(blocco) != blocco.size()) {
-            const QString motivo = f.errorString();
-            f.remove();
-            return errore(percorso, motivo);
-        }
+        motivo = scriviDescrittore(fd, blocco, false);
     }
-    if (!f.flush()) {
-        const QString motivo = f.errorString();
-        f.remove();
+    if (::close(fd) != 0 && motivo.isEmpty())
+        motivo = motivoErrno(errno);
+    if (!motivo.isEmpty()) {
+        ::unlink(nome.constData());
         return errore(percorso, motivo);
     }
     return {};

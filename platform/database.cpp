@@ -9,29 +9,12 @@
 #include <algorithm>
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace mb13 {
 
 namespace {
 
 // How long a statement waits for a lock held by someone else before it fails.
 int attesaBloccoMs = 2000;
-
-// Forces a file (or a folder's entries) to disk; false with errno on failure.
-bool sincronizza(const QString &percorso, bool cartella)
-{
-    const int fd = ::open(QFile::encodeName(percorso).constData(), cartella ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    const int e = errno;
-    ::close(fd);
-    errno = e;
-    return ok;
-}
 
 } // namespace
 
@@ -104,6 +87,38 @@ void Database::chiudi()
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+}
+
+void Database::attesaBlocco(int ms)
+{
+    if (db_)
+        sqlite3_busy_timeout(db_, ms);
+}
+
+bool Database::occupato() const
+{
+    return db_ && (sqlite3_errcode(db_) & 0xFF) == SQLITE_BUSY;
+}
+
+bool Database::ricopiaDa(const QString &percorso)
+{
+    Database origine;
+    if (!origine.apri(percorso)) {
+        errore_ = origine.ultimoErrore();
+        return false;
+    }
+    sqlite3_backup *copia = sqlite3_backup_init(db_, "main", origine.db_, "main");
+    if (!copia) {
+        registraErrore();
+        return false;
+    }
+    const int rc = sqlite3_backup_step(copia, -1);
+    sqlite3_backup_finish(copia);
+    if (rc != SQLITE_DONE) {
+        errore_ = QString::fromUtf8(sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
 }
 
 bool Database::esegui(const QString &sql)
@@ -440,16 +455,18 @@ const char *const kCompagni[] = {"-journal", "-wal", "-shm"};
 Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp)
 {
     const QString lasciato = QStringLiteral("Il database è stato lasciato com'era.");
-    auto fallito = [&](const QString &motivo) {
+    const auto rimuoviCopia = [&] {
         (void)operazioniFileReali().elimina(percorsoTemp);
         for (const char *c : kCompagni)
             (void)operazioniFileReali().elimina(percorsoTemp + QLatin1String(c));
+    };
+    auto fallito = [&](const QString &motivo) {
+        rimuoviCopia();
         return Esito::fallito(messaggioDatabase(QStringLiteral("compattare"), percorso, motivo, lasciato),
                               Icona::Esclamazione);
     };
 
-    const QFileInfo info(percorso);
-    if (!info.exists())
+    if (!QFileInfo::exists(percorso))
         return Esito::fallito(messaggioDatabase(QStringLiteral("trovare"), percorso, QString()), Icona::Critica);
 
     // The system's reason: "Unknown error" is all that Qt would say of a
@@ -463,32 +480,38 @@ Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp)
                               Icona::Esclamazione);
     }
 
+    // The database is held exclusively from the copy to its return, so that
+    // no other connection writes a row the copy lacks. The copy goes back
+    // into the same file through the engine's journal: a crash leaves the
+    // old or the new content, a connection that keeps the file open goes on
+    // writing where the data are, and a link keeps its target.
+    Database db;
+    if (!db.apri(percorso))
+        return fallito(db.ultimoErrore());
+    db.attesaBlocco(0);
+    if (!db.esegui(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
+        return fallito(db.ultimoErrore());
+    if (!db.esegui(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        // Another program (a database browser, a backup) has it in use: it
+        // is compacted at another start.
+        if (db.occupato())
+            return {};
+        return fallito(db.ultimoErrore());
+    }
+    if (!db.esegui(QStringLiteral("COMMIT")))
+        return fallito(db.ultimoErrore());
     {
-        Database db;
-        if (!db.apri(percorso))
-            return fallito(db.ultimoErrore());
         Istruzione vacuum(db, QStringLiteral("VACUUM INTO ?1"));
         if (!vacuum.valida())
             return fallito(vacuum.ultimoErrore());
         vacuum.lega(1, percorsoTemp);
         if (!vacuum.esegui())
             return fallito(vacuum.ultimoErrore());
-    } // the original is closed before it is replaced
-
-    // A write-ahead log still beside the original would be replayed into the
-    // copy once it takes the original's name.
-    if (QFileInfo::exists(percorso + QStringLiteral("-wal")))
-        return fallito(QStringLiteral("registro WAL ancora presente: ") + percorso + QStringLiteral("-wal"));
-
-    // The copy is not flushed by SQLite: it must be on disk before it replaces
-    // the only other copy of the data.
-    if (!sincronizza(percorsoTemp, false))
-        return fallito(motivoErrno(errno));
-    QFile::setPermissions(percorsoTemp, QFile::permissions(percorso));
-
-    if (::rename(QFile::encodeName(percorsoTemp).constData(), QFile::encodeName(percorso).constData()) != 0)
-        return fallito(motivoErrno(errno));
-    sincronizza(info.absolutePath(), true);
+    }
+    if (!db.ricopiaDa(percorsoTemp))
+        return fallito(db.ultimoErrore());
+    db.chiudi();
+    rimuoviCopia();
     return {};
 }
 

@@ -38,6 +38,13 @@ public:
     QString ultimoErrore() const { return errore_; }
     // Whether the database holds the table `tabella`.
     bool haTabella(const QString &tabella);
+    // How long a statement waits for a lock held by another connection.
+    void attesaBlocco(int ms);
+    // Whether the last failure was a lock held by another connection.
+    bool occupato() const;
+    // Replaces the whole content with that of the database `percorso`, in one
+    // transaction of this connection.
+    bool ricopiaDa(const QString &percorso);
 
     // How long a statement of a connection opened from now on waits for a
     // lock that another program holds before it fails (2 s; tests that hold
@@ -164,8 +171,10 @@ QString messaggioDatabase(const QString &azione, const QString &percorso, const 
                           const QString &seguito = QString());
 
 // Compacts `percorso` into `percorsoTemp` (a stale file there is removed first)
-// and renames the copy over the original in one step. On failure the original
-// is kept, and neither the temporary file nor a journal of it is left; the
+// and writes the copy back into the original in one transaction, holding the
+// database exclusively throughout; a database that another connection is
+// using is left as it is, without a message. On failure the original is
+// kept, and neither the temporary file nor a journal of it is left; the
 // message names the database and the reason. A missing database is never
 // created.
 Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp);

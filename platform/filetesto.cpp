@@ -3,22 +3,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <new>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace mb13 {
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes it
+// leaves unassigned stand for the control characters of the same value, as
+// Windows reads them, so that any file comes back byte for byte.
 constexpr char16_t kAlti[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char unCarattere(QChar c)
 {
@@ -26,7 +34,7 @@ char unCarattere(QChar c)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return char(u);
     for (int i = 0; i < 32; ++i) {
-        if (kAlti[i] == u && u != 0xFFFD)
+        if (kAlti[i] == u)
             return char(0x80 + i);
     }
     return '?';
@@ -255,53 +263,137 @@ QString motivoErrno(int numero)
     return QString::fromLocal8Bit(std::strerror(numero));
 }
 
+
+QString scriviDescrittore(int fd, QByteArrayView dati, bool suDisco)
+{
+    const char *p = dati.data();
+    qint64 resto = dati.size();
+    while (resto > 0) {
+        const ssize_t n = ::write(fd, p, size_t(resto));
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A write that takes nothing, with no reason given, is a full disk.
+        if (n <= 0)
+            return motivoErrno(n < 0 ? errno : ENOSPC);
+        p += n;
+        resto -= n;
+    }
+    if (suDisco && ::fsync(fd) != 0)
+        return motivoErrno(errno);
+    return {};
+}
+
+Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati)
+{
+    // Written beside the file under a name of its own, created exclusively,
+    // then renamed over it: the rename replaces whatever stands there, a
+    // link included, and nothing is ever written through a link.
+    QByteArray temp = QFile::encodeName(percorso) + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Esito::fallito(messaggioFile::nonScrivibile(percorso, motivoErrno(errno)));
+    // The file keeps its permissions; a new one gets those of any new file.
+    struct stat st {};
+    mode_t modo = 0;
+    if (::lstat(QFile::encodeName(percorso).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        modo = st.st_mode & 07777;
+    } else {
+        const mode_t maschera = ::umask(0);
+        ::umask(maschera);
+        modo = 0666 & ~maschera;
+    }
+    QString motivo = scriviDescrittore(fd, dati, true);
+    if (motivo.isEmpty() && ::fchmod(fd, modo) != 0)
+        motivo = motivoErrno(errno);
+    if (::close(fd) != 0 && motivo.isEmpty())
+        motivo = motivoErrno(errno);
+    if (motivo.isEmpty() && ::rename(temp.constData(), QFile::encodeName(percorso).constData()) != 0)
+        motivo = motivoErrno(errno);
+    if (!motivo.isEmpty()) {
+        ::unlink(temp.constData());
+        return Esito::fallito(messaggioFile::nonScrivibile(percorso, motivo));
+    }
+    sincronizzaCartella(QFileInfo(percorso).absolutePath());
+    return {};
+}
+
+void rimuoviResiduiAtomici(const QString &cartella, const QStringList &modelli)
+{
+    std::vector<QRegularExpression> basi;
+    for (const QString &m : modelli)
+        basi.push_back(QRegularExpression::fromWildcard(m, Qt::CaseInsensitive));
+    static const QRegularExpression coda(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(cartella);
+    for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (f.size() <= 7 || !coda.match(QStringView(f).right(7)).hasMatch())
+            continue;
+        const QString base = f.chopped(7);
+        if (std::any_of(basi.begin(), basi.end(), [&base](const QRegularExpression &r) { return r.match(base).hasMatch(); }))
+            ::unlink(QFile::encodeName(dir.filePath(f)).constData());
+    }
+}
+
+void sincronizzaCartella(const QString &cartella)
+{
+    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 namespace {
 
-// Qt leaves some failures without a description ("Unknown error"); the
-// system's own reason is then the one worth showing.
-QString motivoFile(const QFileDevice &f, int numero)
+QString troppoGrande(qint64 dimensione, qint64 limite)
 {
-    if (f.error() == QFileDevice::NoError || f.errorString() == QLatin1String("Unknown error")
-        || f.errorString().isEmpty())
-        return motivoErrno(numero ? numero : EIO);
-    return f.errorString();
+    return QStringLiteral("è più grande (%1 byte) di quanto il suo contenuto possa richiedere (%2 byte)")
+        .arg(dimensione)
+        .arg(limite);
 }
 
 } // namespace
 
-Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati)
-{
-    QSaveFile f(percorso);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        return Esito::fallito(messaggioFile::nonScrivibile(percorso, motivoFile(f, errno)));
-    if (f.write(dati) != dati.size() || !f.flush()) {
-        const QString e = motivoFile(f, errno);
-        f.cancelWriting();
-        return Esito::fallito(messaggioFile::nonScrivibile(percorso, e));
-    }
-    if (!f.commit())
-        return Esito::fallito(messaggioFile::nonScrivibile(percorso, motivoFile(f, errno)));
-    return {};
-}
-
 Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
 {
-    QFile f(percorso);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoFile(f, errno)));
-    if (limite >= 0 && f.size() > limite) {
-        return Esito::fallito(messaggioFile::nonValido(
-            percorso, QStringLiteral("è più grande (%1 byte) di quanto il suo contenuto possa richiedere (%2 byte)")
-                          .arg(f.size())
-                          .arg(limite)));
-    }
+    // Opened without waiting, and refused unless it is a regular file: a FIFO
+    // or a device in the place of a file would hold the open or the read
+    // forever, and tells no size to bound the read by.
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(errno)));
+    const auto chiudi = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(errno)));
+    if (S_ISDIR(st.st_mode))
+        return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(EISDIR)));
+    if (!S_ISREG(st.st_mode))
+        return Esito::fallito(messaggioFile::nonValido(percorso, QStringLiteral("non è un file regolare")));
+    if (limite >= 0 && st.st_size > limite)
+        return Esito::fallito(messaggioFile::nonValido(percorso, troppoGrande(st.st_size, limite)));
     try {
-        QByteArray dati = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoFile(f, errno)));
-        return dati;
+        // The size is where the read starts, not a promise: the file may grow
+        // while it is read, and the bound holds all the same.
+        QByteArray dati;
+        dati.reserve(qsizetype(st.st_size));
+        constexpr qsizetype kBlocco = 1 << 16;
+        for (;;) {
+            const qsizetype pos = dati.size();
+            const qsizetype voglio = limite >= 0 ? std::min<qint64>(kBlocco, limite + 1 - pos) : kBlocco;
+            dati.resize(pos + voglio);
+            const ssize_t n = ::read(fd, dati.data() + pos, size_t(voglio));
+            if (n < 0 && errno == EINTR) {
+                dati.resize(pos);
+                continue;
+            }
+            if (n < 0)
+                return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(errno)));
+            dati.resize(pos + n);
+            if (limite >= 0 && dati.size() > limite)
+                return Esito::fallito(messaggioFile::nonValido(percorso, troppoGrande(dati.size(), limite)));
+            if (n == 0)
+                return dati;
+        }
     } catch (const std::bad_alloc &) {
         return Esito::fallito(
             messaggioFile::nonLeggibile(percorso, QStringLiteral("memoria insufficiente per leggerlo")));

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -101,8 +102,17 @@ QString nonValido(const QString &percorso, const QString &motivo);
 QString motivoErrno(int numero);
 
 // Writes the whole content atomically: the old file stays as it was unless the
-// new one has been written completely. The message names the file.
+// new one has been written completely. The message names the file. A stop
+// half way leaves the content in "<file>.XXXXXX" (six letters or digits).
 Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati);
+// Writes all of `dati` to an open file, and forces it to disk when `suDisco`;
+// empty on success, else the reason in the platform's words.
+QString scriviDescrittore(int fd, QByteArrayView dati, bool suDisco);
+// Removes from `cartella` what atomic writes of the files `modelli` (names,
+// or patterns such as "*.rsl") left when they were stopped half way.
+void rimuoviResiduiAtomici(const QString &cartella, const QStringList &modelli);
+// Forces a folder's entries (a rename, a removal) to disk.
+void sincronizzaCartella(const QString &cartella);
 // Reads a whole file. A file larger than `limite` bytes (when given) is
 // refused without being read, and a file that cannot be held in memory is
 // refused rather than ending the program. The message names the file.

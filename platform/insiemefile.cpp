@@ -24,6 +24,19 @@ Esito su(const QString &finale, Esito e)
     return e ? e : Esito::fallito(messaggioFile::nonScrivibile(finale, e.messaggio()));
 }
 
+// A failure on a file the save works with ("X.pro.nuovo", the record), told
+// as the set's file the user saves, with the one that stood in the way.
+Esito su(const QString &finale, const QString &lavoro, Esito e)
+{
+    if (e)
+        return e;
+    return Esito::fallito(
+        messaggioFile::nonScrivibile(finale, QDir::toNativeSeparators(lavoro) + QStringLiteral(": ") + e.messaggio()));
+}
+
+// A record names file names, never paths, and is far shorter than this.
+constexpr qint64 kLimiteRegistro = 2048;
+
 // What the record says: which way the save goes, and for each final file
 // whether an old one was there before the save.
 struct Registro {
@@ -46,40 +59,64 @@ QByteArray testoRegistro(const Registro &r)
     return b;
 }
 
-std::optional<Registro> leggiRegistro(const QString &percorso)
+// A record names only the files of its own set (`possibili`, by their file
+// names; the extension's letter case may differ, as the set keeps the case
+// its files were found with). Anything else makes it void: what it says is
+// not done, and the message names the record and why.
+bool delInsieme(const QString &nome, const std::vector<QString> &possibili)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QList<QByteArray> righe = f.readAll().split('\n');
+    for (const QString &p : possibili) {
+        const QString proprio = QFileInfo(p).fileName();
+        const qsizetype punto = proprio.lastIndexOf(QLatin1Char('.'));
+        if (nome.size() == proprio.size() && punto > 0 && QStringView(nome).left(punto) == QStringView(proprio).left(punto)
+            && QStringView(nome).sliced(punto).compare(QStringView(proprio).sliced(punto), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+Risultato<Registro> leggiRegistro(const QString &percorso, const std::vector<QString> &possibili)
+{
+    auto dati = leggiFile(percorso, kLimiteRegistro);
+    if (!dati)
+        return dati.esito();
+    const auto nullo = [&](const QString &motivo) {
+        return Esito::fallito(messaggioFile::nonValido(percorso, motivo));
+    };
+    const QList<QByteArray> righe = dati->split('\n');
     Registro r;
     const QDir cartella = QFileInfo(percorso).absoluteDir();
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const QByteArray riga = righe[i].endsWith('\r') ? righe[i].chopped(1) : righe[i];
         if (i == 0) {
             if (riga != kAvanti && riga != kIndietro)
-                return std::nullopt;
+                return nullo(QStringLiteral("non è un registro di salvataggio"));
             r.avanti = riga == kAvanti;
         } else if (riga.size() > 1 && (riga[0] == 'S' || riga[0] == 'N')) {
-            r.voci.push_back({cartella.filePath(QString::fromUtf8(riga.mid(1))), riga[0] == 'S'});
+            const QString nome = QString::fromUtf8(riga.mid(1));
+            if (!delInsieme(nome, possibili))
+                return nullo(QStringLiteral("nomina il file %1, che non è un file del suo sistema").arg(nome));
+            r.voci.push_back({cartella.filePath(nome), riga[0] == 'S'});
+        } else if (!riga.isEmpty()) {
+            return nullo(QStringLiteral("la riga %1 non nomina un file del suo sistema").arg(i + 1));
         }
     }
     return r;
 }
 
 // The record replaces its previous state in one step too.
-Esito scriviRegistro(const QString &percorso, const Registro &r, OperazioniFile &op)
+Esito scriviRegistro(const QString &percorso, const Registro &r, const QString &finale, OperazioniFile &op)
 {
     const QString nuovo = percorsoNuovo(percorso);
     if (Esito e = op.scrivi(nuovo, testoRegistro(r)); !e) {
         (void)op.elimina(nuovo);
-        return su(percorso, e);
+        return su(finale, e);
     }
-    return su(percorso, op.rinomina(nuovo, percorso));
+    return su(finale, percorso, op.rinomina(nuovo, percorso));
 }
 
 // Every new file takes its place; the old ones set aside go.
-Esito avanti(const QString &registro, const Registro &r, OperazioniFile &op)
+Esito avanti(const QString &registro, const Registro &r, const QString &finale, OperazioniFile &op)
 {
     for (const auto &v : r.voci) {
         if (op.esiste(percorsoNuovo(v.percorso))) {
@@ -92,11 +129,11 @@ Esito avanti(const QString &registro, const Registro &r, OperazioniFile &op)
             return su(v.percorso, e);
     }
     op.sincronizzaCartella(QFileInfo(registro).absolutePath());
-    return su(registro, op.elimina(registro));
+    return su(finale, registro, op.elimina(registro));
 }
 
 // Every old file back in its place; a file the save created goes.
-Esito indietro(const QString &registro, const Registro &r, OperazioniFile &op)
+Esito indietro(const QString &registro, const Registro &r, const QString &finale, OperazioniFile &op)
 {
     for (const auto &v : r.voci) {
         const QString nuovo = percorsoNuovo(v.percorso);
@@ -112,7 +149,7 @@ Esito indietro(const QString &registro, const Registro &r, OperazioniFile &op)
             return su(v.percorso, e);
     }
     op.sincronizzaCartella(QFileInfo(registro).absolutePath());
-    return su(registro, op.elimina(registro));
+    return su(finale, registro, op.elimina(registro));
 }
 
 } // namespace
@@ -129,26 +166,18 @@ QString percorsoVecchio(const QString &percorso)
 
 Esito OperazioniFile::scrivi(const QString &percorso, const QByteArray &dati)
 {
-    QFile f(percorso);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Esito::fallito(motivoErrno(errno ? errno : EIO));
+    // Never through a link that stands in the file's place.
+    const int fd = ::open(QFile::encodeName(percorso).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Esito::fallito(motivoErrno(errno));
     // Written through the descriptor, so that a full disk is told by its own
     // name rather than as an unknown error.
-    const int fd = f.handle();
-    const char *p = dati.constData();
-    qint64 resto = dati.size();
-    while (resto > 0) {
-        const ssize_t n = ::write(fd, p, size_t(resto));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Esito::fallito(motivoErrno(n < 0 ? errno : ENOSPC));
-        p += n;
-        resto -= n;
-    }
-    if (::fsync(fd) != 0)
-        return Esito::fallito(motivoErrno(errno));
+    QString motivo = scriviDescrittore(fd, dati, true);
+    if (::close(fd) != 0 && motivo.isEmpty())
+        motivo = motivoErrno(errno);
+    if (!motivo.isEmpty())
+        return Esito::fallito(motivo);
     return {};
 }
 
@@ -173,11 +202,7 @@ bool OperazioniFile::esiste(const QString &percorso)
 
 void OperazioniFile::sincronizzaCartella(const QString &cartella)
 {
-    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    mb13::sincronizzaCartella(cartella);
 }
 
 OperazioniFile &operazioniFileReali()
@@ -188,32 +213,53 @@ OperazioniFile &operazioniFileReali()
 
 Esito completaInsieme(const QString &registro, const std::vector<QString> &possibili, OperazioniFile &op)
 {
+    const QString finale = possibili.empty() ? registro : possibili.back();
+    if (QFileInfo(registro).isDir())
+        return su(finale, registro, Esito::fallito(motivoErrno(EISDIR)));
     if (op.esiste(registro)) {
-        const auto r = leggiRegistro(registro);
-        // A record that cannot be read was never put in place whole: the
-        // save it belongs to never became due.
+        const auto r = leggiRegistro(registro, possibili);
         if (r)
-            return r->avanti ? avanti(registro, *r, op) : indietro(registro, *r, op);
+            return r->avanti ? avanti(registro, *r, finale, op) : indietro(registro, *r, finale, op);
+        // A record is put in place whole, by a rename: one that cannot be
+        // read, or names anything but its own set, is no save of ours. It
+        // goes, so that it is told once, and nothing it names is touched.
+        QString messaggio = r.esito().messaggio();
+        if (Esito e = op.elimina(registro); !e)
+            messaggio += QLatin1Char(' ') + su(finale, registro, e).messaggio();
+        else
+            messaggio += QStringLiteral(" È stato eliminato senza toccare altri file.");
+        return Esito::fallito(messaggio, Icona::Esclamazione);
     }
     // What is left without a record is from a save that never became due
-    // (new files) or from one completed all but its last clean-up (old ones).
+    // (new files) or from one completed all but its last clean-up (old ones,
+    // beside their new file). An old file without its file is all there is
+    // of it: it takes its place again.
     for (const QString &p : possibili) {
-        for (const QString &resto : {percorsoNuovo(p), percorsoVecchio(p)}) {
+        const QString vecchio = percorsoVecchio(p);
+        if (!op.esiste(p) && op.esiste(vecchio)) {
+            if (Esito e = op.rinomina(vecchio, p); !e)
+                return su(p, vecchio, e);
+        }
+        for (const QString &resto : {percorsoNuovo(p), vecchio}) {
             if (Esito e = op.elimina(resto); !e)
-                return su(p, e);
+                return su(p, resto, e);
         }
     }
     (void)op.elimina(percorsoNuovo(registro));
-    return su(registro, op.elimina(registro));
+    return su(finale, registro, op.elimina(registro));
 }
 
-Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> &files, OperazioniFile &op)
+Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> &files, OperazioniFile &op,
+                    const std::vector<QString> &altri)
 {
     std::vector<QString> finali;
     for (const auto &f : files)
         finali.push_back(f.percorso);
-    if (Esito e = completaInsieme(registro, finali, op); !e)
+    std::vector<QString> insieme = altri;
+    insieme.insert(insieme.end(), finali.begin(), finali.end());
+    if (Esito e = completaInsieme(registro, insieme, op); !e)
         return e;
+    const QString &finale = finali.back();
 
     Registro r;
     const auto lasciaStare = [&](Esito motivo) {
@@ -230,7 +276,7 @@ Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> 
         r.voci.push_back({f.percorso, op.esiste(f.percorso)});
     }
     op.sincronizzaCartella(QFileInfo(registro).absolutePath());
-    if (Esito e = scriviRegistro(registro, r, op); !e) {
+    if (Esito e = scriviRegistro(registro, r, finale, op); !e) {
         (void)op.elimina(percorsoNuovo(registro));
         return lasciaStare(e);
     }
@@ -246,8 +292,8 @@ Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> 
             // the record stays as it is and the next open completes the save.
             Registro ritorno = r;
             ritorno.avanti = false;
-            if (scriviRegistro(registro, ritorno, op))
-                (void)indietro(registro, ritorno, op);
+            if (scriviRegistro(registro, ritorno, finale, op))
+                (void)indietro(registro, ritorno, finale, op);
             return su(v.percorso, e);
         }
     }

@@ -45,16 +45,21 @@ struct FileDellInsieme {
 };
 
 // Replaces the files of `files` as one unit; `registro` is the record's path,
-// in the same folder. Any earlier save left due is completed first. On
-// failure the old files are all in place again and the message names the file
-// and the reason.
+// in the same folder. Any earlier save left due is completed first; `altri`
+// are the files of the set that this save does not write, which that record
+// may name too. On failure the old files are all in place again and the
+// message names the file and the reason; a failure of the record or of a
+// working copy in the way is told as the set's main file, the last of
+// `files` (and of `possibili` below), with the file that failed.
 Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> &files,
-                    OperazioniFile &op = operazioniFileReali());
+                    OperazioniFile &op = operazioniFileReali(), const std::vector<QString> &altri = {});
 
 // Completes or takes back a save left by a crash: with a record, the set
 // becomes wholly new (or wholly old, when the save was being taken back);
 // without one, what a save of the files `possibili` (final paths) left
-// beside them is removed.
+// beside them is removed. A record that names any file but those of
+// `possibili` (or their working copies) is void: it is removed, the message
+// says so, and no other file is touched.
 Esito completaInsieme(const QString &registro, const std::vector<QString> &possibili,
                       OperazioniFile &op = operazioniFileReali());
 

@@ -3,6 +3,7 @@
 #include "filetesto.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <utility>
@@ -15,9 +16,29 @@ Esito erroreStampa(int numero, const QString &descrizione)
                           + QLatin1Char(')'));
 }
 
-Esito erroreStampante()
+namespace {
+
+const QString kErroreDellaStampante = QStringLiteral("Errore della stampante");
+
+} // namespace
+
+Esito erroreStampante(const QString &causa)
 {
-    return erroreStampa(kErroreStampante, QStringLiteral("Errore della stampante"));
+    return erroreStampa(kErroreStampante,
+                        causa.isEmpty() ? kErroreDellaStampante : kErroreDellaStampante + QStringLiteral(": ") + causa);
+}
+
+Esito stampaFallita(const Esito &errore)
+{
+    const QString prefisso = erroreStampante().messaggio().chopped(1);
+    const QString &m = errore.messaggio();
+    if (errore.ok() || !m.startsWith(prefisso) || !m.endsWith(QLatin1Char(')')))
+        return errore;
+    const QString causa = m.mid(prefisso.size(), m.size() - prefisso.size() - 1);
+    QString t = QStringLiteral("Stampa fallita ! (%1)").arg(kErroreStampante);
+    if (causa.startsWith(QStringLiteral(": ")))
+        t += QLatin1Char('\n') + causa.mid(2);
+    return Esito::fallito(t);
 }
 
 double larghezzaMediaPesata(const std::function<double(QChar)> &larghezza)
@@ -56,7 +77,8 @@ bool Stampante::pronta()
         return false;
     if (!aperto_) {
         if (!d_->inizia(documento_, imp_)) {
-            esito_ = erroreStampante();
+            causa_ = d_->causa();
+            esito_ = erroreStampante(causa_);
             return false;
         }
         aperto_ = true;
@@ -66,8 +88,10 @@ bool Stampante::pronta()
 
 void Stampante::esegui(bool riuscito)
 {
-    if (!riuscito && esito_.ok())
-        esito_ = erroreStampante();
+    if (!riuscito && esito_.ok()) {
+        causa_ = d_->causa();
+        esito_ = erroreStampante(causa_);
+    }
 }
 
 Esito Stampante::fine()
@@ -217,17 +241,30 @@ QString percorsoPdf(const QString &cartella, const QString &sistema, const QStri
             t.remove(0, 1);
         return t;
     };
-    QStringList parti;
-    for (const QString &p : {pulito(sistema), pulito(documento)}) {
-        if (!p.isEmpty())
-            parti << p;
+    // However long the system's name, the file's name fits the file system
+    // (255 bytes), with room for a number, ".pdf" and a temporary suffix:
+    // the system's name is shortened.
+    constexpr qsizetype kByteNome = 200;
+    const QString resto = pulito(documento);
+    const QString ora = quando.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    QString nomeSistema = pulito(sistema);
+    const auto base = [&] {
+        QStringList parti;
+        for (const QString &p : {nomeSistema, resto}) {
+            if (!p.isEmpty())
+                parti << p;
+        }
+        parti << ora;
+        return parti.join(QStringLiteral(" - "));
+    };
+    while (!nomeSistema.isEmpty() && QFile::encodeName(base()).size() > kByteNome) {
+        nomeSistema.chop(nomeSistema.size() >= 2 && nomeSistema.back().isLowSurrogate() ? 2 : 1);
+        nomeSistema = nomeSistema.trimmed();
     }
-    parti << quando.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-    const QString base = parti.join(QStringLiteral(" - "));
     const QDir dir(cartella);
-    QString nome = base + QStringLiteral(".pdf");
+    QString nome = base() + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(dir.filePath(nome)); ++n)
-        nome = base + QStringLiteral(" (%1).pdf").arg(n);
+        nome = base() + QStringLiteral(" (%1).pdf").arg(n);
     return dir.filePath(nome);
 }
 

@@ -27,7 +27,13 @@ inline constexpr int kErroreStampante = 482;
 // "Errore 482 (Errore della stampante)": "Errore", the number as a number
 // text and the description in brackets, with the critical icon.
 Esito erroreStampa(int numero, const QString &descrizione);
-Esito erroreStampante();
+// With the device's cause when it told one: "Errore 482 (Errore della
+// stampante: No space left on device)".
+Esito erroreStampante(const QString &causa = {});
+// A failure as the coupons and the final-results page tell it: the printer
+// error becomes "Stampa fallita ! (482)" with its cause on a line of its own; any other
+// stays as it is.
+Esito stampaFallita(const Esito &errore);
 
 // Twips per millimetre and per point.
 inline constexpr double kTwipsMm = 1440.0 / 25.4;
@@ -59,7 +65,15 @@ struct Tratto {
 struct Impaginazione {
     FormatoCarta formato = FormatoCarta::A4;
     Orientamento orientamento = Orientamento::Verticale;
+    // A pre-printed form fed by hand (the coupons): the printer's own paper as
+    // it is set, printed at its size, with the origin kMargineModulo from the
+    // paper's corner, so that a mark lands at the same millimetres on every
+    // printer and in the PDF file. `formato` does not count then.
+    bool modulo = false;
 };
+
+// The origin of a form, from the paper's top-left corner (mm).
+inline constexpr double kMargineModulo = 5.0;
 
 // A font's measures on the device, in twips.
 struct MisureCarattere {
@@ -80,6 +94,8 @@ public:
     virtual bool fine() = 0;
     // Throws the document away: nothing of it is printed or kept.
     virtual void annulla() = 0;
+    // Why the last operation failed, when the device can say it.
+    virtual QString causa() const { return {}; }
 
     virtual QSizeF areaStampabile(const Impaginazione &imp) const = 0;
     virtual MisureCarattere misure(const Carattere &c) = 0;
@@ -118,12 +134,15 @@ public:
     void annulla();
     bool ok() const { return esito_.ok(); }
     const Esito &esito() const { return esito_; }
+    // What the device said of the failure; empty when it said nothing.
+    const QString &causa() const { return causa_; }
 
     // ---- pages
     void nuovaPagina();
     int pagina() const { return pagina_; } // from 1
     void setOrientamento(Orientamento o) { imp_.orientamento = o; }
     void setFormato(FormatoCarta f) { imp_.formato = f; }
+    void setModulo(bool m) { imp_.modulo = m; }
     // The printable width in the current scale.
     double larghezzaStampabile() const;
 
@@ -177,6 +196,7 @@ private:
     QString documento_;
     bool aperto_ = false;
     Esito esito_;
+    QString causa_;
     Impaginazione imp_;
     int pagina_ = 1;
     ScalaStampa scala_ = ScalaStampa::Twips;
@@ -199,13 +219,18 @@ public:
     // What the status bar's printer panel shows: the printer that printing
     // uses, or the folder of the PDF files.
     virtual QString testoPannello() const = 0;
-    // The print dialog of a job; its choice becomes the printer that printing
-    // uses. False when cancelled. Skipped (true) without a printer.
+    // The print dialog of a job; its choice (the printer and the number of
+    // copies) is what the job prints with. False when cancelled. Skipped
+    // (true) without a printer.
     virtual bool dialogoStampa() = 0;
-    // The printer set-up; false when cancelled or when there is no printer.
+    // The printer set-up: the printer and its set-up, nothing of a job;
+    // false when cancelled or when there is no printer.
     virtual bool impostaStampante() = 0;
     // Where a document of system `sistema` called `documento` is drawn.
     virtual std::unique_ptr<DispositivoStampa> dispositivo(const QString &sistema, const QString &documento) = 0;
+    // A job has ended, printed or not: what its dialog chose is done with,
+    // and the printers may have changed (one refused, one removed).
+    virtual void lavoroFinito() {}
 };
 
 // The name of a document's PDF file: the system, the document and the time,

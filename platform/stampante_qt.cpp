@@ -1,9 +1,12 @@
 #include "stampante_qt.h"
 
+#include "filetesto.h"
 #include "puntatore_qt.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +17,21 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace mb13 {
 
@@ -46,9 +63,35 @@ QPageSize::PageSizeId formatoQt(FormatoCarta f)
     return QPageSize::A4;
 }
 
+// How long the print server may take to accept a document.
+constexpr int kLimiteInvioMs = 30000;
+
 // A PDF file has no unprintable edge; a printer's usual one keeps the pages
 // as they come out of a printer.
 const QMarginsF kMarginiPdf(5, 5, 5, 5);
+
+// Whether a PDF file is whole: the offset after its last "startxref" points
+// at its cross-reference table, which holds only when every byte written
+// before it reached the file, and the file ends with "%%EOF".
+bool pdfIntero(int fd)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < 16)
+        return false;
+    QByteArray coda(qsizetype(std::min<off_t>(st.st_size, 1024)), '\0');
+    if (::pread(fd, coda.data(), size_t(coda.size()), st.st_size - coda.size()) != coda.size())
+        return false;
+    if (!coda.trimmed().endsWith("%%EOF"))
+        return false;
+    const qsizetype pos = coda.lastIndexOf("startxref");
+    if (pos < 0)
+        return false;
+    bool ok = false;
+    const qint64 xref = coda.mid(pos + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    char tabella[4] = {};
+    return ok && xref >= 0 && xref + 4 <= st.st_size && ::pread(fd, tabella, 4, off_t(xref)) == 4
+        && QByteArrayView(tabella, 4) == "xref";
+}
 
 QString chiave(const Carattere &c)
 {
@@ -59,16 +102,11 @@ QString chiave(const Carattere &c)
 
 // ---------------------------------------------------------------- DispositivoQt
 
-DispositivoQt::DispositivoQt(QString file, QString stampante)
-    : file_(std::move(file)), stampante_(std::move(stampante)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+DispositivoQt::DispositivoQt(QString file, DestinazioneStampa destinazione)
+    : file_(std::move(file)), scritto_(file_), stampante_(destinazione.stampante), margini_(destinazione.margini),
+      destinazione_(std::move(destinazione)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     sostituzioniFont();
-    if (!stampante_.isEmpty()) {
-        // The printer's own unprintable edges, as its driver states them.
-        const QPrinter p(QPrinterInfo::printerInfo(stampante_), QPrinter::HighResolution);
-        margini_ = p.pageLayout().margins(QPageLayout::Millimeter);
-    }
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(file_);
     printer_->setFullPage(false);
@@ -83,6 +121,13 @@ DispositivoQt::~DispositivoQt()
 
 QPageLayout DispositivoQt::impaginazione(const Impaginazione &imp) const
 {
+    if (imp.modulo) {
+        // Without a printer, the PDF file's paper is the one the forms come on.
+        const QPageSize carta = destinazione_.carta.isValid() ? destinazione_.carta : QPageSize(QPageSize::A4);
+        return QPageLayout(carta, QPageLayout::Portrait,
+                           QMarginsF(kMargineModulo, kMargineModulo, kMargineModulo, kMargineModulo),
+                           QPageLayout::Millimeter);
+    }
     return QPageLayout(QPageSize(formatoQt(imp.formato)),
                        imp.orientamento == Orientamento::Orizzontale ? QPageLayout::Landscape
                                                                      : QPageLayout::Portrait,
@@ -91,11 +136,18 @@ QPageLayout DispositivoQt::impaginazione(const Impaginazione &imp) const
 
 bool DispositivoQt::inizia(const QString &documento, const Impaginazione &imp)
 {
-    if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
+    const QString cartella = QFileInfo(file_).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(cartella)) {
+        causa_ = QDir::toNativeSeparators(cartella) + QStringLiteral(": ") + motivoErrno(errno ? errno : EACCES);
+        return false;
+    }
+    if (stampante_.isEmpty() && !creaTemporaneo())
         return false;
     printer_->setDocName(documento);
     printer_->setCreator(QCoreApplication::applicationName());
     printer_->setPageLayout(impaginazione(imp));
+    prima_ = imp;
     iniziato_ = true;
     if (!painter_.begin(printer_.get()))
         return false;
@@ -122,16 +174,50 @@ bool DispositivoQt::fine()
         return false;
     if (!painter_.end())
         return false;
-    if (stampante_.isEmpty()) {
-        iniziato_ = !QFileInfo::exists(file_);
-        return !iniziato_;
-    }
+    if (stampante_.isEmpty())
+        return consegnaPdf();
     // To the printer through the print system; the file was only the way there.
-    const int esito = QProcess::execute(QStringLiteral("lp"), {QStringLiteral("-d"), stampante_, QStringLiteral("-t"),
-                                                               printer_->docName(), file_});
+    const bool inviato = invia();
     QFile::remove(file_);
     iniziato_ = false;
-    return esito == 0;
+    return inviato;
+}
+
+bool DispositivoQt::invia()
+{
+    const QPageLayout carta = impaginazione(prima_);
+    QStringList argomenti{QStringLiteral("-d"), stampante_, QStringLiteral("-t"), printer_->docName(),
+                          QStringLiteral("-o"), QStringLiteral("media=") + carta.pageSize().key()};
+    if (destinazione_.copie > 1) {
+        argomenti << QStringLiteral("-n") << QString::number(destinazione_.copie);
+        if (destinazione_.fascicola)
+            argomenti << QStringLiteral("-o") << QStringLiteral("collate=true");
+    }
+    // A form is the printer's own paper as it is: the server may not fit it
+    // to another, which would move every mark.
+    if (prima_.modulo)
+        argomenti << QStringLiteral("-o") << QStringLiteral("print-scaling=none") << QStringLiteral("-o")
+                  << QStringLiteral("fit-to-page=false");
+    argomenti << file_;
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), argomenti);
+    if (!lp.waitForStarted()) {
+        causa_ = QStringLiteral("manca il programma lp, che invia le stampe alla stampante "
+                                "(pacchetto cups-client)");
+        return false;
+    }
+    if (!lp.waitForFinished(kLimiteInvioMs)) {
+        lp.kill();
+        lp.waitForFinished();
+        causa_ = QStringLiteral("il server di stampa non risponde");
+        return false;
+    }
+    if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+        return true;
+    const QString detto = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    causa_ = detto.isEmpty() ? QStringLiteral("lp ha terminato con il codice %1").arg(lp.exitCode())
+                             : detto.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return false;
 }
 
 void DispositivoQt::annulla()
@@ -139,8 +225,50 @@ void DispositivoQt::annulla()
     if (painter_.isActive())
         painter_.end();
     if (iniziato_)
-        QFile::remove(file_);
+        QFile::remove(scritto_);
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
     iniziato_ = false;
+}
+
+bool DispositivoQt::creaTemporaneo()
+{
+    // Created where nothing stands, so that the PDF is never written
+    // through a link, nor seen under its name before it is whole.
+    QByteArray nome = QFile::encodeName(file_) + ".XXXXXX";
+    fd_ = ::mkostemp(nome.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        causa_ = QDir::toNativeSeparators(QFileInfo(file_).absolutePath()) + QStringLiteral(": ") + motivoErrno(errno);
+        return false;
+    }
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    ::fchmod(fd_, 0666 & ~maschera);
+    scritto_ = QFile::decodeName(nome);
+    printer_->setOutputFileName(scritto_);
+    return true;
+}
+
+bool DispositivoQt::consegnaPdf()
+{
+    // The painter does not tell a write that failed: the file is whole only
+    // when its cross-reference table stands where its last line says.
+    if (!pdfIntero(fd_)) {
+        struct statvfs spazio {};
+        const bool pieno = ::fstatvfs(fd_, &spazio) == 0 && spazio.f_bavail == 0;
+        causa_ = pieno ? motivoErrno(ENOSPC) : QStringLiteral("il file PDF è incompleto");
+    } else if (::fsync(fd_) != 0 || ::rename(QFile::encodeName(scritto_).constData(), QFile::encodeName(file_).constData()) != 0) {
+        causa_ = motivoErrno(errno);
+    } else {
+        ::close(fd_);
+        fd_ = -1;
+        iniziato_ = false;
+        sincronizzaCartella(QFileInfo(file_).absolutePath());
+        return true;
+    }
+    annulla();
+    return false;
 }
 
 QSizeF DispositivoQt::areaStampabile(const Impaginazione &imp) const
@@ -250,20 +378,98 @@ bool DispositivoQt::immagine(QPointF in, const QString &percorso)
 
 // ---------------------------------------------------------------- ImpiantoStampaQt
 
+namespace {
+
+// Qt's print dialog asks for what no job here has: a page range always; and
+// the printer set-up chooses the printer and its set-up, not the copies of a
+// job, nor is it a print.
+void adattaDialogo(QPrintDialog &dlg, bool lavoro)
+{
+    if (auto *intervallo = dlg.findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+        intervallo->hide();
+    if (lavoro)
+        return;
+    dlg.setWindowTitle(QStringLiteral("Imposta Stampante"));
+    auto *schede = dlg.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    auto *copie = dlg.findChild<QWidget *>(QStringLiteral("copiesTab"));
+    if (schede && copie)
+        schede->setTabVisible(schede->indexOf(copie), false);
+    if (auto *pulsanti = dlg.findChild<QDialogButtonBox *>()) {
+        for (QAbstractButton *b : pulsanti->buttons()) {
+            if (pulsanti->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                b->setText(QStringLiteral("OK"));
+        }
+    }
+}
+
+QString inUsoTra(const QStringList &nomi, const QString &predefinita, const QString &scelta)
+{
+    if (nomi.isEmpty())
+        return {};
+    if (nomi.contains(scelta))
+        return scelta;
+    return predefinita.isEmpty() ? nomi.first() : predefinita;
+}
+
+} // namespace
+
+StampantiNote interrogaStampanti(const QString &scelta)
+{
+    StampantiNote n;
+    n.nomi = QPrinterInfo::availablePrinterNames();
+    n.predefinita = QPrinterInfo::defaultPrinterName();
+    n.inUso = inUsoTra(n.nomi, n.predefinita, scelta);
+    if (!n.inUso.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(n.inUso);
+        n.carta = info.defaultPageSize();
+        // The printer's own unprintable edges, as its driver states them.
+        const QPrinter p(info, QPrinter::HighResolution);
+        n.margini = p.pageLayout().margins(QPageLayout::Millimeter);
+    }
+    return n;
+}
+
+struct ImpiantoStampaQt::Domanda {
+    std::mutex m;
+    std::condition_variable pronta;
+    std::optional<StampantiNote> risposta;
+};
+
+ImpiantoStampaQt::ImpiantoStampaQt(QString cartellaStampe) : cartella_(std::move(cartellaStampe)) {}
+
+ImpiantoStampaQt::~ImpiantoStampaQt() = default;
+
+bool ImpiantoStampaQt::aggiorna(int limiteMs)
+{
+    // The question runs on a thread of its own, which a server that does not
+    // answer may keep as long as it likes: it is left behind, and its answer
+    // is taken the next time.
+    if (!domanda_) {
+        domanda_ = std::make_shared<Domanda>();
+        std::thread([d = domanda_, scelta = scelta_] {
+            StampantiNote n = interrogaStampanti(scelta);
+            const std::lock_guard blocco(d->m);
+            d->risposta = std::move(n);
+            d->pronta.notify_all();
+        }).detach();
+    }
+    const std::shared_ptr<Domanda> d = domanda_;
+    std::unique_lock blocco(d->m);
+    if (!d->pronta.wait_for(blocco, std::chrono::milliseconds(limiteMs), [&d] { return d->risposta.has_value(); }))
+        return false;
+    note_ = std::move(*d->risposta);
+    domanda_.reset();
+    return true;
+}
+
 bool ImpiantoStampaQt::haStampante() const
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    return !note_.nomi.isEmpty();
 }
 
 QString ImpiantoStampaQt::nomeStampante() const
 {
-    const QStringList nomi = QPrinterInfo::availablePrinterNames();
-    if (nomi.isEmpty())
-        return {};
-    if (nomi.contains(scelta_))
-        return scelta_;
-    const QString predefinita = QPrinterInfo::defaultPrinterName();
-    return predefinita.isEmpty() ? nomi.first() : predefinita;
+    return inUsoTra(note_.nomi, note_.predefinita, scelta_);
 }
 
 QString ImpiantoStampaQt::testoPannello() const
@@ -271,7 +477,18 @@ QString ImpiantoStampaQt::testoPannello() const
     return haStampante() ? nomeStampante() : QDir::toNativeSeparators(cartella_);
 }
 
-bool ImpiantoStampaQt::sceltaStampante()
+void ImpiantoStampaQt::scegli(const QString &stampante, int copie, bool fascicola)
+{
+    const bool altra = stampante != scelta_;
+    scelta_ = stampante;
+    copie_ = std::max(copie, 1);
+    fascicola_ = fascicola;
+    // The paper of the printer chosen is what its forms print on.
+    if (altra)
+        aggiorna();
+}
+
+bool ImpiantoStampaQt::sceltaStampante(bool lavoro)
 {
     if (!haStampante())
         return false;
@@ -282,22 +499,34 @@ bool ImpiantoStampaQt::sceltaStampante()
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    adattaDialogo(dlg, lavoro);
     const PuntatoreNormale normale; // a command may be running under the busy pointer
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    scelta_ = printer.printerName();
+    scegli(printer.printerName(), lavoro ? printer.copyCount() : 1, printer.collateCopies());
     return true;
 }
 
 bool ImpiantoStampaQt::dialogoStampa()
 {
     // Without a printer there is nothing to choose: the document becomes a file.
-    return haStampante() ? sceltaStampante() : true;
+    if (!haStampante())
+        return true;
+    copie_ = 1;
+    return sceltaStampante(true);
 }
 
 bool ImpiantoStampaQt::impostaStampante()
 {
-    return sceltaStampante();
+    const bool scelta = sceltaStampante(false);
+    aggiorna();
+    return scelta;
+}
+
+void ImpiantoStampaQt::lavoroFinito()
+{
+    copie_ = 1;
+    aggiorna();
 }
 
 std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &sistema, const QString &documento)
@@ -305,8 +534,17 @@ std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &
     const QDateTime adesso = QDateTime::currentDateTime();
     if (!haStampante())
         return std::make_unique<DispositivoQt>(percorsoPdf(cartella_, sistema, documento, adesso));
-    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    return std::make_unique<DispositivoQt>(percorsoPdf(temp, sistema, documento, adesso), nomeStampante());
+    DestinazioneStampa d;
+    d.stampante = nomeStampante();
+    d.copie = copie_;
+    d.fascicola = fascicola_;
+    if (note_.inUso == d.stampante) {
+        d.carta = note_.carta;
+        d.margini = note_.margini;
+    }
+    if (!invii_)
+        invii_ = std::make_unique<QTemporaryDir>();
+    return std::make_unique<DispositivoQt>(percorsoPdf(invii_->path(), sistema, documento, adesso), std::move(d));
 }
 
 } // namespace mb13

@@ -2,36 +2,55 @@
 // The printer layer on Qt: documents drawn with QPainter on a QPrinter at
 // high resolution, origin at the printable area. Every document is first a
 // PDF file: on a machine with a printer it goes to that printer through the
-// print system (CUPS) when it ends; on a machine without one it stays as the
-// document itself in the folder "Stampe" beside the executable. A document
-// thrown away leaves no file and reaches no printer.
+// print system (CUPS, its client program lp) when it ends; on a machine
+// without one it stays as the document itself in the folder "Stampe" beside
+// the executable. A document thrown away leaves no file and reaches no
+// printer.
+//
+// The print server is asked what printers there are only at set times (the
+// start, the printer set-up, after a document is sent), in the background
+// and for a short time at most; in between the last answer stands, so a
+// server that does not answer never holds a window.
 
 #include "stampante.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 
 class QPrinter;
+class QTemporaryDir;
 class QWidget;
 
 namespace mb13 {
 
+// The printer that receives a document, as last known from the print server.
+struct DestinazioneStampa {
+    QString stampante; // empty: the PDF file is kept as the document
+    int copie = 1;
+    bool fascicola = true; // the copies of a document one after the other
+    QPageSize carta;   // the paper set on the printer: the forms' paper
+    QMarginsF margini; // its unprintable edges (mm), for the other documents
+};
+
 class DispositivoQt : public DispositivoStampa {
 public:
-    // `file`: the PDF file drawn. `stampante`: the printer that receives it
-    // when it ends (the file is then removed); empty to keep the file.
-    DispositivoQt(QString file, QString stampante = {});
+    // `file`: the PDF file drawn. `destinazione`: the printer that receives
+    // it when it ends (the file is then removed); none to keep the file.
+    DispositivoQt(QString file, DestinazioneStampa destinazione = {});
     ~DispositivoQt() override;
 
     bool inizia(const QString &documento, const Impaginazione &imp) override;
     bool nuovaPagina(const Impaginazione &imp) override;
     bool fine() override;
     void annulla() override;
+    QString causa() const override { return causa_; }
 
     QSizeF areaStampabile(const Impaginazione &imp) const override;
     MisureCarattere misure(const Carattere &c) override;
@@ -54,10 +73,21 @@ private:
     QPointF dev(QPointF twips) const { return twips * scala_; }
     void penna(const Tratto &t);
     QPageLayout impaginazione(const Impaginazione &imp) const;
+    bool invia();
+
+    bool creaTemporaneo();
+    bool consegnaPdf();
 
     QString file_;
+    // What the printer writes: file_ on its way to a printer; for a PDF that
+    // stays, a temporary file beside it that becomes file_ once whole on disk.
+    QString scritto_;
+    int fd_ = -1; // the temporary file, open until it is renamed
     QString stampante_;
     QMarginsF margini_; // millimetres
+    DestinazioneStampa destinazione_;
+    Impaginazione prima_; // the first page's: the job's paper
+    QString causa_;
     bool iniziato_ = false; // begun and not yet sent: annulla removes the file
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
@@ -66,10 +96,26 @@ private:
     const Font *ultimo_ = nullptr; // the font last set on the painter
 };
 
+// What the print server said when it was last asked.
+struct StampantiNote {
+    QStringList nomi;
+    QString predefinita;
+    // The printer that printing uses (the chosen one, else the default, else
+    // the first): its paper and edges.
+    QString inUso;
+    QPageSize carta;
+    QMarginsF margini;
+};
+
+// Asks the print server (CUPS_SERVER, else the machine's own); it may take
+// as long as the server does.
+StampantiNote interrogaStampanti(const QString &scelta);
+
 // The printers of this machine through Qt: the chosen printer is kept here.
 class ImpiantoStampaQt : public ImpiantoStampa {
 public:
-    explicit ImpiantoStampaQt(QString cartellaStampe) : cartella_(std::move(cartellaStampe)) {}
+    explicit ImpiantoStampaQt(QString cartellaStampe);
+    ~ImpiantoStampaQt() override;
     // The window over which the dialogs open.
     void setFinestra(QWidget *w) { finestra_ = w; }
 
@@ -79,15 +125,33 @@ public:
     bool dialogoStampa() override;
     bool impostaStampante() override;
     std::unique_ptr<DispositivoStampa> dispositivo(const QString &sistema, const QString &documento) override;
+    void lavoroFinito() override;
 
     // The printer that printing uses: the one chosen last, or the system's
     // default printer; empty without printers.
     QString nomeStampante() const;
 
+    // Asks the print server again, waiting at most `limiteMs`; without an
+    // answer by then the last one stands (and a question still pending is
+    // not asked twice). False when no answer came.
+    bool aggiorna(int limiteMs = kLimiteServerMs);
+    static constexpr int kLimiteServerMs = 2000;
+
+    // What a print dialog chose: the printer and the copies of the next job.
+    void scegli(const QString &stampante, int copie, bool fascicola = true);
+
 private:
-    bool sceltaStampante();
+    struct Domanda;
+    bool sceltaStampante(bool lavoro);
     QString cartella_;
     QString scelta_;
+    int copie_ = 1;
+    bool fascicola_ = true;
+    StampantiNote note_;
+    std::shared_ptr<Domanda> domanda_;
+    // Where the documents for a printer are drawn: a folder of this program's
+    // own, so that no other program's document of the same name meets them.
+    std::unique_ptr<QTemporaryDir> invii_;
     QWidget *finestra_ = nullptr;
 };
 

@@ -19,6 +19,8 @@ enum class FineSuono {
     Finito,  // played to its end
     Fallito, // missing or unreadable file, or no output for it: nothing heard
     Fermato, // ferma() while it played
+    Guasto,  // the output failed (its sound server went away): nothing more
+             // will be heard through it
 };
 
 class Suono {

@@ -39,12 +39,14 @@ Risultato<FormatoWav> leggiFmt(QByteArrayView c)
         return rifiuto(QStringLiteral("non è PCM (formato %1)").arg(u16(c, 0)));
     FormatoWav f;
     f.canali = u16(c, 2);
-    f.campioniAlSecondo = int(std::min<std::uint32_t>(u32(c, 4), 1u << 30));
+    const std::uint32_t frequenza = u32(c, 4);
     f.bitPerCampione = u16(c, 14);
     if (f.canali < 1 || f.canali > 2)
         return rifiuto(QStringLiteral("%1 canali").arg(f.canali));
-    if (f.campioniAlSecondo < 8000 || f.campioniAlSecondo > 192000)
-        return rifiuto(QStringLiteral("frequenza %1 Hz").arg(f.campioniAlSecondo));
+    // Told as the file has it, checked before it is held in an int.
+    if (frequenza < 8000 || frequenza > 192000)
+        return rifiuto(QStringLiteral("frequenza %1 Hz").arg(frequenza));
+    f.campioniAlSecondo = int(frequenza);
     if (f.bitPerCampione != 8 && f.bitPerCampione != 16 && f.bitPerCampione != 32)
         return rifiuto(QStringLiteral("%1 bit per campione").arg(f.bitPerCampione));
     if (u16(c, 12) != f.byteFotogramma() || u32(c, 8) != std::uint32_t(f.campioniAlSecondo * f.byteFotogramma()))

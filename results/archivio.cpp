@@ -11,9 +11,14 @@ namespace mb13 {
 namespace {
 
 // The contest number as a number within its season; rowid keeps records of
-// one contest (or an unreadable number) in the order they were added.
-const QString kSqlLeggi = QStringLiteral(
-    "SELECT *, rowid FROM ColonneVincenti ORDER BY Anno, CAST(Conc AS INTEGER), Conc, rowid");
+// one contest (or an unreadable number) in the order they were added. The
+// fields are named, so that a column another program added to the table
+// moves neither them nor the key.
+QString sqlLeggi()
+{
+    return QStringLiteral("SELECT ") + nomiCampiColonneVincenti().join(QStringLiteral(", "))
+           + QStringLiteral(", rowid FROM ColonneVincenti ORDER BY Anno, CAST(Conc AS INTEGER), Conc, rowid");
+}
 
 QString sqlMisure()
 {
@@ -83,7 +88,7 @@ Risultato<std::int32_t> ArchivioColonne::conta()
 
 Risultato<std::vector<RigaArchivio>> ArchivioColonne::leggi()
 {
-    Istruzione sel(db_, kSqlLeggi);
+    Istruzione sel(db_, sqlLeggi());
     if (!sel.valida())
         return fallito(QStringLiteral("leggere"), db_.ultimoErrore());
     std::vector<RigaArchivio> righe;

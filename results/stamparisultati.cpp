@@ -255,10 +255,8 @@ Esito StampaRisultati(AmbienteStampa &a, const VociRisultati &voci, const QStrin
     DatiLavoro dati;
     dati.documento = QStringLiteral("Risultati Finali");
     dati.dialogo = false;
-    Esito e = eseguiLavoroStampa(a, dati, [&](LavoroStampa &l) { StampaPaginaRisultati(l.stampante(), voci, logo); });
-    if (!e.ok() && e.messaggio() == erroreStampante().messaggio())
-        return Esito::fallito(QStringLiteral("Stampa fallita ! (%1)").arg(kErroreStampante));
-    return e;
+    return stampaFallita(
+        eseguiLavoroStampa(a, dati, [&](LavoroStampa &l) { StampaPaginaRisultati(l.stampante(), voci, logo); }));
 }
 
 } // namespace mb13

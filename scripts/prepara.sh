@@ -8,8 +8,11 @@ set -euo pipefail
 radice="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MB13_BUILD_DIR:-$radice/build}"
 
+# cups-client: the program sends its prints with lp. The print server, the
+# sound server and the PDF tools are what the tests run their own servers with.
 pacchetti=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev libsqlite3-dev
-           googletest libgtest-dev libbenchmark-dev fonts-liberation2)
+           googletest libgtest-dev libbenchmark-dev fonts-liberation2 cups-client
+           cups printer-driver-cups-pdf pulseaudio pulseaudio-utils poppler-utils)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -21,8 +21,8 @@ QString chiediNomeNuovo(Dialoghi &d)
         const QString n = risposta.value_or(QString()).trimmed();
         if (n.isEmpty())
             return {};
-        if (!nomeSistemaValido(n)) {
-            d.messaggio(kNomeNonValido, kTitoloApp, Icona::Esclamazione);
+        if (const QString errore = erroreNomeSistema(n); !errore.isEmpty()) {
+            d.messaggio(errore, kTitoloApp, Icona::Esclamazione);
             continue;
         }
         // The current system counts as existing under its name even before it

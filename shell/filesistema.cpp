@@ -9,6 +9,8 @@
 #include "opzioni.h"
 
 #include <QDir>
+#include <QStringList>
+#include <algorithm>
 #include <QFileInfo>
 #include <QSet>
 #include <cmath>
@@ -111,11 +113,13 @@ QString percorsoRegistro(const QString &cartella, const QString &nome)
     return QDir(cartella).filePath(nome + kEstensioneRegistro);
 }
 
+// The ".pro" last, as a save writes it: the set is told by it.
 std::vector<QString> fileDellInsieme(const QString &cartella, const QString &nome)
 {
     std::vector<QString> p;
     for (const char *ext : kEstensioni)
         p.push_back(percorsoFileSistema(cartella, nome, ext));
+    std::rotate(p.begin(), p.begin() + 1, p.end());
     return p;
 }
 
@@ -412,8 +416,8 @@ bool stessaCartella(const QString &a, const QString &b)
 Esito scriviSistema(OperazioniFile &op)
 {
     Modulo1 &m = m1();
-    if (!nomeSistemaValido(m.NomeSistema))
-        return Esito::fallito(kNomeNonValido, Icona::Esclamazione);
+    if (const QString errore = erroreNomeSistema(m.NomeSistema); !errore.isEmpty())
+        return Esito::fallito(errore, Icona::Esclamazione);
     m.Partite[0] = testoNumero(m.NumColRid());
     m.Partite[14] = testoNumero(m.NumColInt());
     m.Partite[15] = m.Abilitazioni.testo();
@@ -445,7 +449,12 @@ Esito scriviSistema(OperazioniFile &op)
 
         // The four files replace the old ones as one set: an open never
         // meets a new ".pro" beside old columns.
-        return scriviInsieme(percorsoRegistro(cartella, nome), files, op);
+        std::vector<QString> altri;
+        for (const QString &p : fileDellInsieme(cartella, nome)) {
+            if (std::none_of(files.begin(), files.end(), [&p](const FileDellInsieme &f) { return f.percorso == p; }))
+                altri.push_back(p);
+        }
+        return scriviInsieme(percorsoRegistro(cartella, nome), files, op, altri);
     } catch (const std::bad_alloc &) {
         return Esito::fallito(messaggioFile::nonScrivibile(percorsoFileSistema(cartella, nome, ".pro"),
                                                            QStringLiteral("memoria insufficiente")));
@@ -472,8 +481,8 @@ bool SalvaConNome(Dialoghi &d)
         return false;
     const QFileInfo fi(scelto->trimmed());
     const QString nome = nomeDaFilePro(fi.fileName());
-    if (!nomeSistemaValido(nome)) {
-        d.messaggio(kNomeNonValido, kTitoloApp, Icona::Esclamazione);
+    if (const QString errore = erroreNomeSistema(nome); !errore.isEmpty()) {
+        d.messaggio(errore, kTitoloApp, Icona::Esclamazione);
         return false;
     }
     const QString prima = m.NomeSistema;
@@ -501,8 +510,8 @@ bool apriSistema(Dialoghi &d, const QString &percorsoPro)
     const QFileInfo fi(percorsoPro.trimmed());
     const QString titolo = fi.fileName().trimmed();
     const QString nome = nomeDaFilePro(titolo);
-    if (!nomeSistemaValido(nome)) {
-        d.messaggio(kNomeNonValido, kTitoloApp, Icona::Esclamazione);
+    if (const QString errore = erroreNomeSistema(nome); !errore.isEmpty()) {
+        d.messaggio(errore, kTitoloApp, Icona::Esclamazione);
         return false;
     }
     const QString cartella = fi.absolutePath();
@@ -539,7 +548,8 @@ Esito completaSalvataggi(const QString &cartella)
 {
     // The systems with a record, or with files a save left beside theirs.
     QSet<QString> nomi;
-    for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Hidden)) {
+    // A record that is no regular file is found too, so that it is told.
+    for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         QString n = f;
         for (const QString &resto : {percorsoNuovo(QString()), percorsoVecchio(QString())}) {
             if (n.endsWith(resto))
@@ -556,11 +566,21 @@ Esito completaSalvataggi(const QString &cartella)
                 nomi.insert(n.chopped(4));
         }
     }
-    for (const QString &nome : nomi) {
-        if (Esito e = completaSalvataggio(cartella, nome); !e)
-            return e;
+    // Every system is seen to, and what went wrong with any is told at once.
+    QStringList messaggi;
+    Icona icona = Icona::Esclamazione;
+    QStringList ordinati = nomi.values();
+    ordinati.sort();
+    for (const QString &nome : ordinati) {
+        if (Esito e = completaSalvataggio(cartella, nome); !e) {
+            messaggi << e.messaggio();
+            if (e.icona() == Icona::Critica)
+                icona = Icona::Critica;
+        }
     }
-    return {};
+    if (messaggi.isEmpty())
+        return {};
+    return Esito::fallito(messaggi.join(QStringLiteral("\n\n")), icona);
 }
 
 } // namespace mb13

@@ -1,17 +1,30 @@
 #include "nomi.h"
 
+#include <QFile>
+
 namespace mb13 {
 
-bool nomeSistemaValido(const QString &nome)
+namespace {
+
+// The longest name the file system takes (255 bytes) less the longest ending
+// the program gives a system's file (".salvataggio.nuovo"). Letters outside
+// ASCII take more than one byte each.
+constexpr qsizetype kByteMassimiNome = 255 - 18;
+
+} // namespace
+
+QString erroreNomeSistema(const QString &nome)
 {
     const QString n = nome.trimmed();
     if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String(".."))
-        return false;
+        return kNomeNonValido;
     for (QChar c : n) {
         if (c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            return false;
+            return kNomeNonValido;
     }
-    return true;
+    if (n.size() > kLunghezzaMassimaNome || QFile::encodeName(n).size() > kByteMassimiNome)
+        return kNomeTroppoLungo;
+    return {};
 }
 
 } // namespace mb13

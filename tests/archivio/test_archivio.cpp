@@ -55,6 +55,28 @@ TEST_F(Archivio, UnaRigaPortaLaChiaveDelSuoRecord)
     EXPECT_EQ(resto[0].record.Conc, QStringLiteral("10"));
 }
 
+// Another program may add a column to the table: the fields and the key are
+// read by name, so deleting contest 3 deletes contest 3.
+TEST_F(Archivio, UnaColonnaInPiuNonSpostaLaChiave)
+{
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorsoArchivio(cartella.path())));
+        ASSERT_TRUE(db.esegui(QStringLiteral("ALTER TABLE ColonneVincenti ADD COLUMN Extra INTEGER DEFAULT 1")));
+    }
+    archivio.chiudi();
+    ASSERT_TRUE(archivio.apri(percorsoArchivio(cartella.path())).ok());
+    aggiungi("2025-2026", "1", "1111111111111");
+    aggiungi("2025-2026", "2", "XXXXXXXXXXXXX");
+    const qint64 tre = aggiungi("2025-2026", "3", "2222222222222");
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[2].chiave, tre);
+    EXPECT_EQ(r[2].record.colonna(), QStringLiteral("2222222222222"));
+    ASSERT_TRUE(archivio.cancella(r[2].chiave).ok());
+    EXPECT_EQ(chiaviOrdinate(righe()), QStringList({"2025-2026/1", "2025-2026/2"}));
+}
+
 TEST_F(Archivio, UnaChiaveSparitaEUnErroreNonUnSuccesso)
 {
     const qint64 k = aggiungi("2025-2026", "1", "1111111111111");

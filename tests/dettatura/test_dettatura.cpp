@@ -1,8 +1,10 @@
 // The dictation run: which sounds in which order, what is shown, its pace,
 // and the buttons acting in the middle of a run.
 #include "schedine.h"
+#include "suoni.h"
 #include "supporto.h"
 
+#include <QFile>
 #include <QTimer>
 
 namespace mb13::test {
@@ -324,6 +326,32 @@ TEST_F(Dettato, WithoutAnAudioOutputTheRunKeepsItsPaceAndSaysSoOnce)
     EXPECT_EQ(suono.chiamate[3].ms - suono.chiamate[2].ms, 1000);
     EXPECT_TRUE(d.cmdDetta(1, 2).ok());
     ASSERT_TRUE(detta(1, 1).ok());
+    EXPECT_EQ(vista.avvisiSenzaSuono, 1);
+}
+
+TEST_F(Dettato, WhenTheOutputFailsMidRunTheRestKeepsThePaceOfTheSilentPlayer)
+{
+    // The sound server stops at the first sign: from there each sound lets
+    // its own length pass, as it would have played, and the output is not
+    // asked again until the next run.
+    for (const QString &f : {"Nuova.wav", "Col1.wav", "1.wav", "X.wav", "2.wav"}) {
+        QFile wav(percorsoCartella(f));
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write(wavMuto(f == QStringLiteral("X.wav") ? 300 : 200));
+    }
+    ridotto({kA});
+    suono.guastoDalla = 3;
+    d.carica();
+    ASSERT_TRUE(detta(1, 1).ok());
+    EXPECT_EQ(suono.file(), annunci({"Nuova.wav", "Col1.wav", "1.wav"}));
+    EXPECT_EQ(vista.evidenziazioni, 13);
+    EXPECT_EQ(vista.avvisiSenzaSuono, 1);
+    EXPECT_EQ(tempo.ms, 500 + 800 + 13 * 1000 + 9 * 200 + 4 * 300);
+
+    EXPECT_TRUE(d.cmdDetta(1, 1).ok());
+    suono.guastoDalla = 0;
+    ASSERT_TRUE(detta(1, 1).ok());
+    EXPECT_EQ(suono.chiamate.size(), 3u + 15);
     EXPECT_EQ(vista.avvisiSenzaSuono, 1);
 }
 

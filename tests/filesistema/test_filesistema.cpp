@@ -639,6 +639,31 @@ TEST_F(FileSistema, OpenRefusesAFileThatGivesNoName)
     prima.controllaUguale();
 }
 
+// A name so long that a file named after it would not fit the file system
+// is refused in the name's own way, wherever a name comes from.
+TEST_F(FileSistema, ANameTooLongForItsFilesIsRefused)
+{
+    prepara(QStringLiteral("Prova"), kDodici, 0);
+    const Istantanea prima = Istantanea::ora();
+    const QString lungo = QString(240, QLatin1Char('N'));
+    DialoghiScriptati d;
+    d.file(QDir(sistemi).filePath(lungo + QStringLiteral(".pro")), TipoChiamata::SalvaFile).risposta(Risposta::OK);
+    EXPECT_FALSE(SalvaConNome(d));
+    EXPECT_EQ(d.ultima().testo, kNomeTroppoLungo);
+    EXPECT_EQ(d.ultima().icona, Icona::Esclamazione);
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("Prova"));
+
+    m1().NomeSistema = lungo;
+    const Esito e = scriviSistema();
+    EXPECT_EQ(e.messaggio(), kNomeTroppoLungo);
+    m1().NomeSistema = QStringLiteral("Prova");
+    prima.controllaUguale();
+
+    // The longest name that is taken has every file of its set saved.
+    m1().NomeSistema = QString(kLunghezzaMassimaNome, QLatin1Char('N'));
+    EXPECT_TRUE(scriviSistema().ok());
+}
+
 TEST_F(FileSistema, SaveAsDialogAndNames)
 {
     prepara(QStringLiteral("Prova"), kDodici, 0);

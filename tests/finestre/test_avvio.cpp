@@ -14,8 +14,14 @@
 #include <QFile>
 #include <QLockFile>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <functional>
 #include <set>
+
+#include <csignal>
+#include <sys/types.h>
 
 using namespace mb13;
 using namespace mb13::test;
@@ -359,4 +365,118 @@ TEST_F(AvvioSulloSchermo, MissingFilesRunTheirCommands)
     PassiSuCartella passi(*finestra, cartella.path());
     ASSERT_TRUE(Avvio(passi));
     EXPECT_EQ(eseguiti, (QStringList{"opzioni", "squadre"}));
+}
+
+namespace {
+
+// What may stand where the lock should be. Only a live copy of this program
+// keeps a start out: the test program stands for it (its own process id).
+struct CasoBlocco {
+    const char *nome;
+    std::function<void(const QString &percorso)> prepara;
+    bool rifiutato;
+};
+
+void scriviBlocco(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dati);
+}
+
+} // namespace
+
+TEST(Blocco, OnlyALiveCopyOfTheProgramKeepsAStartOut)
+{
+    // A live process of another program, stopped by its id at the end.
+    QProcess altro;
+    altro.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(altro.waitForStarted());
+    const QByteArray pidAltro = QByteArray::number(altro.processId());
+    const auto fineAltro = qScopeGuard([&altro] {
+        ::kill(pid_t(altro.processId()), SIGKILL);
+        altro.waitForFinished();
+    });
+    const QByteArray proprio = QByteArray::number(QCoreApplication::applicationPid());
+
+    const CasoBlocco casi[] = {
+        {"an empty file (a crash before it was written)", [](const QString &p) { scriviBlocco(p, {}); }, false},
+        {"garbage", [](const QString &p) { scriviBlocco(p, "\x01\xFFzz\n\n"); }, false},
+        {"a process id of 0", [](const QString &p) { scriviBlocco(p, "0\nmiralbento13\n"); }, false},
+        {"an empty folder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, false},
+        {"a live process of another program",
+         [&](const QString &p) { scriviBlocco(p, pidAltro + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"); },
+         false},
+        {"a live copy of this program",
+         [&](const QString &p) {
+             scriviBlocco(p, proprio + "\n" + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+                                 + "\n");
+         },
+         true},
+    };
+    for (const CasoBlocco &c : casi) {
+        QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString p = percorsoBlocco(cartella.path());
+        c.prepara(p);
+        QLockFile blocco(p);
+        const Esito e = bloccaProgramma(blocco);
+        if (c.rifiutato) {
+            EXPECT_EQ(e.messaggio(), QStringLiteral("MIRALBENTO 13 è già in esecuzione.")) << c.nome;
+        } else {
+            EXPECT_TRUE(e.ok()) << c.nome << ": " << e.messaggio().toStdString();
+            EXPECT_TRUE(blocco.isLocked()) << c.nome;
+        }
+    }
+}
+
+// A folder with something in it is nothing the program made: it stays, and
+// the message says what is in the way.
+TEST(Blocco, AFolderWithFilesInTheLocksPlaceIsNamed)
+{
+    QTemporaryDir cartella;
+    const QString p = percorsoBlocco(cartella.path());
+    ASSERT_TRUE(QDir().mkpath(QDir(p).filePath(QStringLiteral("dentro"))));
+    QLockFile blocco(p);
+    const Esito e = bloccaProgramma(blocco);
+    EXPECT_EQ(e.messaggio(), QStringLiteral("Impossibile creare il file ") + QDir::toNativeSeparators(p)
+                                 + QStringLiteral(": al suo posto c'è una cartella che non è vuota."));
+    EXPECT_TRUE(QFileInfo(QDir(p).filePath(QStringLiteral("dentro"))).isDir());
+}
+
+// A save record planted in the systems folder to reach files elsewhere is
+// told once at start-up and touches nothing; start-up goes on, and what a
+// stopped atomic write left is removed.
+TEST_F(SequenzaAvvio, AHostileSaveRecordIsToldOnceAndTouchesNothing)
+{
+    const QString sistemi = file("Sistemi");
+    ASSERT_TRUE(QDir().mkpath(sistemi));
+    QStringList opzioni = kOpzioni;
+    opzioni[0] = sistemi;
+    scrivi(file("Opzioni.sys"), opzioni);
+    scrivi(file("Squadre.sys"), squadre());
+    const QString vittima = file("vittima.txt");
+    scriviBlocco(vittima, "dati dell'utente");
+    const QString registro = QDir(sistemi).filePath(QStringLiteral("X.salvataggio"));
+    scriviBlocco(registro, "INDIETRO\r\nN../vittima.txt\r\n");
+    scriviBlocco(QDir(sistemi).filePath(QStringLiteral("X.rsl.Ab12Cd")), "resto");
+    scriviBlocco(file("DefPrnV.sys.q1W2e3"), "resto");
+
+    dialoghi.risposta(Risposta::OK);
+    PassiFinti passi(dialoghi, cartella.path());
+    ASSERT_TRUE(Avvio(passi));
+    ASSERT_EQ(dialoghi.chiamate().size(), 1u);
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QDir::toNativeSeparators(registro)));
+    EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("../vittima.txt")));
+    QFile v(vittima);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("dati dell'utente"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(sistemi).filePath(QStringLiteral("X.rsl.Ab12Cd"))));
+    EXPECT_FALSE(QFileInfo::exists(file("DefPrnV.sys.q1W2e3")));
+
+    // Once: the next start says nothing.
+    dialoghi.azzera();
+    PassiFinti ancora(dialoghi, cartella.path());
+    ASSERT_TRUE(Avvio(ancora));
+    EXPECT_TRUE(dialoghi.chiamate().empty());
 }

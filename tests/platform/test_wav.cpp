@@ -99,6 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Rifiuto{"dati_vuoti", conFmt(corpoFmt(1, 8000, 16), QByteArray())},
                       Rifiuto{"mezzo_campione", conFmt(corpoFmt(1, 8000, 16), QByteArray(7, '\0'))}));
 
+// A rate beyond any int is told as the file has it.
+TEST(WavRifiutatoFrequenza, TellsTheRateOfTheFile)
+{
+    const Risultato<FormatoWav> f = leggiFormatoWav(conFmt(corpoFmt(1, int(4000000000u), 16)));
+    ASSERT_FALSE(f.ok());
+    EXPECT_EQ(f.esito().messaggio(), QStringLiteral("File WAV non valido: frequenza 4000000000 Hz"));
+}
+
 TEST(SuoniSpediti, AreElevenShortPcmFiles)
 {
     for (const QString &nome : nomiSuoniSpediti()) {

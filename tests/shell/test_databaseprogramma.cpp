@@ -239,4 +239,68 @@ TEST_F(CartellaProgramma, FailedCompactionNamesTheCauseAndLeavesNothingBehind)
     nessunTemp();
 }
 
+// Another program's connection to a database during start-up: one holding a
+// write transaction keeps its database uncompacted, and its commit lands in
+// the file the program uses; one only keeping the file open writes into the
+// compacted database afterwards. Neither is told to the user.
+TEST_F(CartellaProgramma, AnotherConnectionsCommitIsNeverLost)
+{
+    const auto conta = [this](const QString &nome) {
+        Database db;
+        EXPECT_TRUE(db.apri(percorso(nome)));
+        Istruzione q(db, QStringLiteral("SELECT count(*) FROM ColonneVincenti WHERE Anno = 'altro'"));
+        return q.passo() ? q.intero(0) : -1;
+    };
+    const auto inserisci = [](Database &db, int n) {
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(db.esegui(QStringLiteral("INSERT INTO ColonneVincenti (Anno) VALUES ('altro')")));
+    };
+    const auto nessunAvviso = [this] {
+        const auto controllo = ControllaDatabase(dir_.path());
+        ASSERT_TRUE(controllo.ok());
+        for (const Esito &e : *controllo)
+            ADD_FAILURE() << e.messaggio().toStdString();
+    };
+    for (const QString &nome : {QStringLiteral("ColVin13.mdb"), QStringLiteral("Export.mdb")}) {
+        SCOPED_TRACE(nome.toStdString());
+        {
+            Database scrive;
+            ASSERT_TRUE(scrive.apri(percorso(nome)));
+            ASSERT_TRUE(scrive.esegui(QStringLiteral("BEGIN IMMEDIATE")));
+            inserisci(scrive, 3);
+            nessunAvviso();
+            ASSERT_TRUE(scrive.esegui(QStringLiteral("COMMIT")));
+        }
+        EXPECT_EQ(conta(nome), 3);
+        {
+            Database aperta;
+            ASSERT_TRUE(aperta.apri(percorso(nome)));
+            nessunAvviso();
+            inserisci(aperta, 2);
+        }
+        EXPECT_EQ(conta(nome), 5);
+    }
+    nessunTemp();
+}
+
+// A database that is a link is compacted where it points: the link stays a
+// link, and the target holds every row in less room.
+TEST_F(CartellaProgramma, ALinkedDatabaseIsCompactedInItsTarget)
+{
+    const QStringList attese = riempiRidotto(20000);
+    QTemporaryDir altrove;
+    const QString bersaglio = altrove.filePath(QStringLiteral("Ridotto.mdb"));
+    ASSERT_TRUE(QFile::rename(percorso(QStringLiteral("Ridotto.mdb")), bersaglio));
+    ASSERT_TRUE(QFile::link(bersaglio, percorso(QStringLiteral("Ridotto.mdb"))));
+    const qint64 prima = QFileInfo(bersaglio).size();
+
+    const auto controllo = ControllaDatabase(dir_.path());
+    ASSERT_TRUE(controllo.ok());
+    EXPECT_TRUE(controllo->empty());
+    EXPECT_TRUE(QFileInfo(percorso(QStringLiteral("Ridotto.mdb"))).isSymLink());
+    EXPECT_LT(QFileInfo(bersaglio).size(), prima);
+    EXPECT_EQ(leggiRidotto(), attese);
+    nessunTemp();
+}
+
 } // namespace

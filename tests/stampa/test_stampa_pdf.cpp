@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
 namespace mb13::test {
 namespace {
 
@@ -235,6 +239,119 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
     ASSERT_EQ(file.size(), 1);
     EXPECT_TRUE(file[0].startsWith(QStringLiteral("Sistema - Ridotto - "))) << file[0].toStdString();
     EXPECT_TRUE(file[0].endsWith(QStringLiteral(".pdf")));
+}
+
+} // namespace
+} // namespace mb13::test
+
+namespace mb13::test {
+namespace {
+
+// A folder where the disk is full: a 2 MB file system of its own, filled but
+// for a few kilobytes, where the test may mount one; otherwise a file-size
+// limit of the same few kilobytes on this process, which fails the writes
+// the same way.
+class DiscoPieno {
+public:
+    explicit DiscoPieno(const QString &cartella) : cartella_(cartella)
+    {
+        if (::mount("tmpfs", QFile::encodeName(cartella).constData(), "tmpfs", 0, "size=2m") == 0) {
+            montato_ = true;
+            QFile riempi(QDir(cartella).filePath(QStringLiteral("riempimento")));
+            if (riempi.open(QIODevice::WriteOnly)) {
+                const QByteArray blocco(4096, 'x');
+                while (riempi.write(blocco) == blocco.size() && riempi.flush()) {
+                }
+                riempi.close();
+                riempi.resize(riempi.size() - 8192);
+            }
+            return;
+        }
+        ::getrlimit(RLIMIT_FSIZE, &prima_);
+        rlimit poco = prima_;
+        poco.rlim_cur = 8192;
+        ::setrlimit(RLIMIT_FSIZE, &poco);
+        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~DiscoPieno()
+    {
+        if (montato_) {
+            ::umount(QFile::encodeName(cartella_).constData());
+        } else {
+            ::setrlimit(RLIMIT_FSIZE, &prima_);
+            std::signal(SIGXFSZ, segnale_);
+        }
+    }
+    // The files of the folder but the filler.
+    QStringList file() const
+    {
+        QStringList l = QDir(cartella_).entryList(QDir::Files | QDir::Hidden);
+        l.removeAll(QStringLiteral("riempimento"));
+        return l;
+    }
+
+private:
+    QString cartella_;
+    bool montato_ = false;
+    rlimit prima_{};
+    void (*segnale_)(int) = SIG_DFL;
+};
+
+// A PDF that does not fit the disk is a print failure with its reason, and
+// no file of it is left: neither a PDF of 0 bytes nor a temporary one.
+TEST(PdfSuDiscoPieno, IsAFailureWithItsReasonAndLeavesNoFile)
+{
+    QTemporaryDir d;
+    const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    DiscoPieno pieno(cartella);
+    Stampante p(std::make_unique<DispositivoQt>(
+        percorsoPdf(cartella, QStringLiteral("Sistema"), QStringLiteral("Ridotto"), QDateTime::currentDateTime())));
+    p.inizia(QStringLiteral("Sistema - Ridotto"));
+    for (int pagina = 0; pagina < 4; ++pagina) {
+        for (int i = 0; i < 60; ++i)
+            p.riga(QStringLiteral("%1 - 1X2 1X2 1X2 1X21 àèìòù €").arg(i, 7, 10, QLatin1Char('0')));
+        p.nuovaPagina();
+    }
+    const Esito e = p.fine();
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 482 (Errore della stampante: ")))
+        << e.messaggio().toStdString();
+    EXPECT_TRUE(pieno.file().isEmpty()) << pieno.file().join(QLatin1Char(' ')).toStdString();
+}
+
+// Coupons that cannot reach the folder of the PDF files say why.
+TEST(PdfSenzaCartella, TheCouponsFailureNamesTheCause)
+{
+    QTemporaryDir d;
+    const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
+    {
+        QFile f(cartella); // a file where the folder should be
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Stampante p(std::make_unique<DispositivoQt>(
+        percorsoPdf(cartella, QStringLiteral("Sistema"), QStringLiteral("Schedine"), QDateTime::currentDateTime())));
+    p.riga(QStringLiteral("x"));
+    const Esito e = stampaFallita(p.fine());
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\n")
+                                         + QDir::toNativeSeparators(cartella)))
+        << e.messaggio().toStdString();
+}
+
+// However long the system's name, its PDF's name fits the file system, and
+// the document is printed.
+TEST(PdfNomeLungo, TheNameIsShortenedNeverFailing)
+{
+    QTemporaryDir d;
+    for (const QString &nome : {QString(240, QLatin1Char('N')), QString(200, QChar(0x00E0)), QString(90, QChar(0x6F22))}) {
+        const QString p = percorsoPdf(d.path(), nome, QStringLiteral("Colonne Ridotte"), QDateTime::currentDateTime());
+        EXPECT_LE(QFile::encodeName(QFileInfo(p).fileName()).size(), 255 - 12);
+        EXPECT_TRUE(QFileInfo(p).fileName().startsWith(nome.left(40)));
+        Stampante s(std::make_unique<DispositivoQt>(p));
+        s.riga(QStringLiteral("una riga"));
+        EXPECT_TRUE(s.fine().ok());
+        EXPECT_TRUE(QFileInfo::exists(p));
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A player that plays nothing and records what it was asked to play, with
 // the time of the test's clock. A file may be made to fail, the machine made
-// one without audio output, and a test may act while a sound "plays".
+// one without audio output or its output made to fail, and a test may act while a sound "plays".
 
 #include "suono.h"
 
@@ -28,6 +28,8 @@ public:
         fermato_ = false;
         if (durante)
             durante(chiamate.back().file);
+        if (guastoDalla > 0 && int(chiamate.size()) >= guastoDalla)
+            return FineSuono::Guasto;
         if (fallisce.contains(chiamate.back().file))
             return FineSuono::Fallito;
         return fermato_ ? FineSuono::Fermato : FineSuono::Finito;
@@ -52,6 +54,7 @@ public:
     int fermate = 0;
     bool dispositivo = true;
     QSet<QString> fallisce;
+    int guastoDalla = 0; // from this call on (from 1), the output has failed
     std::function<std::int64_t()> orologio;
     std::function<void(const QString &)> durante;
 

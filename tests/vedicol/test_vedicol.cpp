@@ -8,9 +8,14 @@
 #include "sistema.h"
 #include "vedicol.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace mb13;
 
@@ -116,6 +121,51 @@ TEST_F(Visore, FolderThatCannotTakeTheFileIsReported)
     EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore ("))) << e.messaggio().toStdString();
     EXPECT_TRUE(e.messaggio().contains(QStringLiteral("~mibe13_.tmp")));
     EXPECT_EQ(e.icona(), Icona::Critica);
+}
+
+// Whatever stands in the listing's place is removed, never written through:
+// a link to a file outside the folder leaves that file as it was, a FIFO
+// does not hold the viewer, and a folder is named with its reason.
+TEST_F(Visore, TheListingIsMadeAnewWhateverStandsInItsPlace)
+{
+    QTemporaryDir fuori;
+    const QString vittima = fuori.filePath(QStringLiteral("vittima.txt"));
+    {
+        QFile f(vittima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dati dell'utente");
+    }
+    const QString percorso = percorsoListaTemporanea();
+    const struct {
+        const char *nome;
+        std::function<void()> prepara;
+        const char *errore; // null when the listing is written
+    } casi[] = {
+        {"a link to a file outside", [&] { ASSERT_TRUE(QFile::link(vittima, percorso)); }, nullptr},
+        {"a dangling link", [&] { ASSERT_TRUE(QFile::link(fuori.filePath(QStringLiteral("nuovo")), percorso)); },
+         nullptr},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(percorso).constData(), 0600), 0); }, nullptr},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(QDir(percorso).filePath(QStringLiteral("x")))); }, "directory"},
+    };
+    for (const auto &c : casi) {
+        c.prepara();
+        const Esito e = scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CRid")));
+        if (c.errore) {
+            ASSERT_FALSE(e.ok()) << c.nome;
+            EXPECT_TRUE(e.messaggio().contains(QString::fromLatin1(c.errore))) << e.messaggio().toStdString();
+            EXPECT_FALSE(e.messaggio().contains(QStringLiteral("Unknown error")));
+            QDir(percorso).removeRecursively();
+        } else {
+            ASSERT_TRUE(e.ok()) << c.nome << ": " << e.messaggio().toStdString();
+            EXPECT_FALSE(QFileInfo(percorso).isSymLink()) << c.nome;
+            EXPECT_EQ(QFileInfo(percorso).size(), 5 * 30) << c.nome;
+            ASSERT_TRUE(QFile::remove(percorso));
+        }
+        QFile f(vittima);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("dati dell'utente")) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(fuori.filePath(QStringLiteral("nuovo")))) << c.nome;
+    }
 }
 
 // ---------------------------------------------------------------- export

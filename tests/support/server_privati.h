@@ -1,0 +1,104 @@
+#pragma once
+// The print server and the sound server that a test talks to: servers of the
+// test's own, on sockets in a temporary folder that nothing else on the
+// machine sees, reached through CUPS_SERVER and PULSE_SERVER (set in this
+// process, so the libraries it loads and the programs it starts find them).
+// Each is stopped by its process id when it goes, also when a test failed;
+// a test program that dies takes them along (they end with their parent).
+//
+// A machine without the servers' packages cannot run these tests: pronto()
+// is false and motivo() says what is missing, for GTEST_SKIP.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <sys/types.h>
+
+namespace mb13::test {
+
+// A program started as a child that ends with this process.
+class Processo {
+public:
+    Processo() = default;
+    ~Processo() { ferma(); }
+    Processo(const Processo &) = delete;
+    Processo &operator=(const Processo &) = delete;
+
+    // `ambiente`: NAME=value pairs added for the child; its output goes to `uscita`.
+    bool avvia(const QStringList &comando, const QStringList &ambiente, const QString &uscita);
+    bool attivo() const;
+    // Waits for its end; its exit code, -1 when it did not exit by itself.
+    int aspetta();
+    // Ends it (SIGTERM, then SIGKILL) and waits for it.
+    void ferma();
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Runs a program to its end with the test servers' environment; its exit code
+// (-1 when it could not run), its output in `uscita` when given.
+int esegui(const QStringList &comando, QByteArray *uscita = nullptr);
+
+// PulseAudio with one null sink "nulla" as the default output.
+class ServerSuono {
+public:
+    // The one of this test program, started at the first call.
+    static ServerSuono &condiviso();
+
+    bool pronto() const { return pronto_; }
+    const QString &motivo() const { return motivo_; }
+
+    // Records what the sink plays (its monitor, with parec) as 16-bit mono
+    // samples at `frequenza` a second, from now until fineRegistrazione().
+    bool registra(int frequenza);
+    QByteArray fineRegistrazione();
+
+private:
+    ServerSuono();
+    QTemporaryDir cartella_;
+    Processo server_;
+    Processo parec_;
+    bool pronto_ = false;
+    QString motivo_;
+};
+
+// cupsd with cups-pdf queues: each queue writes its jobs as PDF files in a
+// folder of its own.
+class ServerStampa {
+public:
+    static ServerStampa &condiviso();
+    ~ServerStampa();
+
+    bool pronto() const { return pronto_; }
+    const QString &motivo() const { return motivo_; }
+
+    // A queue whose paper is set to `carta` ("A4", "Letter"), accepting jobs;
+    // nothing when it is there already.
+    bool coda(const QString &nome, const QString &carta);
+    QString cartellaPdf(const QString &coda) const;
+    // The PDF files of the queue's printed jobs in the order of the jobs, once
+    // the server has no job left to do.
+    QStringList stampati(const QString &coda);
+    // Removes them.
+    void svuota(const QString &coda);
+    bool accetta(const QString &coda, bool si);
+    bool predefinita(const QString &coda);
+    // Removes the queue, as an administrator does.
+    bool togli(const QString &coda);
+    // Stops the server where it stands (SIGSTOP), or lets it go on.
+    bool sospendi(bool si);
+
+private:
+    ServerStampa();
+    bool attendiLavori();
+    QTemporaryDir cartella_;
+    Processo server_;
+    QStringList configurazioni_; // the cups-pdf files of the queues
+    bool pronto_ = false;
+    QString motivo_;
+};
+
+} // namespace mb13::test
