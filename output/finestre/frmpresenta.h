@@ -2,7 +2,7 @@
 // The properties window: the current system on one screen, read-only, with
 // "&Stampa" printing the same summary as the report page ("StPr").
 
-#include "stampadafinestra.h"
+#include "stampafinestra.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,5 @@
 #include "frmschedine.h"
 
-#include "attesafinestra.h"
 #include "casella.h"
 #include "dettatura.h"
 #include "disegni.h"
@@ -8,6 +7,7 @@
 #include "filetesto.h"
 #include "modulo1.h"
 #include "servizifinestre.h"
+#include "stampafinestra.h"
 #include "stampaschedine.h"
 #include "twips.h"
 
@@ -268,17 +268,11 @@ void frmSCHEDINE::cmdTestAV_Click()
 
 void frmSCHEDINE::cmdStampa_Click()
 {
-    ImpiantoStampa *i = principale_.impiantoStampa();
-    if (!i || !diametroValido())
+    if (!principale_.impiantoStampa() || !diametroValido())
         return;
     const RichiestaSchedine r{numeroCasella(txtDA->text()), numeroCasella(txtA->text()), calibrazione()};
-    Esito esito;
-    {
-        AttesaFinestra attesa(principale_);
-        ContornoFinestra contorno(this);
-        AmbienteStampa a{*i, principale_.progresso(), attesa, contorno};
-        esito = StampaSchedine(a, r);
-    }
+    const Esito esito = eseguiStampaFinestra(principale_, this, ConAttesa::Si,
+                                             [&r](AmbienteStampa &a) { return StampaSchedine(a, r); });
     if (!mostra(dialoghi_, esito, kTitoloApp)) {
         // A run that failed takes the window with it.
         reject();

@@ -5,7 +5,7 @@
 
 #include "dialoghi.h"
 #include "progresso.h"
-#include "stampadafinestra.h"
+#include "stampafinestra.h"
 #include "vedicol.h"
 
 #include <QDialog>

@@ -1,46 +1,48 @@
 #include "stampafinestra.h"
 
 #include "attesafinestra.h"
+#include "lavorostampa.h"
 #include "modulo1.h"
 #include "servizifinestre.h"
 #include "stampaaccorpate.h"
 #include "stampacolonne.h"
 
-#include <functional>
-
 namespace mb13 {
 
-namespace {
-
-// The job under the wait window; the message after the clean-up, so the wait
-// window is never left over it and the pointer is normal again.
-void eseguiDa(ServiziFinestre &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
+Esito eseguiStampaFinestra(ServiziFinestre &s, QWidget *chiamante, ConAttesa attesa,
+                           const std::function<Esito(AmbienteStampa &)> &lavoro)
 {
-    ImpiantoStampa *impianto = f.impiantoStampa();
+    ImpiantoStampa *impianto = s.impiantoStampa();
     if (!impianto)
-        return;
+        return {};
     Esito esito;
     {
-        AttesaFinestra attesa(f);
+        AttesaFinestra finestra(s);
+        Attesa senzaFinestra;
         ContornoFinestra contorno(chiamante);
-        AmbienteStampa a{*impianto, f.progresso(), attesa, contorno};
+        AmbienteStampa a{*impianto, s.progresso(),
+                         attesa == ConAttesa::Si ? static_cast<Attesa &>(finestra) : senzaFinestra, contorno};
         esito = lavoro(a);
     }
-    // The print dialog may have chosen another printer.
-    f.aggiornaPannelloStampante();
-    mostra(f.dialoghi(), esito, kTitoloApp);
+    // A print dialog may have chosen another printer.
+    s.aggiornaPannelloStampante();
+    return esito;
 }
 
-} // namespace
-
-void StampaColonneDa(ServiziFinestre &f, const QString &modo, QWidget *chiamante)
+void StampaColonneDa(ServiziFinestre &s, const QString &modo, QWidget *chiamante)
 {
-    eseguiDa(f, chiamante, [&modo](AmbienteStampa &a) { return StampaColonne(modo, a); });
+    mostra(s.dialoghi(),
+           eseguiStampaFinestra(s, chiamante, ConAttesa::Si,
+                                [&modo](AmbienteStampa &a) { return StampaColonne(modo, a); }),
+           kTitoloApp);
 }
 
-void StampaAccorpateDa(ServiziFinestre &f, const QString &prospetto)
+void StampaAccorpateDa(ServiziFinestre &s, const QString &prospetto)
 {
-    eseguiDa(f, nullptr, [&prospetto](AmbienteStampa &a) { return StampaAccorpate(prospetto, a); });
+    mostra(s.dialoghi(),
+           eseguiStampaFinestra(s, nullptr, ConAttesa::Si,
+                                [&prospetto](AmbienteStampa &a) { return StampaAccorpate(prospetto, a); }),
+           kTitoloApp);
 }
 
 } // namespace mb13

@@ -1,21 +1,39 @@
 #pragma once
-// The print jobs started from the windows: the wait window over the main
-// window, its progress bar, the busy pointer, the calling window disabled
-// while the job runs, and the job's one message, if it failed.
+// The print jobs started from the windows: the printers and the progress bar
+// of the main window, the busy pointer, the calling window disabled while the
+// job runs, the wait window when the job has one, and the job's one message,
+// if it failed.
+
+#include "esito.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
 namespace mb13 {
 
 class ServiziFinestre;
+struct AmbienteStampa;
 
-// StampaColonne(modo); `chiamante` is the window that started it and stays
-// disabled meanwhile (nullptr for the main window's own commands).
-void StampaColonneDa(ServiziFinestre &f, const QString &modo, QWidget *chiamante = nullptr);
+enum class ConAttesa { No, Si };
 
-// StampaAccorpate(prospetto), from the main window's commands.
-void StampaAccorpateDa(ServiziFinestre &f, const QString &prospetto);
+// Runs `lavoro` with the printers of `s` (nothing at all without them), with
+// `chiamante` disabled meanwhile (nullptr for the main window's own commands)
+// and, when asked, under the wait window. Returns its outcome once all of that
+// is undone, so that no message is shown under the wait window or with the
+// busy pointer.
+Esito eseguiStampaFinestra(ServiziFinestre &s, QWidget *chiamante, ConAttesa attesa,
+                           const std::function<Esito(AmbienteStampa &)> &lavoro);
+
+// A print job started by a window with a print code; the window stays
+// disabled while the job runs.
+using StampaDaFinestra = std::function<void(const QString &codice, QWidget *chiamante)>;
+
+// StampaColonne(modo) under the wait window, and its message.
+void StampaColonneDa(ServiziFinestre &s, const QString &modo, QWidget *chiamante = nullptr);
+
+// StampaAccorpate(prospetto), from the main window's commands, and its message.
+void StampaAccorpateDa(ServiziFinestre &s, const QString &prospetto);
 
 } // namespace mb13

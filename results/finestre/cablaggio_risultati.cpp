@@ -1,7 +1,6 @@
 #include "cablaggio_risultati.h"
 
 #include "cablaggio.h"
-#include "attesafinestra.h"
 #include "frmarchivio.h"
 #include "frmcontrolla.h"
 #include "frmrecord.h"
@@ -12,6 +11,7 @@
 #include "registrocomandi.h"
 #include "servizifinestre.h"
 #include "stampaarchivio.h"
+#include "stampafinestra.h"
 #include "stampastatistiche.h"
 
 #include <functional>
@@ -21,30 +21,18 @@ namespace mb13 {
 namespace {
 
 // The archive and statistics listings show no wait window: the pointer, the
-// progress bar and the calling window disabled while they print. The job's
-// failure comes back once that is undone.
-Esito stampaSenzaAttesa(ServiziFinestre &f, QWidget *chiamante, const std::function<Esito(AmbienteStampa &)> &lavoro)
-{
-    ImpiantoStampa *impianto = f.impiantoStampa();
-    if (!impianto)
-        return {};
-    Attesa senzaFinestra;
-    ContornoFinestra contorno(chiamante);
-    AmbienteStampa a{*impianto, f.progresso(), senzaFinestra, contorno};
-    return lavoro(a);
-}
-
+// progress bar and the calling window disabled while they print.
 void StampaArchivioDa(ServiziFinestre &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
 {
-    const Esito esito =
-        stampaSenzaAttesa(f, chiamante, [&righe](AmbienteStampa &a) { return StampaArchivio(righe, a); });
+    const Esito esito = eseguiStampaFinestra(f, chiamante, ConAttesa::No,
+                                             [&righe](AmbienteStampa &a) { return StampaArchivio(righe, a); });
     mostra(f.dialoghi(), esito, kTitoloApp);
 }
 
 // The statistics window shows its listing's failure itself.
 Esito StampaStatisticheDa(ServiziFinestre &f, const FiltroRicercaStatistiche &filtro, QWidget *chiamante)
 {
-    return stampaSenzaAttesa(f, chiamante, [&filtro](AmbienteStampa &a) {
+    return eseguiStampaFinestra(f, chiamante, ConAttesa::No, [&filtro](AmbienteStampa &a) {
         return StampaIntervallo(percorsoArchivio(m1().CartellaApp), filtro, a);
     });
 }
