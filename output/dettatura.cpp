@@ -71,11 +71,7 @@ std::optional<std::vector<RecordAccorpato>> recordAccorpati(std::int32_t prima, 
 // The box keeps its text and takes the focus back.
 EsitoVerifica nonConsentito(int casella)
 {
-    EsitoVerifica e;
-    e.ok = false;
-    e.messaggio = kValoreNonConsentito;
-    e.fuoco = casella;
-    return e;
+    return EsitoVerifica::fallita(kValoreNonConsentito, casella);
 }
 
 } // namespace

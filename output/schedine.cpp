@@ -132,7 +132,11 @@ Esito scriviCalibrazione(const QString &percorso, const Calibrazione &c)
     return salvaFileAtomico(percorso, s.dati());
 }
 
-std::optional<double> diametroCasella(const QString &testo)
+namespace {
+
+// The number that the diameter box holds, in or out of range: digits with at
+// most one decimal comma (",5" reads as "0,5").
+std::optional<double> numeroDiametro(const QString &testo)
 {
     static const QRegularExpression kForma(QStringLiteral("^[0-9]*,?[0-9]*$"));
     if (!testo.contains(QRegularExpression(QStringLiteral("[0-9]"))) || !kForma.match(testo).hasMatch())
@@ -143,26 +147,35 @@ std::optional<double> diametroCasella(const QString &testo)
         t.prepend(QLatin1Char('0'));
     bool ok = false;
     const double d = t.toDouble(&ok); // QString::toDouble ignores the locale
-    if (!ok || !(d > 0) || d > kDiametroMassimo)
+    if (!ok)
+        return std::nullopt;
+    return d;
+}
+
+bool diametroAmmesso(double d)
+{
+    return d > 0 && d <= kDiametroMassimo;
+}
+
+} // namespace
+
+std::optional<double> diametroCasella(const QString &testo)
+{
+    const std::optional<double> d = numeroDiametro(testo);
+    if (!d || !diametroAmmesso(*d))
         return std::nullopt;
     return d;
 }
 
 EsitoVerifica verificaDiametro(const QString &testo)
 {
-    if (diametroCasella(testo))
+    const std::optional<double> d = numeroDiametro(testo);
+    if (d && diametroAmmesso(*d))
         return EsitoVerifica::riuscita();
-    EsitoVerifica e;
-    e.ok = false;
-    e.fuoco = kCasellaDiametro;
     // An over-large value that is otherwise well formed names the limit.
-    QString t = testo;
-    bool numero = false;
-    const double d = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
-    e.messaggio = numero && d > kDiametroMassimo && !testo.contains(QLatin1Char('.'))
-                      ? QStringLiteral("Valore Diametro Massimo = 2,5 mm !")
-                      : kValoreNonConsentito;
-    return e;
+    return EsitoVerifica::fallita(d && *d > kDiametroMassimo ? QStringLiteral("Valore Diametro Massimo = 2,5 mm !")
+                                                             : kValoreNonConsentito,
+                                  kCasellaDiametro);
 }
 
 QString testoDiametro(double d)
