@@ -1,8 +1,6 @@
 #include "frmcond.h"
 
-#include "casella.h"
 #include "disegni.h"
-#include "esitocaselle.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"
 
@@ -11,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -19,32 +16,19 @@ namespace mb13 {
 
 namespace {
 
-QLineEdit *casellaCondizione(QWidget *parent, int indice)
+std::vector<int> caselleCond()
 {
-    auto *box = new QLineEdit(QStringLiteral("0"), parent);
-    box->setObjectName(QStringLiteral("txtCond_%1").arg(indice));
-    box->setMaxLength(2);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
-    new CasellaTesto(box, soloCifre);
-    return box;
-}
-
-QLabel *intestazione(const QString &testo, QWidget *parent)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
+    std::vector<int> k(16);
+    for (int i = 0; i < 16; ++i)
+        k[std::size_t(i)] = i + 1;
+    return k;
 }
 
 } // namespace
 
 frmCOND::frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, QWidget *parent)
-    : QDialog(parent), dialoghi_(dialoghi), aggiornaPrincipale_(std::move(aggiornaPrincipale)), modo_(m1().ModoFinestra.testo())
+    : EditorCondizioni("frmCOND", dialoghi, std::move(aggiornaPrincipale), caselleCond(), parent)
 {
-    setObjectName(QStringLiteral("frmCOND"));
-    setModal(true);
-
     // Counts and longest runs: three rows of a minimum and a maximum each.
     auto griglia = [this](QGroupBox *fra, int primo) {
         auto *g = new QGridLayout(fra);
@@ -54,9 +38,7 @@ frmCOND::frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, Q
         for (int r = 0; r < 3; ++r) {
             g->addWidget(new QLabel(QString::fromLatin1(righe[r]), fra), r + 1, 0);
             for (int c = 0; c < 2; ++c) {
-                const int k = primo + 2 * r + c;
-                txtCond[std::size_t(k)] = casellaCondizione(fra, k);
-                g->addWidget(txtCond[std::size_t(k)], r + 1, c + 1, Qt::AlignCenter);
+                g->addWidget(creaCasella(fra, primo + 2 * r + c, 2, soloCifre), r + 1, c + 1, Qt::AlignCenter);
             }
         }
     };
@@ -75,22 +57,12 @@ frmCOND::frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, Q
         g->addWidget(intestazione(QStringLiteral("Presenze"), fraSC), 0, 0, 1, 2);
         g->addWidget(intestazione(QStringLiteral("Cons."), fraSC), 0, 2, 1, 2);
         for (int c = 0; c < 4; ++c) {
-            const int k = 13 + c;
             g->addWidget(intestazione(c % 2 == 0 ? QStringLiteral("Minimo") : QStringLiteral("Massimo"), fraSC), 1, c);
-            txtCond[std::size_t(k)] = casellaCondizione(fraSC, k);
-            g->addWidget(txtCond[std::size_t(k)], 2, c, Qt::AlignCenter);
+            g->addWidget(creaCasella(fraSC, 13 + c, 2, soloCifre), 2, c, Qt::AlignCenter);
         }
     }
 
-    Frame3 = new TabellaPronostico(this);
-
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdChiudi = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    connect(cmdOK, &QPushButton::clicked, this, &frmCOND::cmdOK_Click);
-    connect(cmdChiudi, &QPushButton::clicked, this, &frmCOND::cmdChiudi_Click);
+    QHBoxLayout *corpo = dispone({fraS, Frame1, fraSC});
 
     BarraInfo = new QStatusBar(this);
     BarraInfo->setObjectName(QStringLiteral("BarraInfo"));
@@ -105,34 +77,9 @@ frmCOND::frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, Q
     }
     pannelliInfo[1]->setText(QStringLiteral("Totale Segni"));
 
-    auto *destra = new QVBoxLayout;
-    destra->addWidget(fraS);
-    destra->addWidget(Frame1);
-    destra->addWidget(fraSC);
-    destra->addStretch(1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(cmdOK);
-    pulsanti->addWidget(cmdChiudi);
-    destra->addLayout(pulsanti);
-
-    auto *corpo = new QHBoxLayout;
-    corpo->addWidget(Frame3, 1);
-    corpo->addLayout(destra);
     auto *tutto = new QVBoxLayout(this);
     tutto->addLayout(corpo);
     tutto->addWidget(BarraInfo);
-
-    // Tab order follows the index of the boxes.
-    for (int k = 1; k < 16; ++k)
-        setTabOrder(txtCond[std::size_t(k)], txtCond[std::size_t(k + 1)]);
-    setTabOrder(txtCond[16], cmdOK);
-    setTabOrder(cmdOK, cmdChiudi);
-
-    for (int k = 1; k <= 16; ++k) {
-        connect(CasellaTesto::di(txtCond[std::size_t(k)]), &CasellaTesto::uscita, this,
-                [this, k] { txtCond_LostFocus(k); });
-    }
 
     Form_Load();
 }
@@ -156,51 +103,19 @@ void frmCOND::Form_Load()
         setWindowTitle(m.NomeSistema + QStringLiteral(" - Interruzioni"));
         BarraInfo->setVisible(false);
     }
-    Frame3->carica();
-    const TestiCondizioni t = testiCondizioniCorrenti();
-    for (int k = 1; k <= 16; ++k) {
-        txtCond[std::size_t(k)]->setText(t[std::size_t(k)]);
+    caricaTesti();
+    for (int k : caselle())
         txtCond[std::size_t(k)]->setEnabled(casellaAttivaCond(modo_, k));
-    }
 }
 
-TestiCondizioni frmCOND::testi() const
+EsitoVerifica frmCOND::verificaUscita(int k)
 {
-    TestiCondizioni t;
-    for (int k = 1; k <= 16; ++k)
-        t[std::size_t(k)] = txtCond[std::size_t(k)]->text();
-    return t;
+    return verificaUscitaCond(modo_, k, testi(), limitiSegniCorrenti());
 }
 
-void frmCOND::applica(const EsitoVerifica &e)
+EsitoVerifica frmCOND::conferma()
 {
-    applicaEsito(dialoghi_, e, txtCond);
-}
-
-void frmCOND::txtCond_LostFocus(int Index)
-{
-    if (Index < 1 || Index > 16)
-        return;
-    applica(verificaUscitaCond(modo_, Index, testi(), limitiSegniCorrenti()));
-}
-
-void frmCOND::cmdOK_Click()
-{
-    const EsitoVerifica e = confermaCond(modo_, testi());
-    // The main window shows the system as modified at once, also while a
-    // refusal keeps this window open.
-    if (aggiornaPrincipale_)
-        aggiornaPrincipale_();
-    if (!e.ok) {
-        applica(e);
-        return;
-    }
-    accept();
-}
-
-void frmCOND::cmdChiudi_Click()
-{
-    reject();
+    return confermaCond(modo_, testi());
 }
 
 } // namespace mb13

@@ -1,8 +1,6 @@
 #include "frmcondsp.h"
 
-#include "casella.h"
 #include "disegni.h"
-#include "esitocaselle.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"
 
@@ -11,19 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace mb13 {
 
 namespace {
-
-QLabel *intestazione(const QString &testo, QWidget *parent)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
 
 QColor colore(std::uint32_t rgb)
 {
@@ -33,11 +22,9 @@ QColor colore(std::uint32_t rgb)
 } // namespace
 
 frmCONDSP::frmCONDSP(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, QWidget *parent)
-    : QDialog(parent), dialoghi_(dialoghi), aggiornaPrincipale_(std::move(aggiornaPrincipale)), modo_(m1().ModoFinestra.testo())
+    : EditorCondizioni("frmCONDSP", dialoghi, std::move(aggiornaPrincipale),
+                       std::vector<int>(std::begin(kCaselleCondSP), std::end(kCaselleCondSP)), parent)
 {
-    setObjectName(QStringLiteral("frmCONDSP"));
-    setModal(true);
-
     const FiltroTasti filtro = caratteriAmmessi(cifreAmmesseCondSP(modo_));
     // One row of four boxes per frame: "Presenze" minimum and maximum, then "Cons.".
     auto gruppo = [this, &filtro](const QString &titolo, const char *nome, int primo) {
@@ -49,14 +36,7 @@ frmCONDSP::frmCONDSP(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipal
         for (int c = 0; c < 4; ++c) {
             const int k = primo + c;
             g->addWidget(intestazione(c % 2 == 0 ? QStringLiteral("Minimo") : QStringLiteral("Massimo"), fra), 1, c);
-            auto *box = new QLineEdit(QStringLiteral("0"), fra);
-            box->setObjectName(QStringLiteral("txtCond_%1").arg(k));
-            box->setMaxLength(lunghezzaCasellaCondSP(k));
-            box->setAlignment(Qt::AlignCenter);
-            box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
-            new CasellaTesto(box, filtro);
-            txtCond[std::size_t(k)] = box;
-            g->addWidget(box, 2, c, Qt::AlignCenter);
+            g->addWidget(creaCasella(fra, k, lunghezzaCasellaCondSP(k), filtro), 2, c, Qt::AlignCenter);
         }
         return fra;
     };
@@ -64,44 +44,7 @@ frmCONDSP::frmCONDSP(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipal
     fraPC = gruppo(QStringLiteral("Paralleli"), "fraPC", 21);
     fraFC = gruppo(QStringLiteral("Paralleli a Passo 3"), "fraFC", 46);
 
-    Frame3 = new TabellaPronostico(this);
-
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdChiudi = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    connect(cmdOK, &QPushButton::clicked, this, &frmCONDSP::cmdOK_Click);
-    connect(cmdChiudi, &QPushButton::clicked, this, &frmCONDSP::cmdChiudi_Click);
-
-    auto *destra = new QVBoxLayout;
-    destra->addWidget(fraSC);
-    destra->addWidget(fraPC);
-    destra->addWidget(fraFC);
-    destra->addStretch(1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(cmdOK);
-    pulsanti->addWidget(cmdChiudi);
-    destra->addLayout(pulsanti);
-    auto *corpo = new QHBoxLayout(this);
-    corpo->addWidget(Frame3, 1);
-    corpo->addLayout(destra);
-
-    // Tab order follows the index of the boxes.
-    QWidget *prima = nullptr;
-    for (int k : kCaselleCondSP) {
-        if (prima)
-            setTabOrder(prima, txtCond[std::size_t(k)]);
-        prima = txtCond[std::size_t(k)];
-    }
-    setTabOrder(prima, cmdOK);
-    setTabOrder(cmdOK, cmdChiudi);
-
-    for (int k : kCaselleCondSP) {
-        connect(CasellaTesto::di(txtCond[std::size_t(k)]), &CasellaTesto::uscita, this,
-                [this, k] { txtCond_LostFocus(k); });
-    }
+    setLayout(dispone({fraSC, fraPC, fraFC}));
 
     Form_Load();
 }
@@ -109,10 +52,7 @@ frmCONDSP::frmCONDSP(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipal
 void frmCONDSP::Form_Load()
 {
     const Modulo1 &m = m1();
-    Frame3->carica();
-    const TestiCondizioni t = testiCondizioniCorrenti();
-    for (int k : kCaselleCondSP)
-        txtCond[std::size_t(k)]->setText(t[std::size_t(k)]);
+    caricaTesti();
 
     for (int i = 1; i <= 13; ++i) {
         QLabel *l = Frame3->lblPro[std::size_t(i)];
@@ -139,37 +79,15 @@ void frmCONDSP::Form_Load()
         txtCond[std::size_t(k)]->setEnabled(primo != 0 && k >= primo && k < primo + 4);
 }
 
-TestiCondizioni frmCONDSP::testi() const
+EsitoVerifica frmCONDSP::verificaUscita(int k)
 {
-    TestiCondizioni t;
-    for (int k : kCaselleCondSP)
-        t[std::size_t(k)] = txtCond[std::size_t(k)]->text();
-    return t;
+    return verificaUscitaCondSP(modo_, k, testi());
 }
 
-void frmCONDSP::applica(const EsitoVerifica &e)
-{
-    applicaEsito(dialoghi_, e, txtCond);
-}
-
-void frmCONDSP::txtCond_LostFocus(int Index)
-{
-    if (Index < 0 || Index >= int(txtCond.size()) || !txtCond[std::size_t(Index)])
-        return;
-    applica(verificaUscitaCondSP(modo_, Index, testi()));
-}
-
-void frmCONDSP::cmdOK_Click()
+EsitoVerifica frmCONDSP::conferma()
 {
     confermaCondSP(testi());
-    if (aggiornaPrincipale_)
-        aggiornaPrincipale_();
-    accept();
-}
-
-void frmCONDSP::cmdChiudi_Click()
-{
-    reject();
+    return EsitoVerifica::riuscita();
 }
 
 } // namespace mb13
