@@ -256,11 +256,11 @@ EsitoVerifica confermaCond(const QString &modo, const TestiCondizioni &t)
 int primaCasellaCondSP(const QString &modo)
 {
     if (modo == kModoSimmetrie)
-        return 17;
+        return kMinSimmetrie;
     if (modo == kModoParalleli)
-        return 21;
+        return kMinParalleli;
     if (modo == kModoParalleliP3)
-        return 46;
+        return kMinParalleliP3;
     return 0;
 }
 

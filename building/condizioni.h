@@ -18,6 +18,22 @@
 
 namespace mb13 {
 
+// Where each group of bounds starts in Condizioni: its minimum, then its
+// maximum; for the four pairs, the minimum and maximum of the longest run
+// follow at +2 and +3.
+enum IndiceCondizioni : int {
+    kMinSegni1 = 1,
+    kMinSegniX = 3,
+    kMinSegni2 = 5,
+    kMinConsecutivi1 = 7,
+    kMinConsecutiviX = 9,
+    kMinConsecutivi2 = 11,
+    kMinInterruzioni = 13,
+    kMinSimmetrie = 17,
+    kMinParalleli = 21,
+    kMinParalleliP3 = 46,
+};
+
 // The texts of an editor's boxes, each at the index of the element of
 // Condizioni that it edits; the entries of boxes the editor lacks stay empty.
 using TestiCondizioni = std::array<QString, 50>;

@@ -1,6 +1,7 @@
 #include "riduzione.h"
 
 #include "barrastato.h"
+#include "condizioni.h"
 #include "database.h"
 #include "messaggi.h"
 #include "misure.h"
@@ -209,14 +210,15 @@ EsitoRiduzione Corsa::esegui()
         }
     };
     if (ck[ckSegniMinMax]) {
-        const Ammessi a1 = ammessi(1), aX = ammessi(3), a2 = ammessi(5);
+        const Ammessi a1 = ammessi(kMinSegni1), aX = ammessi(kMinSegniX), a2 = ammessi(kMinSegni2);
         fai(1, [&](const char *c) {
             return a1[std::size_t(misure::conta(c, '1'))] && aX[std::size_t(misure::conta(c, 'X'))]
                 && a2[std::size_t(misure::conta(c, '2'))];
         });
     }
     if (completa && ck[ckSegniCons]) {
-        const Ammessi a1 = ammessiCorse(7), aX = ammessiCorse(9), a2 = ammessiCorse(11);
+        const Ammessi a1 = ammessiCorse(kMinConsecutivi1), aX = ammessiCorse(kMinConsecutiviX),
+                      a2 = ammessiCorse(kMinConsecutivi2);
         fai(2, [&](const char *c) {
             return a1[std::size_t(misure::corsaPiuLunga(c, '1'))] && aX[std::size_t(misure::corsaPiuLunga(c, 'X'))]
                 && a2[std::size_t(misure::corsaPiuLunga(c, '2'))];
@@ -231,9 +233,9 @@ EsitoRiduzione Corsa::esegui()
             return g[std::size_t(p.conta)] && corsa[std::size_t(p.corsa)];
         });
     };
-    coppia(3, ckInt, 13, [](const char *c) { return misure::interruzioni(c); });
-    coppia(4, ckSim, 17, [](const char *c) { return misure::simmetrie(c); });
-    coppia(5, ckPar, 21, [](const char *c) { return misure::paralleli(c); });
+    coppia(3, ckInt, kMinInterruzioni, [](const char *c) { return misure::interruzioni(c); });
+    coppia(4, ckSim, kMinSimmetrie, [](const char *c) { return misure::simmetrie(c); });
+    coppia(5, ckPar, kMinParalleli, [](const char *c) { return misure::paralleli(c); });
     if (completa && ck[ckSequele]) {
         for (int riga = kPrimaRigaSequele; completa && riga <= kUltimaRigaSequele; ++riga) {
             const Valore &flag = m_.Condizioni[std::size_t(indiceFlag(riga - kPrimaRigaSequele + 1))];
@@ -243,7 +245,7 @@ EsitoRiduzione Corsa::esegui()
             }
         }
     }
-    coppia(13, ckParalleliP3, 46, [](const char *c) { return misure::paralleliPasso3(c); });
+    coppia(13, ckParalleliP3, kMinParalleliP3, [](const char *c) { return misure::paralleliPasso3(c); });
 
     // An integral system without columns leaves nothing to offer, even when
     // no step ran.

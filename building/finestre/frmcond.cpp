@@ -44,10 +44,10 @@ frmCOND::frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, Q
     };
     fraS = new QGroupBox(QStringLiteral("Presenze Segni"), this);
     fraS->setObjectName(QStringLiteral("fraS"));
-    griglia(fraS, 1);
+    griglia(fraS, kMinSegni1);
     Frame1 = new QGroupBox(QStringLiteral("Segni Consecutivi"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    griglia(Frame1, 7);
+    griglia(Frame1, kMinConsecutivi1);
 
     // Interruptions: one row, "Presenze" then "Cons.".
     fraSC = new QGroupBox(QStringLiteral("Interruzioni"), this);
@@ -58,7 +58,7 @@ frmCOND::frmCOND(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipale, Q
         g->addWidget(intestazione(QStringLiteral("Cons."), fraSC), 0, 2, 1, 2);
         for (int c = 0; c < 4; ++c) {
             g->addWidget(intestazione(c % 2 == 0 ? QStringLiteral("Minimo") : QStringLiteral("Massimo"), fraSC), 1, c);
-            g->addWidget(creaCasella(fraSC, 13 + c, 2, soloCifre), 2, c, Qt::AlignCenter);
+            g->addWidget(creaCasella(fraSC, kMinInterruzioni + c, 2, soloCifre), 2, c, Qt::AlignCenter);
         }
     }
 

@@ -40,9 +40,9 @@ frmCONDSP::frmCONDSP(Dialoghi &dialoghi, std::function<void()> aggiornaPrincipal
         }
         return fra;
     };
-    fraSC = gruppo(QStringLiteral("Simmetrie"), "fraSC", 17);
-    fraPC = gruppo(QStringLiteral("Paralleli"), "fraPC", 21);
-    fraFC = gruppo(QStringLiteral("Paralleli a Passo 3"), "fraFC", 46);
+    fraSC = gruppo(QStringLiteral("Simmetrie"), "fraSC", kMinSimmetrie);
+    fraPC = gruppo(QStringLiteral("Paralleli"), "fraPC", kMinParalleli);
+    fraFC = gruppo(QStringLiteral("Paralleli a Passo 3"), "fraFC", kMinParalleliP3);
 
     setLayout(dispone({fraSC, fraPC, fraFC}));
 
