@@ -68,11 +68,6 @@ std::optional<std::vector<RecordAccorpato>> recordAccorpati(std::int32_t prima, 
     return record;
 }
 
-// The box keeps its text and takes the focus back.
-EsitoVerifica nonConsentito(int casella)
-{
-    return EsitoVerifica::fallita(kValoreNonConsentito, casella);
-}
 
 } // namespace
 
@@ -102,27 +97,6 @@ std::optional<SuonoDettatura> suonoCella(std::uint8_t codice)
     case 5: return SuonoDettatura::UnoDue;
     default: return std::nullopt;
     }
-}
-
-EsitoVerifica verificaDa(const QString &da, std::int32_t schedine)
-{
-    const int v = numeroCasella(da);
-    if (v >= 1 && v <= schedine)
-        return EsitoVerifica::riuscita();
-    return nonConsentito(kCasellaDa);
-}
-
-EsitoVerifica verificaA(const QString &da, const QString &a, std::int32_t schedine)
-{
-    const int ultima = numeroCasella(a);
-    if (numeroCasella(da) <= ultima && ultima <= schedine)
-        return EsitoVerifica::riuscita();
-    return nonConsentito(kCasellaA);
-}
-
-QString testoDaDettare(const QString &da, const QString &a)
-{
-    return QString::number(std::int64_t(numeroCasella(a)) - numeroCasella(da) + 1);
 }
 
 TempoReale::TempoReale()

@@ -95,17 +95,6 @@ private:
     QTimer sveglia_;
 };
 
-// The dictation window's range boxes (1 txtDA, 2 txtA, as in EsitoVerifica).
-inline constexpr int kCasellaDa = 1;
-inline constexpr int kCasellaA = 2;
-inline const QString kValoreNonConsentito = QStringLiteral("Valore non consentito !");
-// A change of txtDA: 0, empty or above the number of coupons is refused.
-EsitoVerifica verificaDa(const QString &da, std::int32_t schedine);
-// txtA left: the first above the last, or the last above the number of coupons.
-EsitoVerifica verificaA(const QString &da, const QString &a, std::int32_t schedine);
-// What lblCol(15) shows for a range: last - first + 1.
-QString testoDaDettare(const QString &da, const QString &a);
-
 class Dettatura {
 public:
     Dettatura(VistaDettatura &vista, Suono &suono, TempoDettatura &tempo);

@@ -1,7 +1,6 @@
 #include "schedine.h"
 
 #include "barrastato.h"
-#include "dettatura.h"
 #include "filetesto.h"
 #include "modulo1.h"
 
@@ -130,6 +129,27 @@ Esito scriviCalibrazione(const QString &percorso, const Calibrazione &c)
     s.numero(c.sinistra);
     s.numero(c.diametro);
     return salvaFileAtomico(percorso, s.dati());
+}
+
+EsitoVerifica verificaDa(const QString &da, std::int32_t schedine)
+{
+    const int v = numeroCasella(da);
+    if (v >= 1 && v <= schedine)
+        return EsitoVerifica::riuscita();
+    return EsitoVerifica::fallita(kValoreNonConsentito, kCasellaDa);
+}
+
+EsitoVerifica verificaA(const QString &da, const QString &a, std::int32_t schedine)
+{
+    const int ultima = numeroCasella(a);
+    if (numeroCasella(da) <= ultima && ultima <= schedine)
+        return EsitoVerifica::riuscita();
+    return EsitoVerifica::fallita(kValoreNonConsentito, kCasellaA);
+}
+
+QString testoSchedineIntervallo(const QString &da, const QString &a)
+{
+    return QString::number(std::int64_t(numeroCasella(a)) - numeroCasella(da) + 1);
 }
 
 namespace {

@@ -81,6 +81,19 @@ Calibrazione leggiCalibrazione(const QString &percorso);
 // The three lines, written atomically.
 Esito scriviCalibrazione(const QString &percorso, const Calibrazione &c);
 
+// The range of coupons of the coupon and dictation windows: boxes 1 (txtDA)
+// and 2 (txtA), as EsitoVerifica names them; a refused box keeps its text
+// and takes the focus back.
+inline constexpr int kCasellaDa = 1;
+inline constexpr int kCasellaA = 2;
+inline const QString kValoreNonConsentito = QStringLiteral("Valore non consentito !");
+// A change of txtDA: 0, empty or above the number of coupons is refused.
+EsitoVerifica verificaDa(const QString &da, std::int32_t schedine);
+// txtA left: the first above the last, or the last above the number of coupons.
+EsitoVerifica verificaA(const QString &da, const QString &a, std::int32_t schedine);
+// How many coupons the range holds, as text: last - first + 1.
+QString testoSchedineIntervallo(const QString &da, const QString &a);
+
 // The diameter box's text, "," as the decimal separator whatever the
 // locale: digits with at most one comma, 0 < d <= 2.54. Nothing otherwise.
 std::optional<double> diametroCasella(const QString &testo);

@@ -123,7 +123,7 @@ void frmDETTA::costruisci()
     // Connected after the load, which fills the boxes itself.
     connect(txtDA, &QLineEdit::textChanged, this, &frmDETTA::txtDA_Change);
     connect(txtA, &QLineEdit::textChanged, this,
-            [this] { lblCol[kEtichettaDaDettare]->setText(testoDaDettare(txtDA->text(), txtA->text())); });
+            [this] { lblCol[kEtichettaDaDettare]->setText(testoSchedineIntervallo(txtDA->text(), txtA->text())); });
     connect(CasellaTesto::di(txtA), &CasellaTesto::uscita, this, &frmDETTA::txtA_LostFocus);
     connect(Slider, &QSlider::valueChanged, this, [this](int v) { dettatura_.setSlider(v); });
 }
@@ -220,7 +220,7 @@ void frmDETTA::Form_Load()
     lblTotSched->setText(QStringLiteral("di") + testoNumero(numeroSchedine()));
     txtDA->setText(QStringLiteral("1"));
     txtA->setText(QString::number(numeroSchedine()));
-    lblCol[kEtichettaDaDettare]->setText(testoDaDettare(txtDA->text(), txtA->text()));
+    lblCol[kEtichettaDaDettare]->setText(testoSchedineIntervallo(txtDA->text(), txtA->text()));
 }
 
 // ---------------------------------------------------------------- events
@@ -254,7 +254,7 @@ void frmDETTA::txtDA_Change()
 {
     const EsitoVerifica e = verificaDa(txtDA->text(), numeroSchedine());
     if (e.ok)
-        lblCol[kEtichettaDaDettare]->setText(testoDaDettare(txtDA->text(), txtA->text()));
+        lblCol[kEtichettaDaDettare]->setText(testoSchedineIntervallo(txtDA->text(), txtA->text()));
     const std::array<QLineEdit *, 3> caselle{nullptr, txtDA, txtA};
     applicaEsito(dialoghi_, e, caselle, kTitoloApp);
 }

@@ -1,11 +1,11 @@
 #include "frmschedine.h"
 
 #include "casella.h"
-#include "dettatura.h"
 #include "disegni.h"
 #include "esitocaselle.h"
 #include "filetesto.h"
 #include "modulo1.h"
+#include "schedine.h"
 #include "servizifinestre.h"
 #include "stampafinestra.h"
 #include "stampaschedine.h"
@@ -188,7 +188,7 @@ void frmSCHEDINE::vscSini_Change()
 
 void frmSCHEDINE::scriviTotale()
 {
-    lblTotSched->setText(testoDaDettare(txtDA->text(), txtA->text()) + QStringLiteral(" su") +
+    lblTotSched->setText(testoSchedineIntervallo(txtDA->text(), txtA->text()) + QStringLiteral(" su") +
                          testoNumero(numeroSchedine()));
 }
 

@@ -504,7 +504,7 @@ TEST_P(Intervallo, RefusesWhatNoCouponHolds)
         EXPECT_EQ(eA.messaggio, QStringLiteral("Valore non consentito !"));
         EXPECT_EQ(eA.fuoco, kCasellaA);
     }
-    EXPECT_EQ(testoDaDettare(da, a), QString::fromLatin1(c.daDettare));
+    EXPECT_EQ(testoSchedineIntervallo(da, a), QString::fromLatin1(c.daDettare));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Intervallo,
