@@ -34,7 +34,7 @@ Esito errore(const QString &percorso, const QString &motivo)
 Esito errore(const QString &percorso, const Database &db)
 {
     return erroreDatabase(db.numeroErrore(), QDir::toNativeSeparators(percorso) + QStringLiteral(": ")
-                                                 + db.ultimoErrore());
+                                                 + db.descrizioneErrore());
 }
 
 // The export's rows, many to a statement: on a million rows the work per

@@ -187,6 +187,30 @@ int Database::numeroErrore() const
     return numeroDaCodice(codice_, errore_);
 }
 
+QString Database::descrizioneErrore() const
+{
+    switch (numeroErrore()) {
+    case 3024:
+        return QStringLiteral("file non trovato");
+    case 3051:
+        return QStringLiteral("file non accessibile");
+    case 3050:
+        return QStringLiteral("file bloccato da un altro programma");
+    case 3343:
+        return QStringLiteral("formato di database non riconosciuto o file danneggiato");
+    case 3026:
+        return QStringLiteral("disco pieno");
+    case 3043:
+        return QStringLiteral("errore del disco");
+    case 3420:
+        return QStringLiteral("database non aperto");
+    case 7:
+        return QStringLiteral("memoria esaurita");
+    default:
+        return errore_; // the engine's own words name the table, column or rule
+    }
+}
+
 void Database::eseguiSenzaErrore(const char *sql)
 {
     if (db_)

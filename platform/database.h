@@ -39,6 +39,9 @@ public:
     // The number of that failure in the program's messages (3024 file not
     // found, 3343 not a database, 3050 locked, 3078 no such table, ...).
     int numeroErrore() const;
+    // That failure in Italian where its number says it all, in the engine's
+    // words otherwise.
+    QString descrizioneErrore() const;
     // Whether the database holds the table `tabella`.
     bool haTabella(const QString &tabella);
 

@@ -51,12 +51,12 @@ Esito apriDatabaseArchivio(Database &db, const QString &percorso)
         return erroreDatabase(3024, messaggioDatabase(QStringLiteral("trovare"), percorso, QString()));
     if (!db.apri(percorso))
         return erroreDatabase(db.numeroErrore(), messaggioDatabase(QStringLiteral("aprire"), percorso,
-                                                                   db.ultimoErrore()));
+                                                                   db.descrizioneErrore()));
     if (!db.haTabella(QStringLiteral("ColonneVincenti"))) {
         const bool guasto = !db.ultimoErrore().isEmpty();
         const Esito e = erroreDatabase(guasto ? db.numeroErrore() : 3078,
                                        messaggioDatabase(QStringLiteral("usare"), percorso,
-                                                         guasto ? db.ultimoErrore()
+                                                         guasto ? db.descrizioneErrore()
                                                                 : QStringLiteral("manca la tabella ColonneVincenti")));
         db.chiudi();
         return e;
@@ -67,8 +67,9 @@ Esito apriDatabaseArchivio(Database &db, const QString &percorso)
 Esito ArchivioColonne::fallito(const QString &azione, const QString &motivo) const
 {
     // A failure in other words than the engine's last is a record no longer there.
-    const int numero = motivo == db_.ultimoErrore() ? db_.numeroErrore() : 3021;
-    return erroreDatabase(numero, messaggioDatabase(azione, percorso_, motivo));
+    if (motivo != db_.ultimoErrore())
+        return erroreDatabase(3021, messaggioDatabase(azione, percorso_, motivo));
+    return erroreDatabase(db_.numeroErrore(), messaggioDatabase(azione, percorso_, db_.descrizioneErrore()));
 }
 
 Esito ArchivioColonne::apri(const QString &percorso)

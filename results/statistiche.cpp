@@ -151,7 +151,8 @@ int percentualeIntera(int conteggio, int totale)
 
 Esito erroreStatistica(const Database &db, const QString &percorso)
 {
-    return erroreDatabase(db.numeroErrore(), messaggioDatabase(QStringLiteral("leggere"), percorso, db.ultimoErrore()));
+    return erroreDatabase(db.numeroErrore(),
+                          messaggioDatabase(QStringLiteral("leggere"), percorso, db.descrizioneErrore()));
 }
 
 Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroRicercaStatistiche &f,

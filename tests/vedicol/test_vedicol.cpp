@@ -249,7 +249,8 @@ TEST_F(Esporta, LockedDatabaseKeepsItsRows)
     const Esito e = EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra);
     ASSERT_TRUE(altro.esegui(QStringLiteral("ROLLBACK")));
     ASSERT_FALSE(e.ok());
-    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("locked"))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3050 ("))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("bloccato"))) << e.messaggio().toStdString();
     EXPECT_EQ(righe().size(), 5u);
 }
 
