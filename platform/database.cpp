@@ -79,8 +79,7 @@ Esito erroreDatabase(int numero, QString descrizione)
     // The full stop of a sentence does not go inside the brackets.
     if (descrizione.endsWith(QLatin1Char('.')))
         descrizione.chop(1);
-    return Esito::fallito(QStringLiteral("Errore ") + QString::number(numero) + QStringLiteral(" (") + descrizione
-                          + QLatin1Char(')'));
+    return erroreNumerato(numero, descrizione);
 }
 
 // ---------------------------------------------------------------- Database

@@ -11,8 +11,7 @@ namespace mb13 {
 
 Esito erroreStampa(int numero, const QString &descrizione)
 {
-    return Esito::fallito(QStringLiteral("Errore") + testoNumero(numero) + QStringLiteral(" (") + descrizione
-                          + QLatin1Char(')'));
+    return erroreNumerato(numero, descrizione);
 }
 
 Esito erroreStampante()
