@@ -154,7 +154,9 @@ TEST_F(DatabaseSuFile, FailuresCarryTheirNumber)
         {"missing file", [&](Database &db) { return db.apri(mancante); }, 3024},
         {"not a database", [&](Database &db) { return db.apri(rotto); }, 3343},
         {"no such table",
-         [&](Database &db) { return db.apri(percorso_) && Istruzione(db, QStringLiteral("SELECT * FROM Manca")).valida(); },
+         [&](Database &db) {
+             return db.apri(percorso_) && Istruzione(db, QStringLiteral("SELECT * FROM Manca")).valida();
+         },
          3078},
         {"not open", [](Database &db) { return db.esegui(QStringLiteral("SELECT 1")); }, 3420},
     };

@@ -203,7 +203,8 @@ TEST_F(FinestraStatistiche, AFailedQueryIsOneMessageAndTheWindowStaysUsable)
     dialoghi.risposta(Risposta::OK);
     w->cmdRicerca->click();
     ASSERT_EQ(dialoghi.testiMessaggi().size(), 1);
-    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore 3078 ("))) << dialoghi.ultima().testo.toStdString();
+    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore 3078 (")))
+        << dialoghi.ultima().testo.toStdString();
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(w->cmdStampa->isEnabled());
@@ -353,7 +354,8 @@ struct CasoArchivioIllegibile {
 TEST_F(FinestraStatistiche, AnUnreadableArchiveIsTheSameMessageInBothWindowsAndNeitherOpens)
 {
     const CasoArchivioIllegibile casi[] = {
-        {"missing", [](const QString &p) { ASSERT_TRUE(QFile::remove(p)); }, "Errore 3024 (Impossibile trovare il database "},
+        {"missing", [](const QString &p) { ASSERT_TRUE(QFile::remove(p)); },
+         "Errore 3024 (Impossibile trovare il database "},
         {"not a database",
          [](const QString &p) {
              QFile f(p);

@@ -111,7 +111,8 @@ TEST_F(Statistiche, FiltersMatchAHandCount)
         {true, true, IntervalloStatistiche::Ultime, "", 9999, tutte},
     };
     for (const Caso &c : casi) {
-        FiltroRicercaStatistiche f{c.complete, c.posticipo, c.intervallo, QString::fromLatin1(c.stagione), c.ultime, c.serie, {}};
+        FiltroRicercaStatistiche f{c.complete, c.posticipo, c.intervallo, QString::fromLatin1(c.stagione),
+                                   c.ultime, c.serie, {}};
         for (int m : {0, 7, 13})
             confronta(archivio, f, m);
     }
