@@ -22,10 +22,13 @@ void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &cre
     Q_ASSERT(a);
     if (!a)
         return;
-    if (a->modo != ModoApertura::Modale && f.portaAvanti(QString::fromLatin1(a->finestra)))
+    if (a->modo != ModoApertura::Modale
+        && f.portaAvanti(QString::fromLatin1(a->finestra), a->piuTopTwips, a->piuLarghezzaTwips))
         return;
     memorizzaCodice(*a);
     QWidget *w = crea();
+    if (!w)
+        return; // the window has said why it cannot open
     w->setObjectName(QString::fromLatin1(a->finestra));
     if (a->modo == ModoApertura::Modale) {
         // apriFinestra returns once the window has closed.

@@ -29,7 +29,8 @@ void registraComandiRisultati(frmMIRALBENTO &f);   // check against the winning 
 // non-modal window already open is brought forward instead of being built
 // twice. A modal window is deleted once it has closed.
 void apriComando(frmMIRALBENTO &f, Voce v, const std::function<QWidget *()> &crea);
-// Registers as the handler of `v` the opening of the window `crea` builds.
+// Registers as the handler of `v` the opening of the window `crea` builds;
+// a `crea` that returns nullptr (after saying why) opens nothing.
 void registraFinestra(frmMIRALBENTO &f, Voce v, std::function<QWidget *()> crea);
 
 // Where a print command's request goes: StampaColonne with the print code,

@@ -518,13 +518,31 @@ void frmMIRALBENTO::porta(QWidget *w)
     w->activateWindow();
 }
 
-bool frmMIRALBENTO::portaAvanti(const QString &nome)
+bool frmMIRALBENTO::portaAvanti(const QString &nome, double extraTopTwips, double extraLarghezzaTwips)
 {
     QWidget *aperta = finestraAperta(nome);
     if (!aperta)
         return false;
+    // A top-level window is placed again, as its command placed it first.
+    if (!qobject_cast<QMdiSubWindow *>(aperta->parentWidget()))
+        aperta->move(origineSchermo() + posizioneCentrata(aperta, extraTopTwips, extraLarghezzaTwips));
     porta(aperta);
     return true;
+}
+
+QPoint frmMIRALBENTO::origineSchermo() const
+{
+    const QScreen *schermo = screen();
+    return schermo ? schermo->geometry().topLeft() : QPoint();
+}
+
+QPoint frmMIRALBENTO::posizioneCentrata(QWidget *w, double extraTopTwips, double extraLarghezzaTwips) const
+{
+    const QSize dim = dimensioni(w);
+    const double top = topCentrato(pixelInTwips(dim.height())) + extraTopTwips;
+    const double left = leftCentrato(pixelInTwips(dim.width()) + extraLarghezzaTwips);
+    // Placed so that at least the title bar stays reachable.
+    return {std::max(0, twipsInPixel(left)), std::max(0, twipsInPixel(top))};
 }
 
 QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extraTopTwips,
@@ -538,11 +556,7 @@ QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extra
         }
     }
 
-    const QSize dim = dimensioni(w);
-    const double top = topCentrato(pixelInTwips(dim.height())) + extraTopTwips;
-    const double left = leftCentrato(pixelInTwips(dim.width()) + extraLarghezzaTwips);
-    // Placed so that at least the title bar stays reachable.
-    const QPoint posizione(std::max(0, twipsInPixel(left)), std::max(0, twipsInPixel(top)));
+    const QPoint posizione = posizioneCentrata(w, extraTopTwips, extraLarghezzaTwips);
 
     if (modo == ModoApertura::Figlia) {
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -560,9 +574,7 @@ QWidget *frmMIRALBENTO::apriFinestra(QWidget *w, ModoApertura modo, double extra
 
     if (!w->parentWidget())
         w->setParent(this, w->windowFlags() | Qt::Window);
-    const QScreen *schermo = screen();
-    const QPoint origine = schermo ? schermo->geometry().topLeft() : QPoint();
-    w->move(origine + posizione);
+    w->move(origineSchermo() + posizione);
 
     if (modo == ModoApertura::Principale) {
         w->setAttribute(Qt::WA_DeleteOnClose);

@@ -78,9 +78,10 @@ public:
                           double extraLarghezzaTwips = 0);
     // The open non-modal window with that object name, or nullptr.
     QWidget *finestraAperta(const QString &nome) const;
-    // Brings the open non-modal window with that object name forward; false
-    // when there is none.
-    bool portaAvanti(const QString &nome);
+    // Brings the open non-modal window with that object name forward, a
+    // top-level one placed again as apriFinestra places it; false when there
+    // is none.
+    bool portaAvanti(const QString &nome, double extraTopTwips = 0, double extraLarghezzaTwips = 0);
     // How modal windows are run; exec() unless a test replaces it.
     void setEsecutoreModale(std::function<int(QDialog &)> esegui);
     // How the program ends; QCoreApplication::exit(0) unless a test replaces it.
@@ -146,6 +147,9 @@ private:
     // Top and Left (twips) that apriFinestra gives a window of that size.
     double topCentrato(double altezzaTwips) const;
     double leftCentrato(double larghezzaTwips) const;
+    // Where apriFinestra places `w` (pixels from the screen's top left corner).
+    QPoint posizioneCentrata(QWidget *w, double extraTopTwips, double extraLarghezzaTwips) const;
+    QPoint origineSchermo() const;
     // The questions of "&Esci" (and of closing the window); true when the
     // program may end.
     bool chiediUscita();
