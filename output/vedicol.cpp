@@ -34,6 +34,13 @@ Esito errore(const QString &percorso, const QString &motivo)
                           + motivo + QLatin1Char(')'));
 }
 
+// A failure of the export's database, with its number as well.
+Esito errore(const QString &percorso, const Database &db)
+{
+    return erroreDatabase(db.numeroErrore(), QDir::toNativeSeparators(percorso) + QStringLiteral(": ")
+                                                 + db.descrizioneErrore());
+}
+
 // The export's rows, many to a statement: on a million rows the work per
 // statement run, not the data, is what costs. Only the signs, Comp and
 // S1..PC are written; the other fields stay empty, as in a row the
@@ -214,24 +221,24 @@ Esito EsportaColonne(const QString &percorso, const ColonneVisore &c, Progresso 
     const auto azzera = qScopeGuard([&barra] { barra.setValore(0); });
     Database db;
     if (!db.apri(percorso))
-        return errore(percorso, db.ultimoErrore());
+        return errore(percorso, db);
     Transazione t(db);
     if (!db.esegui(QStringLiteral("DELETE FROM ColonneVincenti")))
-        return errore(percorso, db.ultimoErrore());
+        return errore(percorso, db);
     const std::int32_t n = c.valido() ? c.numero : 0;
     InserimentoEsportate ins(db);
     if (!ins.valido())
-        return errore(percorso, db.ultimoErrore());
+        return errore(percorso, db);
     barra.setMinimo(0);
     barra.setMassimo(n);
     for (std::int32_t i = 1; i <= n; ++i) {
         if (!ins.aggiungi(c.colonne->colonna(i)))
-            return errore(percorso, db.ultimoErrore());
+            return errore(percorso, db);
         if (i % kPassoBarra == 0 || i == n)
             barra.setValore(i);
     }
     if (!ins.concludi() || !t.conferma())
-        return errore(percorso, db.ultimoErrore());
+        return errore(percorso, db);
     return {};
 }
 

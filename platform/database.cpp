@@ -16,7 +16,54 @@ namespace {
 // How long a statement waits for a lock held by someone else before it fails.
 int attesaBloccoMs = 2000;
 
+// The number a failure of the engine has in the program's messages.
+int numeroDaCodice(int codice, const QString &testo)
+{
+    switch (codice & 0xff) {
+    case SQLITE_OK:
+        return 0;
+    case SQLITE_CANTOPEN:
+        return 3024; // file not found
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+        return 3051; // the file cannot be opened
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return 3050; // locked by someone else
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+        return 3343; // not a database, or a damaged one
+    case SQLITE_FULL:
+        return 3026; // disk full
+    case SQLITE_IOERR:
+        return 3043; // disk error
+    case SQLITE_CONSTRAINT:
+        return 3022; // duplicate value
+    case SQLITE_NOMEM:
+        return 7; // out of memory
+    case SQLITE_MISUSE:
+        return 3420; // the database is not open
+    default:
+        break;
+    }
+    if (testo.startsWith(QLatin1String("no such table")))
+        return 3078;
+    if (testo.startsWith(QLatin1String("no such column")))
+        return 3265;
+    return 3000;
+}
+
 } // namespace
+
+Esito erroreDatabase(int numero, QString descrizione)
+{
+    // The full stop of a sentence does not go inside the brackets.
+    if (descrizione.endsWith(QLatin1Char('.')))
+        descrizione.chop(1);
+    return erroreNumerato(numero, descrizione);
+}
 
 // ---------------------------------------------------------------- Database
 
@@ -25,7 +72,7 @@ Database::~Database()
     chiudi();
 }
 
-Database::Database(Database &&o) noexcept : db_(o.db_), errore_(std::move(o.errore_))
+Database::Database(Database &&o) noexcept : db_(o.db_), errore_(std::move(o.errore_)), codice_(o.codice_)
 {
     o.db_ = nullptr;
 }
@@ -36,6 +83,7 @@ Database &Database::operator=(Database &&o) noexcept
         chiudi();
         db_ = o.db_;
         errore_ = std::move(o.errore_);
+        codice_ = o.codice_;
         o.db_ = nullptr;
     }
     return *this;
@@ -55,6 +103,7 @@ bool Database::apri(const QString &percorso, bool crea)
 {
     chiudi();
     errore_.clear();
+    codice_ = SQLITE_OK;
     // Every connection lives and dies on the one thread that opened it: no
     // lock around each call (a tenth of a million-row write otherwise).
     int flag = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
@@ -63,6 +112,8 @@ bool Database::apri(const QString &percorso, bool crea)
     const int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &db_, flag, nullptr);
     if (rc != SQLITE_OK) {
         errore_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+        // A file that is there but cannot be opened is not a missing one.
+        codice_ = (rc & 0xff) == SQLITE_CANTOPEN && QFileInfo::exists(percorso) ? SQLITE_PERM : rc;
         chiudi();
         return false;
     }
@@ -125,12 +176,14 @@ bool Database::esegui(const QString &sql)
 {
     if (!db_) {
         errore_ = QStringLiteral("database non aperto");
+        codice_ = SQLITE_MISUSE;
         return false;
     }
     char *msg = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
         errore_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errstr(rc));
+        codice_ = rc;
         sqlite3_free(msg);
         return false;
     }
@@ -150,6 +203,36 @@ int Database::righeModificate() const
 void Database::registraErrore()
 {
     errore_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("database non aperto");
+    codice_ = db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE;
+}
+
+int Database::numeroErrore() const
+{
+    return numeroDaCodice(codice_, errore_);
+}
+
+QString Database::descrizioneErrore() const
+{
+    switch (numeroErrore()) {
+    case 3024:
+        return QStringLiteral("file non trovato");
+    case 3051:
+        return QStringLiteral("file non accessibile");
+    case 3050:
+        return QStringLiteral("file bloccato da un altro programma");
+    case 3343:
+        return QStringLiteral("formato di database non riconosciuto o file danneggiato");
+    case 3026:
+        return QStringLiteral("disco pieno");
+    case 3043:
+        return QStringLiteral("errore del disco");
+    case 3420:
+        return QStringLiteral("database non aperto");
+    case 7:
+        return QStringLiteral("memoria esaurita");
+    default:
+        return errore_; // the engine's own words name the table, column or rule
+    }
 }
 
 void Database::eseguiSenzaErrore(const char *sql)
@@ -171,6 +254,7 @@ Istruzione::Istruzione(Database &db, const QString &sql) : db_(db)
 {
     if (!db.db_) {
         testoErrore_ = db.errore_ = QStringLiteral("database non aperto");
+        db.codice_ = SQLITE_MISUSE;
         errore_ = true;
         return;
     }

@@ -36,6 +36,12 @@ public:
     // The last failure of the connection: of opening it, of esegui(), or of
     // the last statement of it that failed. A statement keeps its own too.
     QString ultimoErrore() const { return errore_; }
+    // The number of that failure in the program's messages (3024 file not
+    // found, 3343 not a database, 3050 locked, 3078 no such table, ...).
+    int numeroErrore() const;
+    // That failure in Italian where its number says it all, in the engine's
+    // words otherwise.
+    QString descrizioneErrore() const;
     // Whether the database holds the table `tabella`.
     bool haTabella(const QString &tabella);
     // How long a statement waits for a lock held by another connection.
@@ -62,6 +68,7 @@ private:
     void eseguiSenzaErrore(const char *sql);
     sqlite3 *db_ = nullptr;
     QString errore_;
+    int codice_ = 0; // the engine's code of that failure
 };
 
 // Prepared statement: prepared in the constructor, finalized in the destructor.
@@ -164,6 +171,10 @@ private:
     Database &db_;
     bool attiva_ = false;
 };
+
+// "Errore 3024 (<descrizione>)": a failed database operation as the program
+// reports it, with the critical icon.
+Esito erroreDatabase(int numero, QString descrizione);
 
 // The message about a database of the program, built here only:
 // "Impossibile <azione> il database <file> (<motivo>)." and what follows.

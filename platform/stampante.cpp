@@ -12,8 +12,7 @@ namespace mb13 {
 
 Esito erroreStampa(int numero, const QString &descrizione)
 {
-    return Esito::fallito(QStringLiteral("Errore") + testoNumero(numero) + QStringLiteral(" (") + descrizione
-                          + QLatin1Char(')'));
+    return erroreNumerato(numero, descrizione);
 }
 
 namespace {
@@ -182,8 +181,9 @@ void Stampante::tab(int colonna)
     if (!pronta())
         return;
     const double dove = std::max(0, colonna - 1) * misure().unitaTab;
-    // A small tolerance: a text that ends on the column itself is not past it.
-    if (x_ > dove + 0.5)
+    // A text that ends on the column, or a few twips past it (one font's
+    // measures against another's), is not past it.
+    if (x_ > dove + kTolleranzaTab)
         aCapo();
     x_ = dove;
 }

@@ -38,6 +38,9 @@ Esito stampaFallita(const Esito &errore);
 // Twips per millimetre and per point.
 inline constexpr double kTwipsMm = 1440.0 / 25.4;
 inline constexpr double kTwipsPunto = 20.0;
+// How far (twips) a line may already reach past a tab column and still
+// stay on its line.
+inline constexpr double kTolleranzaTab = 10.0;
 
 enum class ScalaStampa { Twips, Millimetri };
 enum class Orientamento { Verticale, Orizzontale };

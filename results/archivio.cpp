@@ -50,25 +50,38 @@ QString percorsoArchivio(const QString &cartellaApp)
     return QDir(cartellaApp).filePath(QStringLiteral("ColVin13.mdb"));
 }
 
+Esito apriDatabaseArchivio(Database &db, const QString &percorso)
+{
+    if (!QFileInfo::exists(percorso))
+        return erroreDatabase(3024, messaggioDatabase(QStringLiteral("trovare"), percorso, QString()));
+    if (!db.apri(percorso))
+        return erroreDatabase(db.numeroErrore(), messaggioDatabase(QStringLiteral("aprire"), percorso,
+                                                                   db.descrizioneErrore()));
+    if (!db.haTabella(QStringLiteral("ColonneVincenti"))) {
+        const bool guasto = !db.ultimoErrore().isEmpty();
+        const Esito e = erroreDatabase(guasto ? db.numeroErrore() : 3078,
+                                       messaggioDatabase(QStringLiteral("usare"), percorso,
+                                                         guasto ? db.descrizioneErrore()
+                                                                : QStringLiteral("manca la tabella ColonneVincenti")));
+        db.chiudi();
+        return e;
+    }
+    return {};
+}
+
 Esito ArchivioColonne::fallito(const QString &azione, const QString &motivo) const
 {
-    return Esito::fallito(messaggioDatabase(azione, percorso_, motivo), Icona::Critica);
+    // A failure in other words than the engine's last is a record no longer there.
+    if (motivo != db_.ultimoErrore())
+        return erroreDatabase(3021, messaggioDatabase(azione, percorso_, motivo));
+    return erroreDatabase(db_.numeroErrore(), messaggioDatabase(azione, percorso_, db_.descrizioneErrore()));
 }
 
 Esito ArchivioColonne::apri(const QString &percorso)
 {
     percorso_ = percorso;
-    if (!QFileInfo::exists(percorso))
-        return Esito::fallito(messaggioDatabase(QStringLiteral("trovare"), percorso, QString()),
-                              Icona::Esclamazione);
-    if (!db_.apri(percorso))
-        return fallito(QStringLiteral("aprire"), db_.ultimoErrore());
-    if (!db_.haTabella(QStringLiteral("ColonneVincenti"))) {
-        const QString motivo = db_.ultimoErrore().isEmpty() ? QStringLiteral("manca la tabella ColonneVincenti")
-                                                             : db_.ultimoErrore();
-        db_.chiudi();
-        return fallito(QStringLiteral("usare"), motivo);
-    }
+    if (Esito e = apriDatabaseArchivio(db_, percorso); !e)
+        return e;
     // A damaged file opens: the first read finds the damage.
     const Risultato<std::int32_t> n = conta();
     if (!n) {

@@ -25,6 +25,12 @@ struct RigaArchivio {
 // "ColVin13.mdb" of the program folder.
 QString percorsoArchivio(const QString &cartellaApp);
 
+// Opens the archive database `percorso` for reading and writing its table;
+// a missing file, one that is no database or has no ColonneVincenti is
+// refused with the message that every window shows for it: "Errore",
+// the number and, in brackets, what went wrong.
+Esito apriDatabaseArchivio(Database &db, const QString &percorso);
+
 class ArchivioColonne {
 public:
     ArchivioColonne() = default;

@@ -5,6 +5,7 @@
 #include "modulo1.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 namespace mb13 {
@@ -66,7 +67,9 @@ Punteggio leggiPunteggio(const QString &testo)
     if (trattino < 0)
         return {kPunteggioIllegibile, kSegnoIllegibile};
     const QStringView casa = QStringView(t).first(trattino);
-    const QStringView ospite = QStringView(t).sliced(trattino + 1);
+    // The away goals are at most the two characters after the dash.
+    const QStringView dopo = QStringView(t).sliced(trattino + 1);
+    const QStringView ospite = dopo.first(std::min<qsizetype>(2, dopo.size()));
     // A sign only from two plain numbers of goals: "1--3" or "3-" is no score.
     if (!soloCifre(casa) || !soloCifre(ospite))
         return {kPunteggioIllegibile, kSegnoIllegibile};

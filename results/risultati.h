@@ -41,8 +41,10 @@ inline const QString kSegnoIllegibile = QStringLiteral("-");
 
 // A score as it stands after its box is left, with its result sign: home
 // goals, "-", away goals, both plain digits ("2-1" gives "1", "0-0" "X",
-// "1-10" "2"). Anything else ("3-", "-2", "--", "21", "1--3", empty) is
-// unreadable: the score becomes "*" and the sign "-", which scores nothing.
+// "1-10" "2"); the away goals are the two characters after the dash at most
+// ("5-012" is 5 against 1). Anything else ("3-", "-2", "--", "21", "1--3",
+// empty) is unreadable: the score becomes "*" and the sign "-", which scores
+// nothing.
 struct Punteggio {
     QString testo;
     QString segno;

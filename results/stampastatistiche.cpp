@@ -17,7 +17,7 @@ FiltroStatistiche intestazioneStatistiche(const FiltroRicercaStatistiche &f)
         break;
     }
     t.stagione = f.stagione;
-    t.ultime = QString::number(f.ultime);
+    t.ultime = f.testoUltime.isNull() ? QString::number(f.ultime) : f.testoUltime;
     t.posticipo = f.posticipo;
     t.complete = f.complete;
     t.serieA = f.serie[SerieA];

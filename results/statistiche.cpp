@@ -1,5 +1,6 @@
 #include "statistiche.h"
 
+#include "archivio.h"
 #include "database.h"
 #include <algorithm>
 
@@ -148,23 +149,24 @@ int percentualeIntera(int conteggio, int totale)
     return totale > 0 ? int(qint64(conteggio) * 100 / totale) : 0;
 }
 
-Esito erroreStatistica(const QString &motivo)
+Esito erroreStatistica(const Database &db, const QString &percorso)
 {
-    return Esito::fallito(QStringLiteral("Errore (") + motivo + QStringLiteral(")"));
+    return erroreDatabase(db.numeroErrore(),
+                          messaggioDatabase(QStringLiteral("leggere"), percorso, db.descrizioneErrore()));
 }
 
 Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroRicercaStatistiche &f,
                                                int misura)
 {
     if (misura < 0 || misura >= kNumeroMisureStatistiche)
-        return erroreStatistica(QStringLiteral("misura sconosciuta"));
+        return erroreDatabase(5, QStringLiteral("misura sconosciuta"));
     Database db;
-    if (!db.apri(percorso))
-        return erroreStatistica(db.ultimoErrore());
+    if (Esito e = apriDatabaseArchivio(db, percorso); !e)
+        return e;
     const Interrogazione q = sqlConteggio(f, misura);
     Istruzione st(db, q.sql);
     if (!st.valida())
-        return erroreStatistica(st.ultimoErrore().isEmpty() ? db.ultimoErrore() : st.ultimoErrore());
+        return erroreStatistica(db, percorso);
     lega(st, q.valori);
     RisultatoStatistica r;
     while (st.passo()) {
@@ -175,7 +177,7 @@ Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const Fi
         r.righe.push_back(riga);
     }
     if (st.errore())
-        return erroreStatistica(st.ultimoErrore());
+        return erroreStatistica(db, percorso);
     for (RigaStatistica &riga : r.righe)
         riga.percentuale = percentualeIntera(riga.colonne, r.totale);
     return r;
@@ -185,29 +187,29 @@ Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString 
                                                                   const FiltroRicercaStatistiche &f)
 {
     Database db;
-    if (!db.apri(percorso))
-        return erroreStatistica(db.ultimoErrore());
+    if (Esito e = apriDatabaseArchivio(db, percorso); !e)
+        return e;
     const Interrogazione q = sqlSelezione(f);
     Istruzione st(db, q.sql);
     if (!st.valida())
-        return erroreStatistica(st.ultimoErrore().isEmpty() ? db.ultimoErrore() : st.ultimoErrore());
+        return erroreStatistica(db, percorso);
     lega(st, q.valori);
     std::vector<RecordColonneVincenti> v;
     while (st.passo())
         v.push_back(leggiRecord(st));
     if (st.errore())
-        return erroreStatistica(st.ultimoErrore());
+        return erroreStatistica(db, percorso);
     return v;
 }
 
 Risultato<int> contaNumRec(const QString &percorso)
 {
     Database db;
-    if (!db.apri(percorso))
-        return erroreStatistica(db.ultimoErrore());
+    if (Esito e = apriDatabaseArchivio(db, percorso); !e)
+        return e;
     Istruzione st(db, QStringLiteral("SELECT COUNT(*) FROM ColonneVincenti"));
     if (!st.valida() || !st.passo())
-        return erroreStatistica(st.ultimoErrore().isEmpty() ? db.ultimoErrore() : st.ultimoErrore());
+        return erroreStatistica(db, percorso);
     return int(st.intero(0));
 }
 

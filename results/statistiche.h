@@ -7,6 +7,7 @@
 // the fixed tables below.
 
 #include "colonnevincenti.h"
+#include "database.h"
 #include "esito.h"
 
 #include <QString>
@@ -44,6 +45,7 @@ struct FiltroRicercaStatistiche {
     QString stagione; // compared as typed
     int ultime = 0;   // 1..kMassimoUltime when intervallo is Ultime
     std::array<bool, kNumeroSerie> serie{false, true, false, false, true};
+    QString testoUltime; // the number of columns as typed ("050"), for the listing's title
 };
 
 // A statement and the values bound to ?1, ?2, ... in order.
@@ -86,7 +88,8 @@ Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString 
 // The number of records of the archive.
 Risultato<int> contaNumRec(const QString &percorso);
 
-// The message of a failed query: "Errore (" and the engine's words ")".
-Esito erroreStatistica(const QString &motivo);
+// The message of a failed query on the archive `percorso`: "Errore", the
+// number and, in brackets, what the engine said.
+Esito erroreStatistica(const Database &db, const QString &percorso);
 
 } // namespace mb13

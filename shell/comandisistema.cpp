@@ -25,12 +25,7 @@ QString chiediNomeNuovo(Dialoghi &d)
             d.messaggio(errore, kTitoloApp, Icona::Esclamazione);
             continue;
         }
-        // The current system counts as existing under its name even before it
-        // has been saved: saving it on the way out would create that file.
-        const Modulo1 &m = m1();
-        const bool esiste = QFileInfo::exists(percorsoFileSistema(m.Opzioni[1], n, ".pro")) ||
-                            (!m.NomeSistema.isEmpty() && n == m.NomeSistema);
-        if (!esiste)
+        if (!QFileInfo::exists(percorsoFileSistema(m1().Opzioni[1], n, ".pro")))
             return n;
         const Risposta r = d.messaggio(QStringLiteral("Il File ") + n + QStringLiteral(".pro esiste ! Sovrascriverlo ?"),
                                        kTitoloApp, Icona::Esclamazione, Pulsanti::SiNo, Risposta::No);

@@ -63,13 +63,19 @@ void registraComandiRisultati(ServiziFinestre &f)
             return w;
         });
     });
-    registraFinestra(f, Voce::mnuStatistiche, [&f] {
+    registraFinestra(f, Voce::mnuStatistiche, [&f]() -> QWidget * {
         frmSTATISTICHE::StampaIntervallo stampa;
         if (f.impiantoStampa())
             stampa = [&f](const FiltroRicercaStatistiche &filtro, QWidget *chiamante) {
                 return StampaStatisticheDa(f, filtro, chiamante);
             };
-        return new frmSTATISTICHE(f.dialoghi(), std::move(stampa), f.principale());
+        auto *w = new frmSTATISTICHE(f.dialoghi(), std::move(stampa), f.principale());
+        // As the archive window, it does not open on an archive it cannot read.
+        if (!w->archivioLetto()) {
+            delete w;
+            return nullptr;
+        }
+        return w;
     });
 }
 

@@ -110,6 +110,7 @@ frmRECORD::frmRECORD(Dialoghi &dialoghi, ArchivioColonne &archivio, std::optiona
         else if (i == 16)
             filtro = caratteriAmmessi(QStringLiteral("SsNn"));
         auto *c = new CasellaTesto(txtPro[std::size_t(i)], filtro);
+        c->setValoreIntero(i == 16);
         connect(c, &CasellaTesto::tastoAccettato, this, [this, i](QChar ch) { txtPro_TastoAccettato(i, ch); });
         connect(c, &CasellaTesto::uscita, this, [this, i] { txtPro_LostFocus(i); });
     }
@@ -199,6 +200,10 @@ void frmRECORD::txtPro_TastoAccettato(int i, QChar c)
         txtPro[16]->setText(c.toUpper() == QLatin1Char('S') ? QStringLiteral("Si") : QStringLiteral("No"));
     else if (i < 2 || i > 14)
         return;
+    // The leave check runs before the focus moves: the last box filled may
+    // be what enables "&OK", and a disabled "&OK" would be skipped for
+    // "&Annulla", where Enter throws the record away.
+    txtPro_LostFocus(i);
     focusNextChild();
 }
 

@@ -187,6 +187,7 @@ void frmSTATISTICHE::ContaNumRec()
     }();
     if (!mostra(dialoghi_, n.esito(), kTitoloApp))
         return;
+    archivioLetto_ = true;
     NumRec = *n;
     lblColArc->setText(QString::number(NumRec));
 }
@@ -204,6 +205,7 @@ FiltroRicercaStatistiche frmSTATISTICHE::filtro() const
     f.stagione = txtStagione->text();
     const auto n = leggiUltime(txtUltime->text());
     f.ultime = n.ok() ? *n : 0;
+    f.testoUltime = txtUltime->text();
     return f;
 }
 

@@ -53,6 +53,9 @@ public:
     QTableWidget *GridSTAT = nullptr;
 
     int NumRec = 0;
+    // False when the archive could not be read at opening (the window has
+    // said why): such a window is not shown.
+    bool archivioLetto() const { return archivioLetto_; }
 
     // The filter as the boxes stand (the number of columns as read, 0 when
     // it is not a number).
@@ -76,6 +79,7 @@ private:
     Dialoghi &dialoghi_;
     StampaIntervallo stampa_;
     FiltroRicercaStatistiche filtroRicerca_; // the filter of the last search, for the listing
+    bool archivioLetto_ = false;
 };
 
 } // namespace mb13

@@ -25,10 +25,13 @@ void apriComando(ServiziFinestre &s, Voce v, const std::function<QWidget *()> &c
     if (!a)
         return;
     GestoreFinestre &finestre = s.finestre();
-    if (a->modo != ModoApertura::Modale && finestre.portaAvanti(QString::fromLatin1(a->finestra)))
+    if (a->modo != ModoApertura::Modale
+        && finestre.portaAvanti(QString::fromLatin1(a->finestra), a->piuTopTwips, a->piuLarghezzaTwips))
         return;
     memorizzaCodice(*a);
     QWidget *w = crea();
+    if (!w)
+        return; // the window has said why it cannot open
     w->setObjectName(QString::fromLatin1(a->finestra));
     if (a->chiusaDaAzzeramento)
         finestre.chiudiAllAzzeramento(w);

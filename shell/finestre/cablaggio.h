@@ -25,7 +25,8 @@ void registraComandiShell(ServiziFinestre &s);
 // twice; a window that its row has closed by a reset is. A modal window is
 // deleted once it has closed.
 void apriComando(ServiziFinestre &s, Voce v, const std::function<QWidget *()> &crea);
-// Registers as the handler of `v` the opening of the window `crea` builds.
+// Registers as the handler of `v` the opening of the window `crea` builds;
+// a `crea` that returns nullptr (after saying why) opens nothing.
 void registraFinestra(ServiziFinestre &s, Voce v, std::function<QWidget *()> crea);
 
 } // namespace mb13

@@ -85,8 +85,13 @@ bool CasellaTesto::eventFilter(QObject *o, QEvent *e)
             return true;
         if (box_->isReadOnly())
             return true;
+        if (valoreIntero_)
+            box_->selectAll();
+        // The length limit may refuse the character: then nothing moves on.
+        const qsizetype attesa = box_->text().size() - box_->selectedText().size() + 1;
         box_->insert(QString(c));
-        emit tastoAccettato(c);
+        if (box_->text().size() == attesa)
+            emit tastoAccettato(c);
         return true;
     }
     case QEvent::FocusIn: {

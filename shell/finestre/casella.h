@@ -33,6 +33,10 @@ public:
     CasellaTesto(QLineEdit *box, FiltroTasti filtro);
     static CasellaTesto *di(QLineEdit *box);
 
+    // A key stands for the box's whole value (the Post box's "Si" and
+    // "No"): it replaces the text, whatever part of it is selected.
+    void setValoreIntero(bool si) { valoreIntero_ = si; }
+
     // Set by the window while it shows the message of a check, and by the
     // helper itself while a leave report runs.
     static bool inVerifica();
@@ -40,7 +44,8 @@ public:
 signals:
     void entrata();
     void uscita(); // the box has been left; the focus is already elsewhere
-    // A key accepted by the filter (after it was inserted).
+    // A key accepted by the filter, once it is in the box (not when the
+    // box's length limit refused it).
     void tastoAccettato(QChar c);
 
 protected:
@@ -49,6 +54,7 @@ protected:
 private:
     QLineEdit *box_;
     FiltroTasti filtro_;
+    bool valoreIntero_ = false;
 };
 
 // Held by a window while it shows the message of a check that is not a leave

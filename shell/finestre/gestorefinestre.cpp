@@ -130,13 +130,31 @@ void GestoreFinestre::porta(QWidget *w)
     w->activateWindow();
 }
 
-bool GestoreFinestre::portaAvanti(const QString &nome)
+bool GestoreFinestre::portaAvanti(const QString &nome, double extraTopTwips, double extraLarghezzaTwips)
 {
     QWidget *w = aperta(nome);
     if (!w)
         return false;
+    // A top-level window is placed again, as its command placed it first.
+    if (!cornice(w))
+        w->move(origineSchermo() + posizioneCentrata(w, extraTopTwips, extraLarghezzaTwips));
     porta(w);
     return true;
+}
+
+QPoint GestoreFinestre::origineSchermo() const
+{
+    const QScreen *schermo = principale_.screen();
+    return schermo ? schermo->geometry().topLeft() : QPoint();
+}
+
+QPoint GestoreFinestre::posizioneCentrata(QWidget *w, double extraTopTwips, double extraLarghezzaTwips) const
+{
+    const QSize dim = dimensioni(w);
+    const double top = CentraTop(altezzaTwips(), pixelInTwips(dim.height())) + extraTopTwips;
+    const double left = CentraLeft(larghezzaTwips(), comeIntero16(pixelInTwips(dim.width()) + extraLarghezzaTwips));
+    // Placed so that at least the title bar stays reachable.
+    return {std::max(0, twipsInPixel(left)), std::max(0, twipsInPixel(top))};
 }
 
 void GestoreFinestre::chiudiAllAzzeramento(QWidget *w)
@@ -154,11 +172,7 @@ QWidget *GestoreFinestre::apri(QWidget *w, ModoApertura modo, double extraTopTwi
         }
     }
 
-    const QSize dim = dimensioni(w);
-    const double top = CentraTop(altezzaTwips(), pixelInTwips(dim.height())) + extraTopTwips;
-    const double left = CentraLeft(larghezzaTwips(), comeIntero16(pixelInTwips(dim.width()) + extraLarghezzaTwips));
-    // Placed so that at least the title bar stays reachable.
-    const QPoint posizione(std::max(0, twipsInPixel(left)), std::max(0, twipsInPixel(top)));
+    const QPoint posizione = posizioneCentrata(w, extraTopTwips, extraLarghezzaTwips);
 
     if (modo == ModoApertura::Figlia) {
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -176,9 +190,7 @@ QWidget *GestoreFinestre::apri(QWidget *w, ModoApertura modo, double extraTopTwi
 
     if (!w->parentWidget())
         w->setParent(&principale_, w->windowFlags() | Qt::Window);
-    const QScreen *schermo = principale_.screen();
-    const QPoint origine = schermo ? schermo->geometry().topLeft() : QPoint();
-    w->move(origine + posizione);
+    w->move(origineSchermo() + posizione);
 
     if (modo == ModoApertura::Principale) {
         w->setAttribute(Qt::WA_DeleteOnClose);

@@ -44,9 +44,10 @@ public:
     QWidget *apri(QWidget *w, ModoApertura modo, double extraTopTwips = 0, double extraLarghezzaTwips = 0);
     // The open non-modal window with that object name, or nullptr.
     QWidget *aperta(const QString &nome) const;
-    // Brings the open non-modal window with that object name forward; false
-    // when there is none.
-    bool portaAvanti(const QString &nome);
+    // Brings the open non-modal window with that object name forward, a
+    // top-level one placed again as apri() places it; false when there is
+    // none.
+    bool portaAvanti(const QString &nome, double extraTopTwips = 0, double extraLarghezzaTwips = 0);
     // Brings `w` (or its frame) forward.
     void porta(QWidget *w);
     // How modal windows are run; exec() unless a test replaces it.
@@ -67,6 +68,9 @@ public:
 
 private:
     void registraAperta(QWidget *w);
+    // Where apri() places `w` (pixels from the screen's top left corner).
+    QPoint posizioneCentrata(QWidget *w, double extraTopTwips, double extraLarghezzaTwips) const;
+    QPoint origineSchermo() const;
     void eseguiModale(QWidget *w);
 
     QWidget &principale_;

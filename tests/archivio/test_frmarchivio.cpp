@@ -284,6 +284,70 @@ TEST_F(Editore, LeMappeDeiTasti)
     }
 }
 
+// The keys of a user who fills a new record in the natural order and
+// confirms with Enter; each key goes to the box that has the focus.
+TEST_F(Editore, UnaColonnaNuovaScrittaDaTastieraVieneMemorizzata)
+{
+    apri("NUOV");
+    auto tasti = [](const QString &t) {
+        for (QChar c : t) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QCoreApplication::processEvents();
+        }
+    };
+    auto tasto = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_TRUE(e->txtPro[2]->hasFocus());
+    tasti(QStringLiteral("1x2-31X21x2-1"));
+    ASSERT_TRUE(e->txtPro[0]->hasFocus());
+    tasti(QStringLiteral("2025-2026"));
+    tasto(Qt::Key_Tab);
+    tasti(QStringLiteral("14"));
+    tasto(Qt::Key_Tab);
+    tasto(Qt::Key_Tab);
+    ASSERT_TRUE(e->txtPro[16]->hasFocus());
+    tasti(QStringLiteral("s"));
+    EXPECT_TRUE(e->cmdOK->hasFocus());
+    tasto(Qt::Key_Return);
+
+    EXPECT_EQ(m1().ModoArchivio, QStringLiteral("CLSE"));
+    EXPECT_EQ(e->result(), int(QDialog::Accepted));
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].record.Anno, QStringLiteral("2025-2026"));
+    EXPECT_EQ(r[0].record.Conc, QStringLiteral("14"));
+    EXPECT_EQ(r[0].record.Serie, QStringLiteral("ABC"));
+    EXPECT_EQ(r[0].record.Post, QStringLiteral("Si"));
+    EXPECT_EQ(r[0].record.colonna(), QStringLiteral("1X2-X1X21X2-1"));
+}
+
+// A sign box clicked while it has the focus keeps its sign unselected; a
+// sign refused by the length limit leaves the focus where it is. The Post
+// box takes its key whatever is selected.
+TEST_F(Editore, UnTastoRifiutatoNonSpostaIlFuoco)
+{
+    apri("NUOV");
+    QTest::keyClick(e->txtPro[2], Qt::Key_1);
+    QTest::keyClick(e->txtPro[3], Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(e->txtPro[2]->hasFocus());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(e->txtPro[2], Qt::LeftButton);
+    QTest::keyClick(e->txtPro[2], Qt::Key_2);
+    EXPECT_EQ(e->txtPro[2]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(e->txtPro[2]->hasFocus());
+
+    e->txtPro[16]->setFocus();
+    QTest::keyClick(e->txtPro[16], Qt::Key_N);
+    e->txtPro[16]->setFocus();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(e->txtPro[16], Qt::LeftButton);
+    QTest::keyClick(e->txtPro[16], Qt::Key_S);
+    EXPECT_EQ(e->txtPro[16]->text(), QStringLiteral("Si"));
+    EXPECT_FALSE(e->txtPro[16]->hasFocus());
+}
+
 TEST_F(Editore, LaVerificaFermaPrimaDiScrivere)
 {
     apri("NUOV");

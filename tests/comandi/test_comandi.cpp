@@ -210,14 +210,20 @@ TEST_F(Comandi, NewOnAnExistingFileAnsweredNoThenEmptyChangesNothing)
     EXPECT_EQ(incontriAperti, 0);
 }
 
-TEST_F(Comandi, NewUnderTheCurrentUnsavedNameAsksBeforeOverwriting)
+// No file of that name: the only question is whether to save the system
+// being left, and its answer No leaves no file behind.
+TEST_F(Comandi, NewUnderTheCurrentUnsavedNameAsksOnlyToSave)
 {
     m1().NomeSistema = QStringLiteral("Mio");
     segnaModificato();
-    d.testo(QStringLiteral("Mio")).risposta(Risposta::No).testo(QString());
+    d.testo(QStringLiteral("Mio")).risposta(Risposta::No);
     ComandoNuovo(d, apriIncontri);
-    EXPECT_EQ(d.chiamate()[1].testo, QStringLiteral("Il File Mio.pro esiste ! Sovrascriverlo ?"));
-    EXPECT_EQ(m1().Modificato, 1);
+    ASSERT_EQ(d.chiamate().size(), 2u);
+    EXPECT_EQ(d.chiamate()[1].testo, QStringLiteral("Vuoi salvare il Pronostico corrente ?"));
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("Mio"));
+    EXPECT_EQ(m1().Modificato, 0);
+    EXPECT_EQ(incontriAperti, 1);
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Mio.pro"))));
 }
 
 TEST_F(Comandi, NewOffersToSaveTheModifiedSystem)

@@ -127,6 +127,31 @@ TEST_F(Controlla, IlSegnoDigitatoPassaAllaCasellaSeguente)
     f->hide();
 }
 
+// A click in a box that has the focus leaves its sign unselected: the next
+// sign is refused by the length limit, and a refused sign does not move on.
+TEST_F(Controlla, UnSegnoRifiutatoNonSpostaIlFuoco)
+{
+    apri();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QTest::keyClick(f->txtColVin[1], Qt::Key_1);
+    ASSERT_TRUE(f->txtColVin[2]->hasFocus());
+    QTest::keyClick(f->txtColVin[2], Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->txtColVin[1]->hasFocus());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(f->txtColVin[1], Qt::LeftButton);
+    ASSERT_FALSE(f->txtColVin[1]->hasSelectedText());
+    QTest::keyClick(f->txtColVin[1], Qt::Key_2);
+    EXPECT_EQ(f->txtColVin[1]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->txtColVin[1]->hasFocus());
+    // Selected again, the box takes the new sign and moves on.
+    f->txtColVin[1]->selectAll();
+    QTest::keyClick(f->txtColVin[1], Qt::Key_2);
+    EXPECT_EQ(f->txtColVin[1]->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f->txtColVin[2]->hasFocus());
+    f->hide();
+}
+
 TEST_F(Controlla, UscendoDallaCasellaSiSegnaIlPronosticoSbagliato)
 {
     apri();

@@ -70,6 +70,24 @@ TEST(Casella, IlTastoAccettatoVieneSegnalatoDopoLInserimento)
     EXPECT_EQ(visto, QStringLiteral("X"));
 }
 
+// Only a character that is in the box is reported: a full box without a
+// selection refuses it; a selection, even of the same character, takes it.
+TEST(Casella, IlTastoRifiutatoDalLimiteNonVieneSegnalato)
+{
+    QWidget w;
+    auto *box = new QLineEdit(&w);
+    box->setMaxLength(1);
+    auto *c = new CasellaTesto(box, segnoSchedina);
+    int segnalati = 0;
+    QObject::connect(c, &CasellaTesto::tastoAccettato, [&](QChar) { ++segnalati; });
+    QTest::keyClicks(box, QStringLiteral("12"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_EQ(segnalati, 1);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1"));
+    EXPECT_EQ(segnalati, 2);
+}
+
 TEST(Casella, LUscitaArrivaDopoIlCambioDiFuocoEUnaSolaVolta)
 {
     QWidget w;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -132,6 +133,42 @@ TEST_F(DatabaseSuFile, FailuresAreReportedNotIgnored)
 
     EXPECT_FALSE(db_.esegui(QStringLiteral("INSERT INTO Manca VALUES (1)")));
     EXPECT_FALSE(db_.ultimoErrore().isEmpty());
+}
+
+// Each kind of failure has its number in the program's messages.
+TEST_F(DatabaseSuFile, FailuresCarryTheirNumber)
+{
+    struct Caso {
+        const char *cosa;
+        std::function<bool(Database &)> prova;
+        int numero;
+    };
+    const QString mancante = dir_.filePath(QStringLiteral("Manca.mdb"));
+    const QString rotto = dir_.filePath(QStringLiteral("Rotto.mdb"));
+    {
+        QFile f(rotto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'z'));
+    }
+    const Caso casi[] = {
+        {"missing file", [&](Database &db) { return db.apri(mancante); }, 3024},
+        {"not a database", [&](Database &db) { return db.apri(rotto); }, 3343},
+        {"no such table",
+         [&](Database &db) {
+             return db.apri(percorso_) && Istruzione(db, QStringLiteral("SELECT * FROM Manca")).valida();
+         },
+         3078},
+        {"not open", [](Database &db) { return db.esegui(QStringLiteral("SELECT 1")); }, 3420},
+    };
+    for (const Caso &c : casi) {
+        Database db;
+        EXPECT_EQ(db.numeroErrore(), 0) << c.cosa;
+        ASSERT_FALSE(c.prova(db)) << c.cosa;
+        EXPECT_EQ(db.numeroErrore(), c.numero) << c.cosa << ": " << db.ultimoErrore().toStdString();
+    }
+    const Esito e = erroreDatabase(3024, QStringLiteral("Impossibile trovare il database X.mdb."));
+    EXPECT_EQ(e.messaggio(), QStringLiteral("Errore 3024 (Impossibile trovare il database X.mdb)"));
+    EXPECT_EQ(e.icona(), Icona::Critica);
 }
 
 // Row counts around the size of a batch: every row arrives once, in order,

@@ -93,16 +93,31 @@ protected:
     }
 };
 
-TEST_F(FinestraRisultati, OpensNotModalAndASecondCommandOnlyBringsItForward)
+TEST_F(FinestraRisultati, OpensNotModalAndASecondCommandPlacesItAgainAndBringsItForward)
 {
-    QPointer<frmRISULTATI> w = apri();
+    QApplication::setActiveWindow(finestra.get());
+    QTest::keyClick(finestra.get(), Qt::Key_J, Qt::ControlModifier);
+    QPointer<frmRISULTATI> w =
+        qobject_cast<frmRISULTATI *>(finestra->finestre().aperta(QStringLiteral("frmRISULTATI")));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_TRUE(w->isWindow());
     EXPECT_TRUE(modali.empty() || modali.back() != QStringLiteral("frmRISULTATI"));
-    w->txtPro[3]->setText(QStringLiteral("2-"));
-    EXPECT_EQ(apri(), w.data());
+    const QPoint posto = w->pos();
+    w->txtPro[3]->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(w->txtPro[3], QStringLiteral("2-"));
+    w->move(posto + QPoint(200, 150)); // moved aside by the user
+
+    finestra->activateWindow(); // the user goes back to the main window
+    QCoreApplication::processEvents();
+    QTest::keyClick(finestra.get(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmRISULTATI")), w.data());
+    EXPECT_EQ(w->pos(), posto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), w.data());
+    // Not loaded again: what was typed is still there.
     EXPECT_EQ(w->txtPro[3]->text(), QStringLiteral("2-"));
     // The main window stays usable meanwhile.
     EXPECT_TRUE(finestra->azione(Voce::mnuPronostico)->isEnabled());

@@ -25,6 +25,8 @@ TEST(Punteggio, ScoresBecomeSignsOnlyFromTwoNumbersOfGoals)
         {"02-2", "02-2", "X"}, {"3-", "*", "-"},    {"-2", "*", "-"},      {"--", "*", "-"},
         {"21", "*", "-"},     {"1--3", "*", "-"},  {"1-2-", "*", "-"},    {"", "*", "-"},
         {"-", "*", "-"},      {"*", "*", "-"},     {" 2-2 ", " 2-2 ", "X"},
+        // The away goals stop two characters after the dash.
+        {"5-012", "5-012", "1"}, {"1-123", "1-123", "2"}, {"9-090", "9-090", "X"}, {"0-0-1", "*", "-"},
     };
     for (const CasoPunteggio &c : casi) {
         const Punteggio p = leggiPunteggio(QString::fromLatin1(c.scritto));

@@ -1,4 +1,5 @@
 // The listing through the Qt printer layer into real PDF files.
+#include "../prospetto/supporto.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
 #include "stampaaccorpate.h"
@@ -26,8 +27,9 @@ namespace {
 // k-th drawing.
 class DispositivoMisurato : public DispositivoStampa {
 public:
-    DispositivoMisurato(std::unique_ptr<DispositivoQt> d, int falliscoAl, QRectF &estensione)
-        : d_(std::move(d)), falliscoAl_(falliscoAl), estensione_(estensione)
+    DispositivoMisurato(std::unique_ptr<DispositivoQt> d, int falliscoAl, QRectF &estensione,
+                        std::vector<std::pair<QString, QPointF>> &testi)
+        : d_(std::move(d)), falliscoAl_(falliscoAl), estensione_(estensione), testi_(testi)
     {
     }
     bool inizia(const QString &doc, const Impaginazione &imp) override { return conta() && d_->inizia(doc, imp); }
@@ -42,6 +44,7 @@ public:
         // Trailing blanks take no ink.
         const QString visibile = QString(t).remove(QRegularExpression(QStringLiteral("\\s+$")));
         estensione_ |= QRectF(in, QSizeF(d_->larghezza(c, visibile), d_->misure(c).altezza));
+        testi_.emplace_back(t, in);
         return conta() && d_->testo(in, c, col, t);
     }
     bool linea(QPointF a, QPointF b, const Tratto &t) override { return conta() && d_->linea(a, b, t); }
@@ -55,6 +58,7 @@ private:
     int falliscoAl_;
     int contate_ = 0;
     QRectF &estensione_;
+    std::vector<std::pair<QString, QPointF>> &testi_;
 };
 
 // A machine without printers whose "Stampe" folder is a temporary one.
@@ -70,7 +74,7 @@ public:
         auto d = std::make_unique<DispositivoQt>(
             percorsoPdf(cartella.path(), sistema, documento, QDateTime(QDate(2026, 12, 12), QTime(21, 0))));
         area = d->areaStampabile({});
-        return std::make_unique<DispositivoMisurato>(std::move(d), falliscoAl, estensione);
+        return std::make_unique<DispositivoMisurato>(std::move(d), falliscoAl, estensione, testi);
     }
 
     QStringList file() const { return QDir(cartella.path()).entryList(QDir::Files); }
@@ -78,6 +82,7 @@ public:
     int falliscoAl = 0;
     QRectF estensione;
     QSizeF area;
+    std::vector<std::pair<QString, QPointF>> testi; // each text and where it was drawn
 };
 
 int pagineDelPdf(const QString &percorso)
@@ -155,6 +160,33 @@ TEST_F(StampaPdf, TheTabColumnsOfTheHeaderFont)
     const Carattere courier{QStringLiteral("Courier New"), 12, false, false};
     EXPECT_NEAR(d.misure(courier).unitaTab, d.larghezza(courier, QStringLiteral("X")), 0.5);
     EXPECT_NEAR(d.larghezza(courier, QStringLiteral("X")), 0.6 * 12 * kTwipsPunto, 2);
+}
+
+// In the PDF font's own measures the bold label ends a hair past the column
+// of the signs: the first excluded sequence still shares its line.
+TEST_F(StampaPdf, TheFirstExcludedSequenceSharesTheLineOfItsLabel)
+{
+    ASSERT_TRUE(pdf.cartella.isValid());
+    Modulo1 &m = m1();
+    m.Opzioni[2] = QStringLiteral("0.5");
+    m.NumTriple = 6;
+    partiteDiProva();
+    integrale(729);
+    ridotto(27);
+    m.Abilitazioni = QStringLiteral("0000010");
+    m.Condizioni[25] = Valore("1X");
+    m.Condizioni[26] = Valore("1-2");
+    m.Condizioni[27] = Valore("S");
+    ASSERT_TRUE(StampaColonne(QStringLiteral("StPr"), ambientePdf).ok());
+    auto dove = [this](const QString &t) {
+        const auto i = std::find_if(pdf.testi.begin(), pdf.testi.end(), [&t](const auto &p) { return p.first == t; });
+        return i == pdf.testi.end() ? QPointF(-1, -1) : i->second;
+    };
+    const QPointF etichetta = dove(QStringLiteral("Sequele escluse:"));
+    const QPointF segni = dove(QStringLiteral("1X"));
+    ASSERT_GE(etichetta.y(), 0);
+    EXPECT_EQ(segni.y(), etichetta.y());
+    EXPECT_GT(segni.x(), etichetta.x());
 }
 
 TEST_F(StampaPdf, ShapesPicturesAndATurnedPageReachThePdf)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 namespace mb13::test {
 namespace {
@@ -100,9 +102,27 @@ TEST_F(FinestraStatistiche, OpensBesideTheMainWindowInItsDesignState)
     EXPECT_EQ(w->cboTipo->itemText(13), QStringLiteral("Paralleli P3 Consecutivi"));
     EXPECT_FALSE(w->cmdStampa->isEnabled());
     EXPECT_EQ(w->width(), twipsInPixel(6360));
-    // The command again brings the same window forward.
-    finestra->comandi().esegui(Voce::tmStatistiche);
+}
+
+// Ctrl+H again brings the same window forward, placed where it opened.
+TEST_F(FinestraStatistiche, ASecondCommandPlacesTheWindowAgainAndBringsItForward)
+{
+    QApplication::setActiveWindow(finestra.get());
+    QTest::keyClick(finestra.get(), Qt::Key_H, Qt::ControlModifier);
+    w = qobject_cast<frmSTATISTICHE *>(finestra->finestre().aperta(QStringLiteral("frmSTATISTICHE")));
+    ASSERT_TRUE(w);
+    const QPoint posto = w->pos();
+    w->cboTipo->setCurrentIndex(4);
+    w->move(posto + QPoint(-100, 120)); // moved aside by the user
+
+    finestra->activateWindow(); // the user goes back to the main window
+    QCoreApplication::processEvents();
+    QTest::keyClick(finestra.get(), Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmSTATISTICHE")), w.data());
+    EXPECT_EQ(w->pos(), posto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), w.data());
+    EXPECT_EQ(w->cboTipo->currentIndex(), 4);
 }
 
 TEST_F(FinestraStatistiche, ASearchCountsShowsPercentagesAndWidensTheWindow)
@@ -184,7 +204,8 @@ TEST_F(FinestraStatistiche, AFailedQueryIsOneMessageAndTheWindowStaysUsable)
     dialoghi.risposta(Risposta::OK);
     w->cmdRicerca->click();
     ASSERT_EQ(dialoghi.testiMessaggi().size(), 1);
-    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore ("))) << dialoghi.ultima().testo.toStdString();
+    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore 3078 (")))
+        << dialoghi.ultima().testo.toStdString();
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(w->cmdStampa->isEnabled());
@@ -258,6 +279,23 @@ TEST_F(FinestraStatistiche, PrintIntervalPrintsTheSubsetOfTheSearch)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// The title shows the number of columns as it was typed.
+TEST_F(FinestraStatistiche, TheListingTitleShowsTheNumberAsTyped)
+{
+    scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "1111111111111")});
+    ASSERT_TRUE(apri());
+    w->txtUltime->selectAll();
+    QTest::keyClicks(w->txtUltime, QStringLiteral("050"));
+    ASSERT_EQ(w->txtUltime->text(), QStringLiteral("050"));
+    w->cmdRicerca->click();
+    ASSERT_TRUE(w->cmdStampa->isEnabled());
+    w->cmdStampa->click();
+    const QStringList t = impianto.testi(1);
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_TRUE(t[0].startsWith(QStringLiteral("   Statistiche sulle ultime 050 Colonne Vincenti")))
+        << t[0].toStdString();
+}
+
 TEST_F(FinestraStatistiche, AFailedListingIsOneMessageAndItsJobIsAborted)
 {
     scriviArchivio(archivio(), {colonnaArchiviata("2020-2021", 1, "1111111111111")});
@@ -306,20 +344,55 @@ TEST_F(FinestraStatistiche, ClosingTheMainWindowEndsTheProgramAndTakesTheWindowA
     EXPECT_TRUE(w.isNull());
 }
 
-TEST_F(FinestraStatistiche, AnUnreadableArchiveIsOneMessageAtOpening)
+// The archive window and the statistics say the same of an archive they
+// cannot read, and neither opens on it.
+struct CasoArchivioIllegibile {
+    const char *nome;
+    std::function<void(const QString &)> guasta;
+    const char *inizio;
+};
+
+TEST_F(FinestraStatistiche, AnUnreadableArchiveIsTheSameMessageInBothWindowsAndNeitherOpens)
 {
-    {
-        Database db;
-        ASSERT_TRUE(db.apri(archivio()));
-        ASSERT_TRUE(db.esegui(QStringLiteral("DROP TABLE ColonneVincenti")));
+    const CasoArchivioIllegibile casi[] = {
+        {"missing", [](const QString &p) { ASSERT_TRUE(QFile::remove(p)); },
+         "Errore 3024 (Impossibile trovare il database "},
+        {"not a database",
+         [](const QString &p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(2048, 'z'));
+         },
+         "Errore 3343 (Impossibile aprire il database "},
+        {"no table",
+         [](const QString &p) {
+             Database db;
+             ASSERT_TRUE(db.apri(p));
+             ASSERT_TRUE(db.esegui(QStringLiteral("DROP TABLE ColonneVincenti")));
+         },
+         "Errore 3078 (Impossibile usare il database "},
+    };
+    for (const CasoArchivioIllegibile &c : casi) {
+        QFile::remove(archivio());
+        creaDatabaseSpedito(cartella.path(), QStringLiteral("ColVin13.mdb"));
+        c.guasta(archivio());
+        dialoghi.risposta(Risposta::OK).risposta(Risposta::OK);
+        const std::size_t prima = dialoghi.chiamate().size();
+        finestra->comandi().esegui(Voce::mnuAggiungiCol);
+        finestra->comandi().esegui(Voce::mnuStatistiche);
+        ASSERT_EQ(dialoghi.chiamate().size(), prima + 2) << c.nome;
+        const auto &archivioMsg = dialoghi.chiamate()[prima];
+        const auto &statisticheMsg = dialoghi.chiamate()[prima + 1];
+        EXPECT_EQ(archivioMsg.testo, statisticheMsg.testo) << c.nome;
+        EXPECT_TRUE(statisticheMsg.testo.startsWith(QString::fromUtf8(c.inizio))) << statisticheMsg.testo.toStdString();
+        EXPECT_TRUE(statisticheMsg.testo.contains(QDir::toNativeSeparators(archivio())));
+        EXPECT_EQ(archivioMsg.icona, Icona::Critica);
+        EXPECT_EQ(statisticheMsg.icona, Icona::Critica);
+        EXPECT_EQ(statisticheMsg.titolo, QStringLiteral("MIRALBENTO 13"));
+        EXPECT_TRUE(modali.empty()) << c.nome;
+        EXPECT_EQ(finestra->finestre().aperta(QStringLiteral("frmSTATISTICHE")), nullptr) << c.nome;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
-    dialoghi.risposta(Risposta::OK);
-    ASSERT_TRUE(apri());
-    ASSERT_EQ(dialoghi.testiMessaggi().size(), 1);
-    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore (")));
-    EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
-    EXPECT_EQ(w->lblColArc->text(), QString());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

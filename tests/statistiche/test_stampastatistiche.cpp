@@ -113,7 +113,7 @@ TEST_F(StampaStatisticheTest, AFailedQueryOpensNoJob)
     }
     const Esito e = StampaIntervallo(archivio.percorso(), FiltroRicercaStatistiche{}, ambiente);
     EXPECT_FALSE(e.ok());
-    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore ("))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3078 ("))) << e.messaggio().toStdString();
     EXPECT_TRUE(impianto.iniziati.isEmpty());
     EXPECT_EQ(contorno.occupazioni, 0);
 }

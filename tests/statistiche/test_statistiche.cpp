@@ -3,6 +3,7 @@
 #include "archivio_prova.h"
 #include "statistiche.h"
 
+#include <QFile>
 #include <algorithm>
 #include <map>
 
@@ -110,7 +111,8 @@ TEST_F(Statistiche, FiltersMatchAHandCount)
         {true, true, IntervalloStatistiche::Ultime, "", 9999, tutte},
     };
     for (const Caso &c : casi) {
-        FiltroRicercaStatistiche f{c.complete, c.posticipo, c.intervallo, QString::fromLatin1(c.stagione), c.ultime, c.serie};
+        FiltroRicercaStatistiche f{c.complete, c.posticipo, c.intervallo, QString::fromLatin1(c.stagione),
+                                   c.ultime, c.serie, {}};
         for (int m : {0, 7, 13})
             confronta(archivio, f, m);
     }
@@ -259,15 +261,21 @@ TEST(StatisticheSql, AMissingOrBrokenArchiveIsAnErrorMessage)
     const QString percorso = QDir(cartella.path()).filePath(QStringLiteral("ColVin13.mdb"));
     const auto r = contaStatistica(percorso, FiltroRicercaStatistiche{}, 0);
     ASSERT_FALSE(r.ok());
-    EXPECT_TRUE(r.esito().messaggio().startsWith(QStringLiteral("Errore (")));
+    EXPECT_TRUE(r.esito().messaggio().startsWith(QStringLiteral("Errore 3024 (Impossibile trovare il database ")))
+        << r.esito().messaggio().toStdString();
     EXPECT_EQ(r.esito().icona(), Icona::Critica);
+    EXPECT_FALSE(QFile::exists(percorso));
     {
         Database db;
         ASSERT_TRUE(db.apri(percorso, true));
         ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Altro (x)")));
     }
-    EXPECT_FALSE(contaStatistica(percorso, FiltroRicercaStatistiche{}, 0).ok());
-    EXPECT_FALSE(contaNumRec(percorso).ok());
+    for (const Esito &e : {contaStatistica(percorso, FiltroRicercaStatistiche{}, 0).esito(),
+                           selezioneStatistica(percorso, FiltroRicercaStatistiche{}).esito(),
+                           contaNumRec(percorso).esito()}) {
+        EXPECT_FALSE(e.ok());
+        EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3078 ("))) << e.messaggio().toStdString();
+    }
 }
 
 TEST_F(Statistiche, TheRecordCountIsTheWholeArchive)

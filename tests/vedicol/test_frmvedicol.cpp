@@ -137,7 +137,9 @@ TEST_F(FinestraVisore, ExportThatFailsSaysSoAndOnlySo)
     const auto w = apri();
     w->cmdCreaMDB_Click();
     ASSERT_EQ(dialoghi.chiamate().size(), 1u);
-    EXPECT_TRUE(dialoghi.ultima().testo.startsWith(QStringLiteral("Errore ("))) << dialoghi.ultima().testo.toStdString();
+    EXPECT_TRUE(
+        dialoghi.ultima().testo.startsWith(QStringLiteral("Errore 3024 (") + QDir::toNativeSeparators(percorso)))
+        << dialoghi.ultima().testo.toStdString();
     EXPECT_EQ(dialoghi.ultima().icona, Icona::Critica);
     EXPECT_EQ(dialoghi.ultima().titolo, QStringLiteral("MIRALBENTO 13"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

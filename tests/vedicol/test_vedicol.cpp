@@ -247,7 +247,7 @@ TEST_F(Esporta, FailureHalfWayKeepsThePreviousRows)
     const Esito e = EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra);
     ASSERT_FALSE(e.ok());
     EXPECT_EQ(e.icona(), Icona::Critica);
-    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore ("))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3022 ("))) << e.messaggio().toStdString();
     EXPECT_TRUE(e.messaggio().contains(QStringLiteral("pagina danneggiata"))) << e.messaggio().toStdString();
     EXPECT_EQ(barra.valore, 0);
     EXPECT_EQ(colonneEsportate(), QStringLiteral("1X21X21X21X21 111111111111X 2222222222222 1X1X1X1X1X1X1 XXXX11112222X"));
@@ -302,7 +302,8 @@ TEST_F(Esporta, LockedDatabaseKeepsItsRows)
     const Esito e = EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra);
     ASSERT_TRUE(altro.esegui(QStringLiteral("ROLLBACK")));
     ASSERT_FALSE(e.ok());
-    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("locked"))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3050 ("))) << e.messaggio().toStdString();
+    EXPECT_TRUE(e.messaggio().contains(QStringLiteral("bloccato"))) << e.messaggio().toStdString();
     EXPECT_EQ(righe().size(), 5u);
 }
 
