@@ -1,6 +1,7 @@
 #include "vedicol.h"
 
 #include "database.h"
+#include "colonnevincenti.h"
 #include "filetesto.h"
 #include "misure.h"
 #include "modulo1.h"
@@ -45,63 +46,18 @@ Esito errore(const QString &percorso, const Database &db)
 // statement run, not the data, is what costs. Only the signs, Comp and
 // S1..PC are written; the other fields stay empty, as in a row the
 // database creates.
-class InserimentoEsportate {
-public:
-    explicit InserimentoEsportate(Database &db) : db_(db), molte_(db, sql(kRighe)) {}
-    bool valido() const { return molte_.valida(); }
-    // The signs are bound where they lie, so the columns must not change
-    // before concludi().
-    bool aggiungi(const char *colonna)
-    {
-        colonne_[std::size_t(righe_++)] = colonna;
-        return righe_ < kRighe || scrivi(molte_);
-    }
-    bool concludi()
-    {
-        if (righe_ == 0)
-            return true;
-        Istruzione ultime(db_, sql(righe_));
-        return ultime.valida() && scrivi(ultime);
-    }
-
-private:
-    static constexpr int kRighe = 64;
-    // S1 to PC: the parallels at step 3 are not exported.
-    static constexpr int kMisure = 12;
-
-    static QString sql(int righe)
-    {
-        QString campi;
-        for (int k = 1; k <= kSegniColonna; ++k)
-            campi += QStringLiteral("Segno%1, ").arg(k);
-        campi += QStringLiteral("Comp, S1, SX, S2, SC1, SCX, SC2, IG, IC, SG, SC, PG, PC");
-        const QString riga = QStringLiteral("(") + QStringLiteral("?,").repeated(kSegniColonna)
-            + QStringLiteral("'Si',") + QStringLiteral("?,").repeated(kMisure - 1) + QStringLiteral("?)");
-        QStringList r(righe, riga);
-        return QStringLiteral("INSERT INTO ColonneVincenti (") + campi + QStringLiteral(") VALUES ")
-            + r.join(QLatin1Char(','));
-    }
-
-    bool scrivi(Istruzione &ins)
-    {
-        int p = 1;
-        for (int r = 0; r < righe_; ++r) {
-            const char *col = colonne_[std::size_t(r)];
-            for (int k = 0; k < kSegniColonna; ++k)
-                ins.legaStatico(p++, QByteArrayView(col + k, 1));
-            const std::array<int, 14> v = CalcolaMisure(col).valori();
-            for (int m = 0; m < kMisure; ++m)
-                ins.lega(p++, v[std::size_t(m)]);
-        }
-        righe_ = 0;
-        return ins.esegui();
-    }
-
-    Database &db_;
-    Istruzione molte_;
-    std::array<const char *, kRighe> colonne_{};
-    int righe_ = 0;
-};
+// The fields of an exported column: its signs, Comp and the measures S1 to
+// PC; the parallels at step 3 are not exported.
+constexpr int kMisureEsportate = 12;
+const QStringList &campiEsportati()
+{
+    static const QStringList campi = [] {
+        const QStringList &tutti = nomiCampiColonneVincenti();
+        const qsizetype comp = tutti.indexOf(QStringLiteral("Comp"));
+        return tutti.mid(tutti.indexOf(QStringLiteral("Segno1")), kSegniColonna) + tutti.mid(comp, 1 + kMisureEsportate);
+    }();
+    return campi;
+}
 
 } // namespace
 
@@ -226,13 +182,22 @@ Esito EsportaColonne(const QString &percorso, const ColonneVisore &c, Progresso 
     if (!db.esegui(QStringLiteral("DELETE FROM ColonneVincenti")))
         return errore(percorso, db);
     const std::int32_t n = c.valido() ? c.numero : 0;
-    InserimentoEsportate ins(db);
-    if (!ins.valido())
+    // The signs are bound where they lie in the columns, which do not change
+    // during the export.
+    InserimentoMultiplo ins(db, QStringLiteral("ColonneVincenti"), campiEsportati());
+    if (!ins.valida())
         return errore(percorso, db);
     barra.setMinimo(0);
     barra.setMassimo(n);
     for (std::int32_t i = 1; i <= n; ++i) {
-        if (!ins.aggiungi(c.colonne->colonna(i)))
+        const char *colonna = c.colonne->colonna(i);
+        for (int k = 0; k < kSegniColonna; ++k)
+            ins.campo(k + 1, QByteArrayView(colonna + k, 1));
+        ins.campo(kSegniColonna + 1, QByteArrayView("Si")); // exported columns hold no "-"
+        const std::array<int, 14> v = CalcolaMisure(colonna).valori();
+        for (int m = 0; m < kMisureEsportate; ++m)
+            ins.campo(kSegniColonna + 2 + m, qint64(v[std::size_t(m)]));
+        if (!ins.aggiungi())
             return errore(percorso, db);
         if (i % kPassoBarra == 0 || i == n)
             barra.setValore(i);

@@ -440,6 +440,18 @@ constexpr int kRigheBlocco = 64;
 InserimentoMultiplo::InserimentoMultiplo(Database &db, const QString &tabella, int campi)
     : db_(db), tabella_(tabella), campi_(std::max(1, campi))
 {
+    prepara(db);
+}
+
+InserimentoMultiplo::InserimentoMultiplo(Database &db, const QString &tabella, const QStringList &colonne)
+    : db_(db), tabella_(tabella), colonne_(QLatin1Char('(') + colonne.join(QStringLiteral(", ")) + QStringLiteral(") ")),
+      campi_(std::max<int>(1, int(colonne.size())))
+{
+    prepara(db);
+}
+
+void InserimentoMultiplo::prepara(Database &db)
+{
     if (db.db_) {
         const int parametri = sqlite3_limit(db.db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
         righeBlocco_ = std::clamp(parametri / campi_, 1, kRigheBlocco);
@@ -454,7 +466,7 @@ QString InserimentoMultiplo::sqlRighe(int righe) const
     for (int k = 1; k < campi_; ++k)
         riga += QStringLiteral(",?");
     riga += QLatin1Char(')');
-    QString sql = QStringLiteral("INSERT INTO ") + tabella_ + QStringLiteral(" VALUES ") + riga;
+    QString sql = QStringLiteral("INSERT INTO ") + tabella_ + QLatin1Char(' ') + colonne_ + QStringLiteral("VALUES ") + riga;
     for (int r = 1; r < righe; ++r)
         sql += QLatin1Char(',') + riga;
     return sql;
@@ -463,8 +475,13 @@ QString InserimentoMultiplo::sqlRighe(int righe) const
 bool InserimentoMultiplo::scrivi(Istruzione &ins, int righe)
 {
     const int n = righe * campi_;
-    for (int i = 0; i < n; ++i)
-        ins.legaStatico(i + 1, valori_[std::size_t(i)]);
+    for (int i = 0; i < n; ++i) {
+        const Valore &v = valori_[std::size_t(i)];
+        if (v.numerico)
+            ins.lega(i + 1, v.numero);
+        else
+            ins.legaStatico(i + 1, v.testo);
+    }
     righe_ = 0;
     return ins.esegui();
 }

@@ -5,6 +5,7 @@
 #include "esito.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -128,17 +129,21 @@ private:
 // by concludi(). Use it inside a Transazione.
 class InserimentoMultiplo {
 public:
-    // `tabella` is one of the program's own table names, never a user's text.
+    // `tabella` is one of the program's own table names, never a user's text;
+    // each row fills all of its `campi` fields in order.
     InserimentoMultiplo(Database &db, const QString &tabella, int campi);
+    // Each row fills the fields named in `colonne`, in that order; the
+    // table's other fields take their defaults.
+    InserimentoMultiplo(Database &db, const QString &tabella, const QStringList &colonne);
     InserimentoMultiplo(const InserimentoMultiplo &) = delete;
     InserimentoMultiplo &operator=(const InserimentoMultiplo &) = delete;
 
     bool valida() const { return molte_ && molte_->valida(); }
-    void campo(int indice, QByteArrayView testoAscii)
-    {
-        Q_ASSERT(indice >= 1 && indice <= campi_);
-        valori_[std::size_t(righe_ * campi_ + indice - 1)] = testoAscii;
-    }
+    // Field `indice` (from 1) of the row: a text bound where it lies, so it
+    // must stay unchanged until the row is written (concludi() at the latest),
+    // or a number.
+    void campo(int indice, QByteArrayView testoAscii) { valore(indice) = {testoAscii, 0, false}; }
+    void campo(int indice, qint64 numero) { valore(indice) = {{}, numero, true}; }
     // The row is complete; a full batch is written now. False when a write failed.
     bool aggiungi();
     // Writes the rows still waiting. False when a write failed.
@@ -147,14 +152,26 @@ public:
     int righePerIstruzione() const { return righeBlocco_; }
 
 private:
+    struct Valore {
+        QByteArrayView testo;
+        qint64 numero;
+        bool numerico;
+    };
+    Valore &valore(int indice)
+    {
+        Q_ASSERT(indice >= 1 && indice <= campi_);
+        return valori_[std::size_t(righe_ * campi_ + indice - 1)];
+    }
+    void prepara(Database &db);
     QString sqlRighe(int righe) const;
     bool scrivi(Istruzione &ins, int righe);
     Database &db_;
     QString tabella_;
+    QString colonne_; // "(A, B, C) " or empty: every field in order
     int campi_;
     int righeBlocco_ = 1;
     int righe_ = 0; // rows waiting
-    std::vector<QByteArrayView> valori_;
+    std::vector<Valore> valori_;
     std::unique_ptr<Istruzione> molte_;
 };
 
