@@ -103,7 +103,7 @@ inline bool databaseDiLavoro(const QString &nome)
     if (!testo)
         return false;
     const auto sezione = sezioneSchema(QString::fromUtf8(*testo), nome);
-    return sezione && creaDatabase(percorso, *sezione).isEmpty();
+    return sezione && creaDatabase(percorso, *sezione).ok();
 }
 
 } // namespace mb13::bench

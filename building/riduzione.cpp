@@ -65,7 +65,7 @@ private:
     bool passo(int riga, Prova prova);
     bool Sequele(int riga);
     void rapporta(int riga, std::int32_t k, std::int32_t n);
-    bool scriviStore(QString &errore);
+    Esito scriviStore();
 
     Progresso &p_;
     VistaRiduzione &v_;
@@ -143,49 +143,40 @@ bool Corsa::Sequele(int riga)
     });
 }
 
-bool Corsa::scriviStore(QString &errore)
+Esito Corsa::scriviStore()
 {
     Database db;
-    if (!db.apri(percorsoRidotto())) {
-        errore = db.ultimoErrore();
-        return false;
-    }
+    const auto fallito = [&db] {
+        return Esito::fallito(messaggioDatabase(QStringLiteral("aggiornare"), percorsoRidotto(), db.ultimoErrore()));
+    };
+    if (!db.apri(percorsoRidotto()))
+        return fallito();
     Transazione t(db);
-    if (!db.esegui(QStringLiteral("DELETE FROM Colonne"))) {
-        errore = db.ultimoErrore();
-        return false;
-    }
+    if (!db.esegui(QStringLiteral("DELETE FROM Colonne")))
+        return fallito();
     const auto n = std::int32_t(lista_.size());
     // The columns stay in ColInt until the store is written.
     InserimentoMultiplo ins(db, QStringLiteral("Colonne"), 1);
-    if (!ins.valida()) {
-        errore = db.ultimoErrore();
-        return false;
-    }
+    if (!ins.valida())
+        return fallito();
     if (n > 0) {
         p_.setMinimo(0);
         p_.setMassimo(n);
     }
     for (std::int32_t k = 0; k < n; ++k) {
         ins.campo(1, QByteArrayView(base_ + std::size_t(lista_[std::size_t(k)]) * kSegniColonna, kSegniColonna));
-        if (!ins.aggiungi()) {
-            errore = db.ultimoErrore();
-            return false;
-        }
+        if (!ins.aggiungi())
+            return fallito();
         if (((k + 1) & (kBlocco - 1)) == 0)
             p_.setValore(k + 1);
     }
-    if (!ins.concludi()) {
-        errore = db.ultimoErrore();
-        return false;
-    }
+    if (!ins.concludi())
+        return fallito();
     if (n > 0)
         p_.setValore(0);
-    if (!t.conferma()) {
-        errore = db.ultimoErrore();
-        return false;
-    }
-    return true;
+    if (!t.conferma())
+        return fallito();
+    return Esito::riuscito();
 }
 
 EsitoRiduzione Corsa::esegui()
@@ -254,9 +245,8 @@ EsitoRiduzione Corsa::esegui()
     if (!completa)
         lista_.clear();
 
-    QString errore;
-    if (!scriviStore(errore)) {
-        esito.esito = Esito::fallito(messaggioDatabase(QStringLiteral("aggiornare"), percorsoRidotto(), errore));
+    if (Esito scritto = scriviStore(); !scritto) {
+        esito.esito = std::move(scritto);
         esito.stato = EsitoRiduzione::Fallita;
         return esito;
     }

@@ -32,8 +32,8 @@ int creaDatabaseDaSchema(const QString &schemaFile, const QString &nome, const Q
     const auto sql = sezioneSchema(QString::fromUtf8(*dati), nome);
     if (!sql)
         return errore(schemaFile + QStringLiteral(": nessuna sezione per ") + nome);
-    const QString e = creaDatabase(uscita, *sql);
-    return e.isEmpty() ? 0 : errore(uscita + QStringLiteral(": ") + e);
+    const Esito e = creaDatabase(uscita, *sql);
+    return e ? 0 : errore(uscita + QStringLiteral(": ") + e.messaggio());
 }
 
 int creaOpzioni(const QString &uscita)

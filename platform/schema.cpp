@@ -46,10 +46,10 @@ std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeD
     return std::nullopt;
 }
 
-QString creaDatabase(const QString &percorso, const QString &sql)
+Esito creaDatabase(const QString &percorso, const QString &sql)
 {
     if (QFileInfo::exists(percorso))
-        return QStringLiteral("il file esiste già: ") + percorso;
+        return Esito::fallito(QStringLiteral("il file esiste già: ") + percorso);
     const QString temp = percorso + QStringLiteral(".nuovo");
     QFile::remove(temp);
     QString errore;
@@ -66,9 +66,10 @@ QString creaDatabase(const QString &percorso, const QString &sql)
     if (errore.isEmpty()
         && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(percorso).constData()) != 0)
         errore = motivoErrno(errno);
-    if (!errore.isEmpty())
-        QFile::remove(temp);
-    return errore;
+    if (errore.isEmpty())
+        return Esito::riuscito();
+    QFile::remove(temp);
+    return Esito::fallito(errore);
 }
 
 } // namespace mb13

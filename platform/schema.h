@@ -2,6 +2,8 @@
 // The schema file of the program folder's databases: one section per
 // database, each started by a line "-- database: <file name>".
 
+#include "esito.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,7 +16,7 @@ std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeD
 
 // Creates `percorso` with the tables of `sql`. The database is built under a
 // temporary name beside it and takes its name only when complete; an existing
-// file is never touched (that is an error). Empty on success, else the reason.
-QString creaDatabase(const QString &percorso, const QString &sql);
+// file is never touched (that is an error). A failure carries the reason.
+Esito creaDatabase(const QString &percorso, const QString &sql);
 
 } // namespace mb13

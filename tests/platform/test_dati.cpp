@@ -91,9 +91,9 @@ TEST(DatiDistribuiti, SchemaCreatesTheFourDatabasesWithTheirFieldsInOrder)
         const QString percorso = dir.filePath(nome);
         const auto sql = sezioneSchema(testo, nome);
         ASSERT_TRUE(sql.has_value()) << a.nome;
-        EXPECT_EQ(creaDatabase(percorso, *sql), QString()) << a.nome;
+        EXPECT_TRUE(creaDatabase(percorso, *sql).ok()) << a.nome;
         // Never over an existing file.
-        EXPECT_FALSE(creaDatabase(percorso, *sql).isEmpty()) << a.nome;
+        EXPECT_FALSE(creaDatabase(percorso, *sql).ok()) << a.nome;
         Database db;
         ASSERT_TRUE(db.apri(percorso)) << a.nome;
         EXPECT_EQ(campi(db, QString::fromLatin1(a.tabella)), a.campi) << a.nome;

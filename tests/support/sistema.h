@@ -28,7 +28,8 @@ inline void creaDatabaseSpedito(const QString &cartella, const QString &nome)
 {
     const auto sezione = sezioneSchema(schemaSpedito(), nome);
     ASSERT_TRUE(sezione.has_value()) << nome.toStdString();
-    ASSERT_EQ(creaDatabase(QDir(cartella).filePath(nome), *sezione), QString());
+    const Esito creato = creaDatabase(QDir(cartella).filePath(nome), *sezione);
+    ASSERT_TRUE(creato.ok()) << creato.messaggio().toStdString();
 }
 
 // The four databases of the program folder, as the shipped schema makes them.
