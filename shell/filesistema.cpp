@@ -91,21 +91,35 @@ bool senzaPronostico(const TestoFisso<33> &partita)
 // systems folder from then on. A folder whose name the options file cannot
 // hold (it is written in Windows-1252) would come back with "?" in it, and
 // every later save would go nowhere: the systems folder then stays as it was.
-Esito adottaCartella(Dialoghi &d, const QString &cartella)
+// `cambiata` when option 1 now names the folder, which the user is told;
+// `esito` the refusal, or the failure to write the options file.
+struct AdozioneCartella {
+    bool cambiata = false;
+    Esito esito;
+};
+
+AdozioneCartella adottaCartella(const QString &cartella)
 {
     Modulo1 &m = m1();
     if (stessaCartella(cartella, m.Opzioni[1]))
         return {};
     if (!cp1252::rappresentabile(nativo(cartella))) {
-        return Esito::fallito(QStringLiteral("Il nome della cartella ") + nativo(cartella)
+        return {false, Esito::fallito(QStringLiteral("Il nome della cartella ") + nativo(cartella)
                                   + QStringLiteral(" contiene caratteri che il file delle opzioni non può "
                                                    "registrare: la cartella dei Sistemi resta ")
                                   + nativo(m.Opzioni[1]) + QLatin1Char('.'),
-                              Icona::Esclamazione);
+                              Icona::Esclamazione)};
     }
     m.Opzioni[1] = nativo(cartella);
-    d.messaggio(kCartellaCambiata, kTitoloApp, Icona::Informazione);
-    return SalvaOpzioni();
+    return {true, SalvaOpzioni()};
+}
+
+// The notice of a changed folder, then the failure, if any; false on a failure.
+bool mostra(Dialoghi &d, const AdozioneCartella &a)
+{
+    if (a.cambiata)
+        d.messaggio(kCartellaCambiata, kTitoloApp, Icona::Informazione);
+    return mostra(d, a.esito, kTitoloApp);
 }
 
 QString percorsoRegistro(const QString &cartella, const QString &nome)
@@ -347,8 +361,9 @@ Esito leggiSistema(const QString &cartella, const QString &nome, const QString &
     return {};
 }
 
-// The set has been read and checked: it replaces the current system.
-void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QString &cartella)
+// The set has been read and checked: it replaces the current system. What
+// became of its folder comes back, for the caller to tell.
+AdozioneCartella adottaSistema(SistemaLetto &s, const QString &nome, const QString &cartella)
 {
     AzzeraPronostico();
     Modulo1 &m = m1();
@@ -365,7 +380,7 @@ void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QStr
     m.ColInt = std::move(s.colInt);
 
     m.NomeSistema = nome;
-    mostra(d, adottaCartella(d, cartella), kTitoloApp);
+    const AdozioneCartella adozione = adottaCartella(cartella);
 
     EsitoApertura esito;
     esito.partiteVuote = m.Partite[1].testo().trimmed().isEmpty() && m.Partite[13].testo().trimmed().isEmpty();
@@ -384,6 +399,7 @@ void adottaSistema(Dialoghi &d, SistemaLetto &s, const QString &nome, const QStr
     m.ui.comandi.setTestoQuote(m.Quote);
     aggiornaDidascalia();
     avvisi().apertura.avvisa();
+    return adozione;
 }
 
 } // namespace
@@ -489,7 +505,7 @@ bool SalvaConNome(Dialoghi &d)
     m.NomeSistema = nome;
     // A folder the options file cannot hold is refused as a whole: the save
     // would otherwise go to the old systems folder.
-    if (!mostra(d, adottaCartella(d, fi.absolutePath()), kTitoloApp)
+    if (!mostra(d, adottaCartella(fi.absolutePath()))
         && !stessaCartella(fi.absolutePath(), m.Opzioni[1])) {
         m.NomeSistema = prima;
         return false;
@@ -529,7 +545,7 @@ bool apriSistema(Dialoghi &d, const QString &percorsoPro)
         auto letto = std::make_unique<SistemaLetto>();
         if (!mostra(d, leggiSistema(cartella, nome, pro, *letto), kTitoloApp))
             return false;
-        adottaSistema(d, *letto, nome, cartella);
+        mostra(d, adottaSistema(*letto, nome, cartella));
     } catch (const std::bad_alloc &) {
         // The current system, perhaps unsaved, stays as it was.
         d.messaggio(messaggioFile::nonLeggibile(pro, QStringLiteral("memoria insufficiente")), kTitoloApp,
