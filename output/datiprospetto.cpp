@@ -1,6 +1,7 @@
 #include "datiprospetto.h"
 
 #include "barrastato.h"
+#include "codici.h"
 #include "filetesto.h"
 #include "modulo1.h"
 #include "riassunto.h"
@@ -202,7 +203,8 @@ QString ElencaValori(int da, int a)
 Prospetto componiProspetto(const QString &modo)
 {
     const Modulo1 &m = m1();
-    const bool soloProspetto = modo == QLatin1String("StPr");
+    const std::optional<TipoStampa> codice = tipoStampa(modo);
+    const bool soloProspetto = codice == TipoStampa::SoloProspetto;
     const double prezzo = prezzoColonna();
     Prospetto p;
     p.senzaIntestazione = soloProspetto;
@@ -216,7 +218,7 @@ Prospetto componiProspetto(const QString &modo)
     r.push_back(riga({grassetto(kTabTitoli, QStringLiteral("SISTEMA INTEGRALE:")), normale(kTabConteggi, matrici)}));
     r.push_back(riga({normale(kTabConteggi, testoNumero(m.NumColInt()) + QStringLiteral(" colonne"))}));
     r.push_back(riga({normale(kTabValori, costo(m.NumColInt() * prezzo))}));
-    if ((soloProspetto || modo == QLatin1String("SPCR")) && m.NumColRid() > 0)
+    if ((soloProspetto || codice == TipoStampa::ProspettoRidotto) && m.NumColRid() > 0)
         bloccoRidotto(r, prezzo);
     p.partite = tabellaPartite();
     p.piede = piede();

@@ -1,6 +1,7 @@
 #include "stampaaccorpate.h"
 
 #include "accorpa.h"
+#include "codici.h"
 #include "filetesto.h"
 #include "modulo1.h"
 #include "prospetto.h"
@@ -114,7 +115,7 @@ Esito StampaAccorpate(const QString &prospetto, AmbienteStampa &a)
         }
         l.stampante().setScala(ScalaStampa::Twips);
         if (prospetto == QLatin1String("Si"))
-            StampaProspetto(l.stampante(), QStringLiteral("SPCR"));
+            StampaProspetto(l.stampante(), QString::fromLatin1(testoTipoStampa(TipoStampa::ProspettoRidotto)));
         l.setMassimo(std::int32_t(record->size()));
         listino(l, *record);
     });

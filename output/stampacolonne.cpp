@@ -1,5 +1,6 @@
 #include "stampacolonne.h"
 
+#include "codici.h"
 #include "filetesto.h"
 #include "modulo1.h"
 #include "prospetto.h"
@@ -17,15 +18,17 @@ const QChar kLineetta(0x2014);
 
 bool integrale(const QString &modo)
 {
-    return modo == QLatin1String("SPCI") || modo == QLatin1String("VCCI");
+    const std::optional<TipoStampa> c = tipoStampa(modo);
+    return c && stampaColonne(*c) && !colonneRidotte(*c);
 }
 
 QString documento(const QString &modo)
 {
-    if (modo == QLatin1String("StPr"))
+    const std::optional<TipoStampa> c = tipoStampa(modo);
+    if (c == TipoStampa::SoloProspetto)
         return QStringLiteral("Prospetto");
     const QString k = integrale(modo) ? QStringLiteral("Integrale") : QStringLiteral("Ridotto");
-    if (modo == QLatin1String("SPCI") || modo == QLatin1String("SPCR"))
+    if (c && stampaProspetto(*c))
         return QStringLiteral("Prospetto e ") + k;
     return k;
 }
@@ -149,10 +152,11 @@ Esito StampaColonne(const QString &modo, AmbienteStampa &a)
 {
     const DatiLavoro dati{documento(modo), QStringLiteral("Stampa in corso... Attendere !"), true};
     return eseguiLavoroStampa(a, dati, [&modo](LavoroStampa &l) {
-        const bool soloColonne = modo == QLatin1String("VCCR") || modo == QLatin1String("VCCI");
-        if (!soloColonne)
+        const std::optional<TipoStampa> c = tipoStampa(modo);
+        // An unknown code prints the page, as every code but the columns alone.
+        if (!c || stampaProspetto(*c))
             StampaProspetto(l.stampante(), modo);
-        if (modo == QLatin1String("StPr"))
+        if (c == TipoStampa::SoloProspetto)
             return;
         const Modulo1 &m = m1();
         const bool intera = integrale(modo);

@@ -1,5 +1,6 @@
 #include "vedicol.h"
 
+#include "codici.h"
 #include "database.h"
 #include "colonnevincenti.h"
 #include "filetesto.h"
@@ -20,9 +21,6 @@
 namespace mb13 {
 
 namespace {
-
-const QLatin1String kModoIntegrale("CInt");
-const QLatin1String kModoRidotto("CRid");
 
 // The bar is repainted every so many columns, not at each one.
 constexpr std::int32_t kPassoBarra = 4096;
@@ -64,9 +62,10 @@ const QStringList &campiEsportati()
 ColonneVisore colonneVisore(const QString &modo)
 {
     const Modulo1 &m = m1();
-    if (modo == kModoRidotto)
+    const std::optional<ModoColonne> colonne = modoColonne(modo);
+    if (colonne == ModoColonne::Ridotto)
         return {&m.ColRid, m.NumColRid(), true};
-    if (modo == kModoIntegrale)
+    if (colonne == ModoColonne::Integrale)
         return {&m.ColInt, m.NumColInt(), false};
     return {};
 }

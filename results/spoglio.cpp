@@ -1,5 +1,6 @@
 #include "spoglio.h"
 
+#include "codici.h"
 #include "modulo1.h"
 
 #include <algorithm>
@@ -152,9 +153,10 @@ Vincite Spoglio(const Colonne &colonne, const ColonnaVincente &vincente, const S
 
 const Colonne *colonneDaControllare(const QString &codice)
 {
-    if (codice == QLatin1String("CRid"))
+    const std::optional<ModoColonne> modo = modoColonne(codice);
+    if (modo == ModoColonne::Ridotto)
         return &m1().ColRid;
-    if (codice == QLatin1String("CInt"))
+    if (modo == ModoColonne::Integrale)
         return &m1().ColInt;
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "comandi.h"
 
+#include "codici.h"
+
 namespace mb13 {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "comandisistema.h"
 
 #include "barrastato.h"
+#include "codici.h"
 #include "filesistema.h"
 #include "modulo1.h"
 #include "nomi.h"
@@ -120,14 +121,11 @@ void ComandoDisaccorpa(Dialoghi &d)
 
 namespace {
 
-// Whether the command prints the merged columns now; stores nothing.
-bool stampaAccorpata(Voce comando)
+// Whether code `c` prints the merged columns now: the reduced-system codes
+// do while merged, with the report page or without it.
+bool stampaAccorpata(TipoStampa c)
 {
-    const QLatin1String codice(definizione(comandoDi(comando)).codiceStampa);
-    // The reduced-system codes print the merged columns while merged, with
-    // the report page ("SPCR") or without it ("VCCR").
-    const bool ridotto = codice == QLatin1String("SPCR") || codice == QLatin1String("VCCR");
-    return ridotto && m1().NumColAccorpate >= 1;
+    return colonneRidotte(c) && m1().NumColAccorpate >= 1;
 }
 
 } // namespace
@@ -135,10 +133,14 @@ bool stampaAccorpata(Voce comando)
 RichiestaStampa richiestaStampa(Voce comando)
 {
     const QString codice = QString::fromLatin1(definizione(comandoDi(comando)).codiceStampa);
-    if (stampaAccorpata(comando))
-        return {true, codice.startsWith(QLatin1String("SP")) ? QStringLiteral("Si") : QStringLiteral("No")};
-    // The codes of the columns alone ("VC..") go to the routine without being stored.
-    if (!codice.startsWith(QLatin1String("VC")))
+    const std::optional<TipoStampa> c = tipoStampa(codice);
+    Q_ASSERT(c);
+    if (!c)
+        return {false, codice};
+    if (stampaAccorpata(*c))
+        return {true, stampaProspetto(*c) ? QStringLiteral("Si") : QStringLiteral("No")};
+    // The codes of the columns alone go to the routine without being stored.
+    if (stampaProspetto(*c))
         m1().CodiceStampa = codice;
     return {false, codice};
 }

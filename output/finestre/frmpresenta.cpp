@@ -1,5 +1,6 @@
 #include "frmpresenta.h"
 
+#include "codici.h"
 #include "disegni.h"
 #include "modulo1.h"
 #include "presenta.h"
@@ -130,7 +131,7 @@ void frmPRESENTA::cmdOK_Click()
 
 void frmPRESENTA::cmdStampa_Click()
 {
-    m1().CodiceStampa = QStringLiteral("StPr");
+    m1().CodiceStampa = QString::fromLatin1(testoTipoStampa(TipoStampa::SoloProspetto));
     if (stampa_)
         stampa_(m1().CodiceStampa, this);
 }

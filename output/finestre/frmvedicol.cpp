@@ -1,5 +1,6 @@
 #include "frmvedicol.h"
 
+#include "codici.h"
 #include "disegni.h"
 #include "modulo1.h"
 #include "puntatore_qt.h"
@@ -84,7 +85,9 @@ void frmVEDICOL::Form_Load()
 void frmVEDICOL::cmdStampa_Click()
 {
     if (colonne_.valido() && stampa_)
-        stampa_(colonne_.ridotto ? QStringLiteral("VCCR") : QStringLiteral("VCCI"), this);
+        stampa_(QString::fromLatin1(
+                    testoTipoStampa(colonne_.ridotto ? TipoStampa::ColonneRidotto : TipoStampa::ColonneIntegrale)),
+                this);
 }
 
 void frmVEDICOL::cmdCreaMDB_Click()

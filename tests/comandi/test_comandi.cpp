@@ -1,4 +1,5 @@
 #include "barrastato.h"
+#include "codici.h"
 #include "comandisistema.h"
 #include "dialoghi_scriptati.h"
 #include "modulo1.h"
@@ -389,6 +390,24 @@ TEST_F(Comandi, WindowsGetTheirModeCodeFirst)
     EXPECT_EQ(QString::fromLatin1(statistiche->finestra), QStringLiteral("frmSTATISTICHE"));
     EXPECT_EQ(statistiche->modo, ModoApertura::Principale);
     EXPECT_EQ(statistiche->piuLarghezzaTwips, 2850);
+}
+
+// Each print code and column mode is read back from its own text, and only
+// from it: a code differing in letter case is no code.
+TEST(CodiciStampa, EachTextNamesItsCodeAndNoOther)
+{
+    for (const TipoStampa t : {TipoStampa::ProspettoIntegrale, TipoStampa::ProspettoRidotto, TipoStampa::SoloProspetto,
+                               TipoStampa::ColonneIntegrale, TipoStampa::ColonneRidotto})
+        EXPECT_EQ(tipoStampa(QString::fromLatin1(testoTipoStampa(t))), t) << testoTipoStampa(t);
+    for (const ModoColonne m : {ModoColonne::Integrale, ModoColonne::Ridotto})
+        EXPECT_EQ(modoColonne(QString::fromLatin1(testoModo(m))), m) << testoModo(m);
+    for (const char *altro : {"", "spci", "STPR", "CINT", "SPC", "SPCIX", "TEMP"}) {
+        EXPECT_FALSE(tipoStampa(QString::fromLatin1(altro))) << altro;
+        EXPECT_FALSE(modoColonne(QString::fromLatin1(altro))) << altro;
+    }
+    // What each prints: the merged print and the stored code depend on it.
+    EXPECT_TRUE(colonneRidotte(TipoStampa::ColonneRidotto) && !stampaProspetto(TipoStampa::ColonneRidotto));
+    EXPECT_TRUE(stampaProspetto(TipoStampa::SoloProspetto) && !stampaColonne(TipoStampa::SoloProspetto));
 }
 
 } // namespace

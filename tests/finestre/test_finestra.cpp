@@ -554,8 +554,9 @@ TEST_F(FinestraPrincipale, EsciAndTheCloseBoxAskTheQuestionsOfShutDown)
             if (c.modificato && !c.esce) {
                 // Everything stays, the unsaved work with it.
                 EXPECT_EQ(m1().Modificato, 1);
-                if (!chiusura) // a command ends by showing the state
+                if (!chiusura) { // a command ends by showing the state
                     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
+                }
             }
             EXPECT_EQ(QFileInfo::exists(cartella.filePath(QStringLiteral("Prova.pro"))),
                       c.salvataggio == Salvataggio::Riesce);
