@@ -18,7 +18,7 @@ QString segniCasella(const QString &testo)
 
 QString pronosticoMemorizzato(int i)
 {
-    return segniCasella(m1().Partite[std::size_t(i)].parte(31, 3));
+    return segniCasella(Partita(m1().Partite[std::size_t(i)]).segni());
 }
 
 EsitoPronostico ControllaPronostico(const CasellePronostico &caselle)
@@ -45,7 +45,7 @@ EsitoPronostico ControllaPronostico(const CasellePronostico &caselle)
 bool pronosticoCambiato(const CasellePronostico &caselle)
 {
     for (int i = 1; i <= 13; ++i) {
-        if (segniCasella(caselle[std::size_t(i)]) != m1().Partite[std::size_t(i)].parte(31, 3).trimmed())
+        if (segniCasella(caselle[std::size_t(i)]) != Partita(m1().Partite[std::size_t(i)]).segni().trimmed())
             return true;
     }
     return false;
@@ -142,7 +142,7 @@ void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, Atte
     m.ColRid.svuota();
     m.ColInt.svuota();
     for (int i = 1; i <= 13; ++i)
-        m.Partite[std::size_t(i)].setParte(31, 3, segniCasella(caselle[std::size_t(i)]));
+        Partita::setSegni(m.Partite[std::size_t(i)], segniCasella(caselle[std::size_t(i)]));
     ContaFissiDoppieTriple();
     GeneraIntegrale(barra, attesa);
     ContaSegni();

@@ -158,9 +158,9 @@ void bloccoRidotto(std::vector<RigaProspetto> &righe, double prezzo)
 
 QString rigaPartita(int i)
 {
-    const TestoFisso<33> &p = m1().Partite[std::size_t(i)];
-    return QStringLiteral("     ") + testoNumero(i).right(2) + QStringLiteral(". ") + p.parte(1, 15)
-        + QStringLiteral(" - ") + p.parte(16, 15) + QStringLiteral("  ") + p.parte(31, 3)
+    const Partita p(m1().Partite[std::size_t(i)]);
+    return QStringLiteral("     ") + testoNumero(i).right(2) + QStringLiteral(". ") + p.casa()
+        + QStringLiteral(" - ") + p.ospite() + QStringLiteral("  ") + p.segni()
         + QStringLiteral(" _____   _____   _____   _____");
 }
 

@@ -58,10 +58,10 @@ void partite(DidascaliePresenta &d)
 {
     const Modulo1 &m = m1();
     for (std::size_t i = 1; i <= 13; ++i) {
-        const TestoFisso<33> &p = m.Partite[i];
-        d.lblCa[i] = QLatin1Char(' ') + p.parte(1, 15);
-        d.lblFc[i] = QLatin1Char(' ') + p.parte(16, 15);
-        d.lblPro[i] = QLatin1Char(' ') + p.parte(31, 3).remove(QLatin1Char(' '));
+        const Partita p(m.Partite[i]);
+        d.lblCa[i] = QLatin1Char(' ') + p.casa();
+        d.lblFc[i] = QLatin1Char(' ') + p.ospite();
+        d.lblPro[i] = QLatin1Char(' ') + p.segni().remove(QLatin1Char(' '));
     }
 }
 

@@ -77,9 +77,9 @@ Punteggio leggiPunteggio(const QString &testo)
     return {testo, c == 0 ? QStringLiteral("X") : c > 0 ? QStringLiteral("1") : QStringLiteral("2")};
 }
 
-QString pronosticoPartita(const TestoFisso<33> &partita)
+QString pronosticoPartita(const Partita &partita)
 {
-    return partita.parte(31, 3).trimmed();
+    return partita.segni().trimmed();
 }
 
 bool segnoAPunto(const QString &segno, const QString &pronostico)
@@ -104,7 +104,7 @@ std::array<QString, 14> pronosticiCorrenti()
 {
     std::array<QString, 14> p;
     for (int i = 1; i <= 13; ++i)
-        p[std::size_t(i)] = pronosticoPartita(m1().Partite[std::size_t(i)]);
+        p[std::size_t(i)] = pronosticoPartita(Partita(m1().Partite[std::size_t(i)]));
     return p;
 }
 

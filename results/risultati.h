@@ -6,6 +6,7 @@
 // file ".rsl" in the systems folder, named after the system.
 
 #include "esito.h"
+#include "modulo1.h"
 #include "tipi.h"
 
 #include <QString>
@@ -52,7 +53,7 @@ struct Punteggio {
 Punteggio leggiPunteggio(const QString &testo);
 
 // The forecast signs of a match record (characters 31-33, blanks trimmed).
-QString pronosticoPartita(const TestoFisso<33> &partita);
+QString pronosticoPartita(const Partita &partita);
 // Whether a result sign scores a point: it is a sign and one of the forecast's.
 bool segnoAPunto(const QString &segno, const QString &pronostico);
 // The points of the 13 result signs (entries 21..33) against the forecasts

@@ -172,9 +172,9 @@ int partite(Stampante &p, const VociRisultati &voci, const Larghezze &c)
 
     int punti = 0;
     for (int i = 1; i <= 13; ++i) {
-        const TestoFisso<33> &partita = m1().Partite[std::size_t(i)];
-        testoA(p, 48, altoRiga(i), partita.parte(1, 15).trimmed());
-        testoA(p, 86, altoRiga(i), QStringLiteral("-") + partita.parte(16, 15).trimmed());
+        const Partita partita(m1().Partite[std::size_t(i)]);
+        testoA(p, 48, altoRiga(i), partita.casa().trimmed());
+        testoA(p, 86, altoRiga(i), QStringLiteral("-") + partita.ospite().trimmed());
         const QString pronostico = pronosticoPartita(partita);
         const bool preso = segnoAPunto(voci[std::size_t(voceSegno(i))], pronostico);
         punti += preso ? 1 : 0;

@@ -84,7 +84,7 @@ RichiestaFile richiestaPronostico(const QString &nomeIniziale)
 
 bool senzaPronostico(const TestoFisso<33> &partita)
 {
-    return partita.parte(31, 3).trimmed().isEmpty();
+    return Partita(partita).segni().trimmed().isEmpty();
 }
 
 // A system opened from, or saved to, another folder makes that folder the
@@ -214,7 +214,7 @@ qint64 colonneDelPronostico(const SistemaLetto &s, SegniAmmessi &ammessi, int &p
     int primaVuota = 0;
     qint64 n = 1;
     for (int i = 1; i <= 13; ++i) {
-        const QString f = s.partite[i].parte(31, 3).trimmed();
+        const QString f = Partita(s.partite[i]).segni().trimmed();
         if (f.isEmpty()) {
             if (++vuote == 1)
                 primaVuota = i;
@@ -352,7 +352,7 @@ Esito leggiSistema(const QString &cartella, const QString &nome, const QString &
     if (s.numColInt > 0) {
         std::array<QByteArray, kSegniColonna> segni;
         for (int i = 1; i <= 13; ++i)
-            segni[std::size_t(i - 1)] = s.partite[i].parte(31, 3).trimmed().toLatin1();
+            segni[std::size_t(i - 1)] = Partita(s.partite[i]).segni().trimmed().toLatin1();
         EspansionePronostico espansione(segni);
         const QString p = percorsoFileSistema(cartella, nome, ".ntg");
         if (Esito e = leggiColonne(p, s.numColInt, ammessi, &espansione, s.colInt); !e)

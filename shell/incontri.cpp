@@ -24,12 +24,12 @@ QString segnapostoFuori(int i)
 
 QString squadraCasa(int i)
 {
-    return m1().Partite[i].parte(1, kLunghezzaSquadra);
+    return Partita(m1().Partite[i]).casa();
 }
 
 QString squadraFuori(int i)
 {
-    return m1().Partite[i].parte(kLunghezzaSquadra + 1, kLunghezzaSquadra);
+    return Partita(m1().Partite[i]).ospite();
 }
 
 void ConfermaIncontri(const NomiIncontri &casa, const NomiIncontri &fuori)
@@ -39,8 +39,7 @@ void ConfermaIncontri(const NomiIncontri &casa, const NomiIncontri &fuori)
         const QString c = casa[i].trimmed().isEmpty() ? segnapostoCasa(i) : casa[i];
         const QString f = fuori[i].trimmed().isEmpty() ? segnapostoFuori(i) : fuori[i];
         // Whole fields: a shorter name must not leave the tail of the old one.
-        m.Partite[i].setParte(1, kLunghezzaSquadra, c);
-        m.Partite[i].setParte(kLunghezzaSquadra + 1, kLunghezzaSquadra, f);
+        Partita::setSquadre(m.Partite[i], c, f);
     }
     segnaModificato();
     m.ui.comandi.applica(Evento::IncontriOK);

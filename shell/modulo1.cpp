@@ -102,20 +102,13 @@ void AzzeraPronostico()
     avvisi().azzeramento.avvisa();
 }
 
-namespace {
-QString segniPronostico(int i)
-{
-    return m1().Partite[i].parte(31, 3);
-}
-} // namespace
-
 void ContaSegni()
 {
     Modulo1 &m = m1();
     m.Segni1 = m.SegniX = m.Segni2 = 0;
     m.Segni1Fissi = m.SegniXFissi = m.Segni2Fissi = 0;
     for (int i = 1; i <= 13; ++i) {
-        const QString p = segniPronostico(i);
+        const QString p = Partita(m1().Partite[std::size_t(i)]).segni();
         for (QChar c : p) {
             if (c == QLatin1Char('1'))
                 ++m.Segni1;
@@ -141,7 +134,7 @@ void ContaFissiDoppieTriple()
     Modulo1 &m = m1();
     m.NumFisse = m.NumDoppie = m.NumTriple = 0;
     for (int i = 1; i <= 13; ++i) {
-        switch (segniPronostico(i).trimmed().size()) {
+        switch (Partita(m1().Partite[std::size_t(i)]).segni().trimmed().size()) {
         case 1: ++m.NumFisse; break;
         case 2: ++m.NumDoppie; break;
         case 3: ++m.NumTriple; break;

@@ -56,6 +56,32 @@ struct StatoProgramma {
     QString ModoArchivio;
 };
 
+// A match record of Partite (records 1..13) by what it holds: the home team
+// (characters 1-15), the away team (16-30) and the forecast signs (31-33:
+// one to three signs in the order typed, blank-padded).
+class Partita {
+public:
+    explicit Partita(const TestoFisso<33> &record) : r_(&record) {}
+    QString casa() const { return r_->parte(1, kSquadra); }
+    QString ospite() const { return r_->parte(1 + kSquadra, kSquadra); }
+    QString segni() const { return r_->parte(1 + 2 * kSquadra, kSegni); }
+
+    static void setSquadre(TestoFisso<33> &record, const QString &casa, const QString &ospite)
+    {
+        record.setParte(1, kSquadra, casa);
+        record.setParte(1 + kSquadra, kSquadra, ospite);
+    }
+    static void setSegni(TestoFisso<33> &record, const QString &segni)
+    {
+        record.setParte(1 + 2 * kSquadra, kSegni, segni);
+    }
+
+private:
+    static constexpr int kSquadra = 15;
+    static constexpr int kSegni = 3;
+    const TestoFisso<33> *r_;
+};
+
 // The current system. Every member starts at its value after a reset, so a
 // reset is one assignment of a new SistemaCorrente; only what depends on the
 // options and on the day is set after it (AzzeraPronostico).

@@ -41,7 +41,7 @@ frmPROCOND::frmPROCOND(QWidget *parent) : QWidget(parent)
 void frmPROCOND::Form_Activate()
 {
     for (int i = 1; i <= 13; ++i)
-        lblPro[std::size_t(i)]->setText(m1().Partite[std::size_t(i)].parte(31, 3).trimmed());
+        lblPro[std::size_t(i)]->setText(Partita(m1().Partite[std::size_t(i)]).segni().trimmed());
 }
 
 void frmPROCOND::showEvent(QShowEvent *e)

@@ -112,10 +112,10 @@ void frmPRONOSTICO::Form_Load()
     const Modulo1 &m = m1();
     setWindowTitle(m.NomeSistema + QStringLiteral(" - Pronostico"));
     for (int i = 1; i <= 13; ++i) {
-        const TestoFisso<33> &r = m.Partite[std::size_t(i)];
-        lblF[std::size_t(i)]->setText(QLatin1Char(' ') + r.parte(1, 15));
-        lblC[std::size_t(i)]->setText(QLatin1Char(' ') + r.parte(16, 15));
-        txtPro[std::size_t(i)]->setText(r.parte(31, 3).trimmed());
+        const Partita r(m.Partite[std::size_t(i)]);
+        lblF[std::size_t(i)]->setText(QLatin1Char(' ') + r.casa());
+        lblC[std::size_t(i)]->setText(QLatin1Char(' ') + r.ospite());
+        txtPro[std::size_t(i)]->setText(r.segni().trimmed());
     }
     if (m.NumColInt() > 0) {
         const TestiConteggi t = testiConteggi(m.NumFisse, m.NumDoppie, m.NumTriple, m.NumColInt(), prezzoColonna());

@@ -84,10 +84,10 @@ TabellaPronostico::TabellaPronostico(QWidget *parent) : QGroupBox(QStringLiteral
 void TabellaPronostico::carica()
 {
     for (int i = 1; i <= 13; ++i) {
-        const auto &p = m1().Partite[i];
-        lblCa[i]->setText(p.parte(1, 15).trimmed());
-        lblFc[i]->setText(p.parte(16, 15).trimmed());
-        lblPro[i]->setText(p.parte(31, 3).trimmed());
+        const Partita p(m1().Partite[i]);
+        lblCa[i]->setText(p.casa().trimmed());
+        lblFc[i]->setText(p.ospite().trimmed());
+        lblPro[i]->setText(p.segni().trimmed());
     }
 }
 

@@ -206,9 +206,9 @@ void frmRISULTATI::Form_Load()
     for (int k = 1; k <= kVociRisultati; ++k)
         txtPro[std::size_t(k)]->setText(c.voci[std::size_t(k)]);
     for (int i = 1; i <= 13; ++i) {
-        const TestoFisso<33> &partita = m.Partite[std::size_t(i)];
-        lblF[std::size_t(i)]->setText(QLatin1Char(' ') + partita.parte(1, 15));
-        lblC[std::size_t(i)]->setText(QLatin1Char(' ') + partita.parte(16, 15));
+        const Partita partita(m.Partite[std::size_t(i)]);
+        lblF[std::size_t(i)]->setText(QLatin1Char(' ') + partita.casa());
+        lblC[std::size_t(i)]->setText(QLatin1Char(' ') + partita.ospite());
         txtMioPro[std::size_t(i)]->setText(pronosticoPartita(partita));
         coloraSegno(i);
     }
