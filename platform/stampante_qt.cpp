@@ -50,11 +50,6 @@ QPageSize::PageSizeId formatoQt(FormatoCarta f)
 // as they come out of a printer.
 const QMarginsF kMarginiPdf(5, 5, 5, 5);
 
-QString chiave(const Carattere &c)
-{
-    return QStringLiteral("%1|%2|%3%4").arg(c.nome).arg(c.dimensione).arg(int(c.grassetto)).arg(int(c.corsivo));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- DispositivoQt
@@ -100,6 +95,7 @@ bool DispositivoQt::inizia(const QString &documento, const Impaginazione &imp)
     if (!painter_.begin(printer_.get()))
         return false;
     ultimo_ = nullptr;
+    penna_.reset();
     return true;
 }
 
@@ -113,6 +109,7 @@ bool DispositivoQt::nuovaPagina(const Impaginazione &imp)
     painter_.setPen(QPen(Qt::black));
     painter_.setBrush(Qt::NoBrush);
     ultimo_ = nullptr;
+    penna_.reset();
     return true;
 }
 
@@ -150,10 +147,13 @@ QSizeF DispositivoQt::areaStampabile(const Impaginazione &imp) const
 
 const DispositivoQt::Font &DispositivoQt::font(const Carattere &c)
 {
-    const QString k = chiave(c);
-    auto it = fonts_.find(k);
-    if (it != fonts_.end())
-        return it->second;
+    // Texts come in long runs of one font: the last one found is asked first.
+    if (trovato_ && trovato_->carattere == c)
+        return *trovato_;
+    for (const std::unique_ptr<Font> &f : fonts_) {
+        if (f->carattere == c)
+            return *(trovato_ = f.get());
+    }
     QFont f(c.nome);
     f.setPointSizeF(c.dimensione);
     f.setBold(c.grassetto);
@@ -161,12 +161,13 @@ const DispositivoQt::Font &DispositivoQt::font(const Carattere &c)
     // The same widths at every resolution: the layouts count characters.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    Font v{f, QFontMetricsF(f, printer_.get()), {}};
-    const QFontMetricsF &fm = v.metriche;
-    v.misure.ascesa = fm.ascent() / scala_;
-    v.misure.altezza = fm.height() / scala_;
-    v.misure.unitaTab = larghezzaMediaPesata([&fm](QChar ch) { return fm.horizontalAdvance(ch); }) / scala_;
-    return fonts_.emplace(k, std::move(v)).first->second;
+    auto v = std::make_unique<Font>(Font{c, f, QFontMetricsF(f, printer_.get()), {}});
+    const QFontMetricsF &fm = v->metriche;
+    v->misure.ascesa = fm.ascent() / scala_;
+    v->misure.altezza = fm.height() / scala_;
+    v->misure.unitaTab = larghezzaMediaPesata([&fm](QChar ch) { return fm.horizontalAdvance(ch); }) / scala_;
+    fonts_.push_back(std::move(v));
+    return *(trovato_ = fonts_.back().get());
 }
 
 MisureCarattere DispositivoQt::misure(const Carattere &c)
@@ -190,7 +191,10 @@ bool DispositivoQt::testo(QPointF in, const Carattere &c, Colore colore, const Q
         painter_.setFont(f.font);
         ultimo_ = &f;
     }
-    painter_.setPen(QColor::fromRgb(colore));
+    if (!penna_ || *penna_ != colore) {
+        painter_.setPen(QColor::fromRgb(colore));
+        penna_ = colore;
+    }
     // The painter writes from the baseline; the layout places a text by the
     // top of its line.
     painter_.drawText(dev(QPointF(in.x(), in.y() + f.misure.ascesa)), testo);
@@ -203,6 +207,7 @@ void DispositivoQt::penna(const Tratto &t)
     p.setWidthF(dev(t.spessore));
     p.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(p);
+    penna_.reset();
     painter_.setBrush(t.pieno ? QBrush(QColor::fromRgb(t.riempimento)) : QBrush(Qt::NoBrush));
 }
 

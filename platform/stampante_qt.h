@@ -13,8 +13,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
-#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -45,6 +46,7 @@ public:
 
 private:
     struct Font {
+        Carattere carattere;
         QFont font;
         QFontMetricsF metriche;
         MisureCarattere misure; // twips
@@ -62,8 +64,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     double scala_ = 1; // device pixels per twip
-    std::map<QString, Font> fonts_;
-    const Font *ultimo_ = nullptr; // the font last set on the painter
+    std::vector<std::unique_ptr<Font>> fonts_;
+    const Font *trovato_ = nullptr; // the font last looked up
+    const Font *ultimo_ = nullptr;  // the font last set on the painter
+    std::optional<Colore> penna_;   // the text colour of the painter's pen, while it holds one
 };
 
 // The printers of this machine through Qt: the chosen printer is kept here.
