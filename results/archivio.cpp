@@ -10,10 +10,10 @@ namespace mb13 {
 
 namespace {
 
-// The contest number as a number within its season; rowid keeps records of
-// one contest (or an unreadable number) in the order they were added.
-const QString kSqlLeggi = QStringLiteral(
-    "SELECT *, rowid FROM ColonneVincenti ORDER BY Anno, CAST(Conc AS INTEGER), Conc, rowid");
+// The contest number as a number within its season (Conc stores the numbers
+// typed as numbers); rowid keeps records of one contest in the order they
+// were added. The archive's index gives this order without a sort.
+const QString kSqlLeggi = QStringLiteral("SELECT *, rowid FROM ColonneVincenti ORDER BY Anno, Conc, rowid");
 
 QString sqlMisure()
 {
@@ -64,6 +64,7 @@ Esito ArchivioColonne::apri(const QString &percorso)
         db_.chiudi();
         return fallito(QStringLiteral("usare"), motivo);
     }
+    (void)indicizzaArchivio(db_);
     // A damaged file opens: the first read finds the damage.
     const Risultato<std::int32_t> n = conta();
     if (!n) {

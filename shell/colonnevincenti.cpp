@@ -131,4 +131,16 @@ RecordColonneVincenti leggiRecord(const Istruzione &sel)
     return r;
 }
 
+bool indicizzaArchivio(Database &db)
+{
+    // The statement of the schema's own section for "ColVin13.mdb".
+    return db.esegui(QStringLiteral("CREATE INDEX IF NOT EXISTS ColonneVincentiAnnoConc ON ColonneVincenti (Anno, Conc)"));
+}
+
+bool indicizzaArchivio(const QString &percorso)
+{
+    Database db;
+    return db.apri(percorso) && indicizzaArchivio(db);
+}
+
 } // namespace mb13

@@ -27,6 +27,31 @@ TEST_F(Archivio, IConcorsiSiOrdinanoComeNumeriNellaStagione)
               QStringList({"2024-2025/33", "2025-2026/1", "2025-2026/2", "2025-2026/10"}));
 }
 
+// An archive made before the index gets it when it is opened, and is read
+// in the same order through it.
+TEST_F(Archivio, UnArchivioSenzaIndiceLoRiceveQuandoSiApre)
+{
+    aggiungi("2025-2026", "10", "1111111111111");
+    aggiungi("2025-2026", "2", "1111111111111");
+    archivio.chiudi();
+    const QString percorso = percorsoArchivio(cartella.path());
+    auto indici = [&percorso] {
+        Database db;
+        EXPECT_TRUE(db.apri(percorso));
+        Istruzione q(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'"));
+        return q.passo() ? q.intero(0) : -1;
+    };
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso));
+        ASSERT_TRUE(db.esegui(QStringLiteral("DROP INDEX ColonneVincentiAnnoConc")));
+    }
+    ASSERT_EQ(indici(), 0);
+    ASSERT_TRUE(archivio.apri(percorso).ok());
+    EXPECT_EQ(indici(), 1);
+    EXPECT_EQ(chiaviOrdinate(righe()), QStringList({"2025-2026/2", "2025-2026/10"}));
+}
+
 TEST_F(Archivio, UnaRigaPortaLaChiaveDelSuoRecord)
 {
     // Inserted 10 before 2: the row order differs from the insertion order.
