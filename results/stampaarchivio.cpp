@@ -156,7 +156,12 @@ Esito StampaListaArchivio(AmbienteStampa &amb, const ListaArchivio &lista)
                 contatore = 1;
             }
             l.setValore(i);
-            p.riga(rigaArchivio(lista.record(i)));
+            const RecordColonneVincenti *r = lista.record(i);
+            if (!r) {
+                p.annulla();
+                return;
+            }
+            p.riga(rigaArchivio(*r));
         }
         l.setValore(0);
     });
@@ -166,9 +171,7 @@ Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &amb
 {
     return StampaListaArchivio(amb, {QStringLiteral("Archivio Colonne Vincenti"), QStringLiteral("Totale"), nullptr,
                                      std::int32_t(righe.size()), kRigheArchivioPagina,
-                                     [&righe](std::int32_t i) -> const RecordColonneVincenti & {
-                                         return righe[std::size_t(i)].record;
-                                     }});
+                                     [&righe](std::int32_t i) { return &righe[std::size_t(i)].record; }});
 }
 
 } // namespace mb13

@@ -181,22 +181,57 @@ Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const Fi
     return r;
 }
 
+SelezioneStatistica::~SelezioneStatistica() = default;
+
+Esito SelezioneStatistica::apri(const QString &percorso, const FiltroRicercaStatistiche &f)
+{
+    st_.reset();
+    if (!db_.apri(percorso))
+        return esito_ = erroreStatistica(db_.ultimoErrore());
+    // The count first, for the header of every page.
+    Interrogazione conta;
+    conta.sql = QStringLiteral("SELECT COUNT(*)");
+    origineEFiltro(f, conta);
+    Istruzione numero(db_, conta.sql);
+    if (!numero.valida())
+        return esito_ = erroreStatistica(db_.ultimoErrore());
+    lega(numero, conta.valori);
+    if (!numero.passo())
+        return esito_ = erroreStatistica(numero.ultimoErrore());
+    numero_ = int(numero.intero(0));
+    const Interrogazione q = sqlSelezione(f);
+    st_ = std::make_unique<Istruzione>(db_, q.sql);
+    if (!st_->valida())
+        return esito_ = erroreStatistica(st_->ultimoErrore().isEmpty() ? db_.ultimoErrore() : st_->ultimoErrore());
+    lega(*st_, q.valori);
+    return esito_ = Esito::riuscito();
+}
+
+const RecordColonneVincenti *SelezioneStatistica::prossimo()
+{
+    if (!st_ || !esito_.ok())
+        return nullptr;
+    if (!st_->passo()) {
+        if (st_->errore())
+            esito_ = erroreStatistica(st_->ultimoErrore());
+        return nullptr;
+    }
+    record_ = leggiRecord(*st_);
+    return &record_;
+}
+
 Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString &percorso,
                                                                   const FiltroRicercaStatistiche &f)
 {
-    Database db;
-    if (!db.apri(percorso))
-        return erroreStatistica(db.ultimoErrore());
-    const Interrogazione q = sqlSelezione(f);
-    Istruzione st(db, q.sql);
-    if (!st.valida())
-        return erroreStatistica(st.ultimoErrore().isEmpty() ? db.ultimoErrore() : st.ultimoErrore());
-    lega(st, q.valori);
+    SelezioneStatistica sel;
+    if (Esito e = sel.apri(percorso, f); !e)
+        return e;
     std::vector<RecordColonneVincenti> v;
-    while (st.passo())
-        v.push_back(leggiRecord(st));
-    if (st.errore())
-        return erroreStatistica(st.ultimoErrore());
+    v.reserve(std::size_t(sel.numero()));
+    while (const RecordColonneVincenti *r = sel.prossimo())
+        v.push_back(*r);
+    if (!sel.esito())
+        return sel.esito();
     return v;
 }
 
