@@ -121,7 +121,7 @@ RecordColonneVincenti leggiRecord(const Istruzione &sel)
     }
     r.Serie = testoCampo(sel, 15);
     r.Post = testoCampo(sel, 16);
-    r.misure.Comp = sel.testo(kCampoComp) == QLatin1String("No") ? QLatin1String("No") : QLatin1String("Si");
+    r.misure.Comp = sel.grezzo(kCampoComp) == "No" ? QLatin1String("No") : QLatin1String("Si");
     std::uint8_t *campi[] = {&r.misure.S1, &r.misure.SX, &r.misure.S2, &r.misure.SC1, &r.misure.SCX,
                              &r.misure.SC2, &r.misure.IG, &r.misure.IC, &r.misure.SG, &r.misure.SC,
                              &r.misure.PG, &r.misure.PC, &r.misure.FG, &r.misure.FC};

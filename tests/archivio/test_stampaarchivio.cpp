@@ -78,6 +78,21 @@ TEST_F(StampaArchivioTest, LaRigaDiUnRecordAlleSueColonne)
     EXPECT_EQ(riga.size(), 115);
 }
 
+// A stored measure may be any number a field holds: each keeps the last 3
+// characters of its number text, the blank of a non-negative one included.
+TEST_F(StampaArchivioTest, LeMisureDiTreCifreEOltreTengonoLeUltimeTre)
+{
+    RecordColonneVincenti r = recordArchivio(QStringLiteral("2025-2026"), QStringLiteral("7"), "1111111111111",
+                                             QStringLiteral("A__"), QStringLiteral("No"));
+    r.misure.S1 = 0;
+    r.misure.SX = 9;
+    r.misure.S2 = 10;
+    r.misure.SC1 = 99;
+    r.misure.SCX = 100;
+    r.misure.SC2 = 255;
+    EXPECT_EQ(rigaArchivio(r).mid(48, 30), QStringLiteral(" 0    9    10   99  100  255  "));
+}
+
 TEST_F(StampaArchivioTest, UnErroreAnnullaIlLavoroEDiceErrore)
 {
     impianto.falliscoAl(60);
