@@ -183,11 +183,15 @@ Esito StampaListaArchivio(AmbienteStampa &amb, const ListaArchivio &lista)
     });
 }
 
-Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &amb)
+Esito StampaArchivio(const RigheArchivio &righe, AmbienteStampa &amb)
 {
+    RecordColonneVincenti record;
     return StampaListaArchivio(amb, {QStringLiteral("Archivio Colonne Vincenti"), QStringLiteral("Totale"), nullptr,
                                      std::int32_t(righe.size()), kRigheArchivioPagina,
-                                     [&righe](std::int32_t i) { return &righe[std::size_t(i)].record; }});
+                                     [&righe, &record](std::int32_t i) {
+                                         record = righe.record(std::size_t(i));
+                                         return &record;
+                                     }});
 }
 
 } // namespace mb13

@@ -50,6 +50,6 @@ struct ListaArchivio {
 Esito StampaListaArchivio(AmbienteStampa &a, const ListaArchivio &lista);
 
 // The listing of `righe`; its failure, if any, for mostra().
-Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &a);
+Esito StampaArchivio(const RigheArchivio &righe, AmbienteStampa &a);
 
 } // namespace mb13

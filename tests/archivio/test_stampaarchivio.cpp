@@ -12,11 +12,11 @@ class StampaArchivioTest : public ::testing::Test {
 protected:
     void SetUp() override { statoDiProva(QDate(2026, 12, 12), [] { return QStringLiteral("Stampante di prova"); }); }
 
-    static std::vector<RigaArchivio> archivio(int n)
+    static RigheArchivio archivio(int n)
     {
-        std::vector<RigaArchivio> r;
+        RigheArchivio r;
         for (int i = 1; i <= n; ++i)
-            r.push_back({i, recordArchivio(QStringLiteral("2025-2026"), QString::number(i), "1X21X21X21X21",
+            r.aggiungi({i, recordArchivio(QStringLiteral("2025-2026"), QString::number(i), "1X21X21X21X21",
                                            QStringLiteral("ABC"), QStringLiteral("Si"))});
         return r;
     }
