@@ -54,6 +54,17 @@ const QMarginsF kMarginiPdf(5, 5, 5, 5);
 
 // ---------------------------------------------------------------- DispositivoQt
 
+QFont fontStampa(const Carattere &c)
+{
+    QFont f(c.nome);
+    f.setPointSizeF(c.dimensione);
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
 DispositivoQt::DispositivoQt(QString file, QString stampante)
     : file_(std::move(file)), stampante_(std::move(stampante)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -154,13 +165,7 @@ const DispositivoQt::Font &DispositivoQt::font(const Carattere &c)
         if (f->carattere == c)
             return *(trovato_ = f.get());
     }
-    QFont f(c.nome);
-    f.setPointSizeF(c.dimensione);
-    f.setBold(c.grassetto);
-    f.setItalic(c.corsivo);
-    // The same widths at every resolution: the layouts count characters.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(false);
+    const QFont f = fontStampa(c);
     auto v = std::make_unique<Font>(Font{c, f, QFontMetricsF(f, printer_.get()), {}});
     const QFontMetricsF &fm = v->metriche;
     v->misure.ascesa = fm.ascent() / scala_;

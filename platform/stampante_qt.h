@@ -22,6 +22,10 @@ class QWidget;
 
 namespace mb13 {
 
+// The Qt font of a printer font: the same widths at every resolution, since
+// the layouts count characters.
+QFont fontStampa(const Carattere &c);
+
 class DispositivoQt : public DispositivoStampa {
 public:
     // `file`: the PDF file drawn. `stampante`: the printer that receives it
