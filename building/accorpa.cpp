@@ -142,13 +142,16 @@ QByteArrayView RecordAccorpato::cella(int k) const
 
 namespace {
 
+Esito letturaFallita(const QString &percorso, const QString &motivo)
+{
+    return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, motivo));
+}
+
 // The records of `percorso` that `sql` selects from the table Colonne, in
 // its order; a cell that is no sign or double sign fails the reading there.
 Esito scorri(const QString &percorso, const QString &sql, const RigaAccorpata &riga)
 {
-    auto fallito = [&percorso](const QString &motivo) {
-        return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, motivo));
-    };
+    auto fallito = [&percorso](const QString &motivo) { return letturaFallita(percorso, motivo); };
     Database db;
     if (!db.apri(percorso))
         return fallito(db.ultimoErrore());
@@ -194,10 +197,10 @@ Risultato<CodaAccorpa> LeggiCodaAccorpa(const QString &percorso)
         return e;
     Database db;
     if (!db.apri(percorso))
-        return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, db.ultimoErrore()));
+        return letturaFallita(percorso, db.ultimoErrore());
     Istruzione conta(db, QStringLiteral("SELECT COUNT(*) FROM Colonne"));
     if (!conta.valida() || !conta.passo())
-        return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, db.ultimoErrore()));
+        return letturaFallita(percorso, db.ultimoErrore());
     coda.numero = std::int32_t(conta.intero(0));
     return coda;
 }
