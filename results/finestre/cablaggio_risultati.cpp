@@ -31,7 +31,7 @@ Esito stampaSenzaAttesa(frmMIRALBENTO &f, QWidget *chiamante, const std::functio
     return lavoro(a);
 }
 
-void StampaArchivioDa(frmMIRALBENTO &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
+void StampaArchivioDa(frmMIRALBENTO &f, const RigheArchivio &righe, QWidget *chiamante)
 {
     const Esito esito =
         stampaSenzaAttesa(f, chiamante, [&righe](AmbienteStampa &a) { return StampaArchivio(righe, a); });
@@ -63,7 +63,7 @@ void registraComandiRisultati(frmMIRALBENTO &f)
             return;
         apriComando(f, Voce::mnuAggiungiCol, [&f, &archivio] {
             auto *w = new frmARCHIVIO(f.dialoghi(), std::move(archivio),
-                                      [&f](const std::vector<RigaArchivio> &righe, QWidget *chiamante) {
+                                      [&f](const RigheArchivio &righe, QWidget *chiamante) {
                                           StampaArchivioDa(f, righe, chiamante);
                                       },
                                       &f);
