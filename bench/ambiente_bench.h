@@ -2,6 +2,8 @@
 // What the benchmarks share: a program folder of their own, dialogs that must
 // never be called, every column of the largest system, and its databases.
 
+#include "colonnevincenti.h"
+#include "database.h"
 #include "dialoghi.h"
 #include "espansione.h"
 #include "filetesto.h"
@@ -12,6 +14,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
+#include <ctime>
+#include <malloc.h>
 
 namespace mb13::bench {
 
@@ -104,6 +108,65 @@ inline bool databaseDiLavoro(const QString &nome)
         return false;
     const auto sezione = sezioneSchema(QString::fromUtf8(*testo), nome);
     return sezione && creaDatabase(percorso, *sezione).ok();
+}
+
+// A fresh archive "ColVin13.mdb" of `n` records in the benchmarks' folder,
+// several seasons of 40 contests, every kind of Serie and some incomplete
+// columns; false when it could not be made.
+inline bool archivioDiProva(const QString &percorso, int n)
+{
+    QFile::remove(percorso);
+    if (!databaseDiLavoro(QFileInfo(percorso).fileName()))
+        return false;
+    Database db;
+    if (!db.apri(percorso))
+        return false;
+    Transazione t(db);
+    Istruzione ins(db, sqlInserimentoColonneVincenti());
+    static const char *const serie[] = {"A__", "ABC", "BOC", "VAR", "IND"};
+    char colonna[14] = "1X21X21X21X21";
+    for (int i = 0; i < n; ++i) {
+        colonna[i % 13] = "1X2-"[i % 4];
+        legaRecord(ins, recordArchivio(QStringLiteral("%1-%2").arg(1950 + i / 40).arg(1951 + i / 40),
+                                       QString::number(i % 40 + 1), colonna, QString::fromLatin1(serie[i % 5]),
+                                       i % 3 ? QStringLiteral("Si") : QStringLiteral("No")));
+        if (!ins.esegui())
+            return false;
+    }
+    return t.conferma();
+}
+
+// The processor time this thread has spent, in milliseconds.
+inline double tempoThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The process's peak resident memory is measured from here on (Linux). The
+// memory the allocator keeps free is given back first, so that a job cannot
+// hide what it takes in memory that earlier work left resident.
+inline void azzeraPicco()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A field of /proc/self/status in kB ("VmHWM", "VmRSS"); 0 where there is none.
+inline double statoMemoriaKB(const char *campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray chiave = QByteArray(campo) + ':';
+    for (const QByteArray &riga : f.readAll().split('\n')) {
+        if (riga.startsWith(chiave))
+            return riga.mid(chiave.size()).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
 }
 
 } // namespace mb13::bench

@@ -1,6 +1,6 @@
 // The archive of winning columns far beyond its practical size: 100,000
-// records loaded into the archive window's model, and the recompute of
-// every record's measures.
+// records loaded into the archive window's model (with the memory it takes
+// a record), and the recompute of every record's measures.
 
 #include "ambiente_bench.h"
 #include "archivio.h"
@@ -19,24 +19,7 @@ constexpr int kRecord = 100000;
 bool archivioPieno(ArchivioColonne &a)
 {
     const QString percorso = percorsoArchivio(cartella().path());
-    QFile::remove(percorso);
-    if (!databaseDiLavoro(QStringLiteral("ColVin13.mdb")) || !a.apri(percorso).ok())
-        return false;
-    Database db;
-    if (!db.apri(percorso))
-        return false;
-    Transazione t(db);
-    Istruzione ins(db, sqlInserimentoColonneVincenti());
-    char colonna[14] = "1X21X21X21X21";
-    for (int i = 0; i < kRecord; ++i) {
-        colonna[i % 13] = "1X2-"[i % 4];
-        legaRecord(ins, recordArchivio(QStringLiteral("%1-%2").arg(1950 + i / 40).arg(1951 + i / 40),
-                                       QString::number(i % 40 + 1), colonna, QStringLiteral("ABC"),
-                                       QStringLiteral("Si")));
-        if (!ins.esegui())
-            return false;
-    }
-    return t.conferma();
+    return archivioDiProva(percorso, kRecord) && a.apri(percorso).ok();
 }
 
 void BM_ArchivioCarica(benchmark::State &state)
@@ -46,7 +29,10 @@ void BM_ArchivioCarica(benchmark::State &state)
         state.SkipWithError("the archive could not be made");
         return;
     }
+    double byte = 0;
     for (auto _ : state) {
+        azzeraPicco();
+        const double prima = statoMemoriaKB("VmRSS");
         ModelloArchivio modello;
         auto righe = a.leggi();
         if (!righe) {
@@ -55,7 +41,10 @@ void BM_ArchivioCarica(benchmark::State &state)
         }
         modello.imposta(righe.prendi());
         benchmark::DoNotOptimize(modello.data(modello.index(kRecord - 1, 31), Qt::DisplayRole));
+        // What the window holds a record, and what the reading needed at its peak.
+        byte = (statoMemoriaKB("VmHWM") - prima) * 1024 / kRecord;
     }
+    state.counters["picco_byte_record"] = byte;
 }
 BENCHMARK(BM_ArchivioCarica)->Unit(benchmark::kMillisecond);
 

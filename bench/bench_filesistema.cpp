@@ -62,4 +62,43 @@ void BM_ApriPronostico(benchmark::State &state)
 }
 BENCHMARK(BM_ApriPronostico)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first save of a 729-column system (3^6, every column kept) into a
+// folder that already holds the sets of `state.range(0)` other systems.
+void BM_PrimoSalvataggio(benchmark::State &state)
+{
+    const QTemporaryDir sistemi;
+    for (int i = 0; i < state.range(0); ++i) {
+        for (const char *ext : {".pro", ".cnd", ".cln", ".ntg"}) {
+            QFile f(QDir(sistemi.path()).filePath(QStringLiteral("Altro%1").arg(i) + QLatin1String(ext)));
+            if (!f.open(QIODevice::WriteOnly)) {
+                state.SkipWithError("the folder could not be filled");
+                return;
+            }
+        }
+    }
+    nuovoSistema(QStringLiteral("Primo"));
+    Modulo1 &m = m1();
+    m.Opzioni[1] = sistemi.path();
+    std::array<QByteArray, kSegniColonna> segni;
+    segni.fill(QByteArrayLiteral("1"));
+    for (int i = 7; i < kSegniColonna; ++i)
+        segni[std::size_t(i)] = QByteArrayLiteral("1X2");
+    colonneIntegrali(segni, m.ColInt);
+    m.ColRid = m.ColInt;
+    DialoghiMuti d;
+    int n = 0;
+    for (auto _ : state) {
+        m.NomeSistema = QStringLiteral("Nuovo%1").arg(++n);
+        if (!SalvaPronostico(d) || d.chiamato) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.PauseTiming();
+        for (const char *ext : {".pro", ".cnd", ".cln", ".ntg"})
+            QFile::remove(QDir(sistemi.path()).filePath(m.NomeSistema + QLatin1String(ext)));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrimoSalvataggio)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

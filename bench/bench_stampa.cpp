@@ -1,47 +1,23 @@
-// The listing of 12,000 reduced columns (100 pages) and 10,000 reduced
-// coupons (one page each), into PDF files.
+// The listing of 12,000 reduced columns (100 pages), 10,000 reduced coupons
+// (one page each) and the merged print of a merged 3^9 reduced system, into
+// PDF files; beside them the floors of the listings (pavimento.h) and the
+// peak memory of the merged print at three sizes.
 
+#include "accorpa.h"
 #include "ambiente_bench.h"
+#include "pavimento.h"
+#include "stampaaccorpate.h"
 #include "stampacolonne.h"
 #include "stampaschedine.h"
-#include "stampante_qt.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace mb13;
-
-// Fonts and painting need the GUI application; no screen is needed.
-void applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "mb13_bench";
-    static char *argv[] = {nome, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
-
-class ImpiantoPdf : public ImpiantoStampa {
-public:
-    bool haStampante() const override { return false; }
-    QString cartellaStampe() const override { return bench::cartella().path(); }
-    QString testoPannello() const override { return cartellaStampe(); }
-    bool dialogoStampa() override { return true; }
-    bool impostaStampante() override { return false; }
-    std::unique_ptr<DispositivoStampa> dispositivo(const QString &, const QString &) override
-    {
-        ultimo = QDir(cartellaStampe()).filePath(QStringLiteral("listino.pdf"));
-        QFile::remove(ultimo);
-        return std::make_unique<DispositivoQt>(ultimo);
-    }
-    QString ultimo;
-};
+using namespace mb13::bench;
 
 // n reduced columns of the largest system, every `passo`-th one.
 void ridotte(int n, int passo)
@@ -55,13 +31,8 @@ void ridotte(int n, int passo)
     m.RestoSchedine = std::uint8_t(n % 4);
 }
 
-// A job's surroundings that show nothing, printing into a PDF file.
-struct AmbientePdf {
-    ImpiantoPdf impianto;
-    ProgressoNullo barra;
-    Attesa attesa;
-    Contorno contorno;
-    AmbienteStampa a{impianto, barra, attesa, contorno};
+struct AmbientePdf : AmbienteBench {
+    AmbientePdf() : AmbienteBench(QStringLiteral("listino.pdf")) {}
 };
 
 void BM_StampaColonne(benchmark::State &state)
@@ -70,14 +41,20 @@ void BM_StampaColonne(benchmark::State &state)
     constexpr int n = 12000;
     ridotte(n, 131);
     AmbientePdf pdf;
-    for (auto _ : state) {
-        if (!StampaColonne(QStringLiteral("VCCR"), pdf.a).ok())
-            state.SkipWithError("the listing failed");
-    }
-    state.counters["KB"] = double(QFileInfo(pdf.impianto.ultimo).size()) / 1024;
+    misuraMinima(state, [&pdf] { return StampaColonne(QStringLiteral("VCCR"), pdf.a).ok(); });
+    state.counters["KB"] = double(QFileInfo(pdf.impianto.file()).size()) / 1024;
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_StampaColonne)->Unit(benchmark::kMillisecond);
+
+void BM_PavimentoColonne(benchmark::State &state)
+{
+    applicazione();
+    ridotte(12000, 131);
+    AmbientePdf pdf;
+    pavimento(state, pdf.impianto, [&pdf] { return StampaColonne(QStringLiteral("VCCR"), pdf.a).ok(); });
+}
+BENCHMARK(BM_PavimentoColonne)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_Schedine(benchmark::State &state)
 {
@@ -90,9 +67,66 @@ void BM_Schedine(benchmark::State &state)
         if (!Schedine(pdf.a, {1, schedine, {}}).ok())
             state.SkipWithError("the coupons failed");
     }
-    state.counters["KB"] = double(QFileInfo(pdf.impianto.ultimo).size()) / 1024;
+    state.counters["KB"] = double(QFileInfo(pdf.impianto.file()).size()) / 1024;
     state.SetItemsProcessed(state.iterations() * schedine);
 }
 BENCHMARK(BM_Schedine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The application and a reduced system of 3^esponente columns (the last
+// matches varying), merged; false (the benchmark skipped) when the merge failed.
+bool accorpato(benchmark::State &state, int esponente)
+{
+    applicazione();
+    int n = 1;
+    for (int i = 0; i < esponente; ++i)
+        n *= 3;
+    ridotte(n, 1);
+    ProgressoNullo barra;
+    if (databaseDiLavoro(QStringLiteral("Accorpa.mdb")) && Accorpa(barra).stato == EsitoAccorpa::Accorpato)
+        return true;
+    state.SkipWithError("the merge failed");
+    return false;
+}
+
+bool stampaAccorpate(AmbientePdf &pdf)
+{
+    return StampaAccorpate(QStringLiteral("No"), pdf.a).ok();
+}
+
+void BM_StampaAccorpate(benchmark::State &state)
+{
+    if (!accorpato(state, 9))
+        return;
+    AmbientePdf pdf;
+    DisegnoRegistrato d;
+    pdf.impianto.registro = &d;
+    const bool contate = stampaAccorpate(pdf);
+    pdf.impianto.registro = nullptr;
+    misuraMinima(state, [&] { return contate && stampaAccorpate(pdf); });
+    state.counters["pagine"] = double(d.pagine.size());
+    state.counters["accorpate"] = m1().NumColAccorpate;
+}
+BENCHMARK(BM_StampaAccorpate)->Unit(benchmark::kMillisecond);
+
+void BM_PavimentoAccorpate(benchmark::State &state)
+{
+    if (!accorpato(state, 9))
+        return;
+    AmbientePdf pdf;
+    pavimento(state, pdf.impianto, [&pdf] { return stampaAccorpate(pdf); });
+}
+BENCHMARK(BM_PavimentoAccorpate)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+// The memory the merged print takes beyond what the system already holds,
+// at 3^10, 3^11 and 3^12 reduced columns.
+void BM_PiccoAccorpate(benchmark::State &state)
+{
+    if (!accorpato(state, int(state.range(0))))
+        return;
+    AmbientePdf pdf;
+    misuraPicco(state, [&pdf] { return stampaAccorpate(pdf); });
+    state.counters["accorpate"] = m1().NumColAccorpate;
+}
+BENCHMARK(BM_PiccoAccorpate)->DenseRange(10, 12)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,8 +3,14 @@
 // of every column with its measures into "Export.mdb".
 
 #include "ambiente_bench.h"
+#include "frmvedicol.h"
 #include "modulo1.h"
+#include "pavimento.h"
 #include "vedicol.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QListView>
 
 #include <benchmark/benchmark.h>
 
@@ -13,14 +19,22 @@ namespace {
 using namespace mb13;
 using namespace mb13::bench;
 
-// The model the viewer paints from, and the lines of one screen of it.
+// What the viewer does before it shows, through its window: the columns,
+// the listing file (BM_ListaTemporanea alone), the model, and the list laid
+// out and painted once.
 void BM_ApriVisore(benchmark::State &state)
 {
+    applicazione();
     sistemaMassimo();
+    m1().ModoFinestra = QStringLiteral("CInt");
+    DialoghiMuti d;
+    ProgressoNullo barra;
     for (auto _ : state) {
-        ModelloVisore modello(colonneVisore(QStringLiteral("CInt")));
-        for (int r = modello.rowCount() - 40; r < modello.rowCount(); ++r)
-            benchmark::DoNotOptimize(modello.data(modello.index(r)));
+        frmVEDICOL f(d, barra, {});
+        f.show();
+        QCoreApplication::processEvents();
+        if (d.chiamato || f.lstCOL->model()->rowCount() != kMaxColonne)
+            state.SkipWithError("the viewer did not open");
     }
 }
 BENCHMARK(BM_ApriVisore)->Unit(benchmark::kMillisecond);

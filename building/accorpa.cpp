@@ -140,15 +140,22 @@ QByteArrayView RecordAccorpato::cella(int k) const
     return testoCodice(celle[std::size_t(k - 1)]);
 }
 
-Esito ScorriAccorpa(const QString &percorso, const RigaAccorpata &riga)
+namespace {
+
+Esito letturaFallita(const QString &percorso, const QString &motivo)
 {
-    auto fallito = [&percorso](const QString &motivo) {
-        return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, motivo));
-    };
+    return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, motivo));
+}
+
+// The records of `percorso` that `sql` selects from the table Colonne, in
+// its order; a cell that is no sign or double sign fails the reading there.
+Esito scorri(const QString &percorso, const QString &sql, const RigaAccorpata &riga)
+{
+    auto fallito = [&percorso](const QString &motivo) { return letturaFallita(percorso, motivo); };
     Database db;
     if (!db.apri(percorso))
         return fallito(db.ultimoErrore());
-    Istruzione sel(db, QStringLiteral("SELECT * FROM Colonne ORDER BY rowid"));
+    Istruzione sel(db, sql);
     if (!sel.valida())
         return fallito(db.ultimoErrore());
     if (sel.colonne() != kSegniColonna)
@@ -167,6 +174,35 @@ Esito ScorriAccorpa(const QString &percorso, const RigaAccorpata &riga)
     if (sel.errore())
         return fallito(db.ultimoErrore());
     return Esito::riuscito();
+}
+
+} // namespace
+
+Esito ScorriAccorpa(const QString &percorso, const RigaAccorpata &riga)
+{
+    return scorri(percorso, QStringLiteral("SELECT * FROM Colonne ORDER BY rowid"), riga);
+}
+
+Risultato<CodaAccorpa> LeggiCodaAccorpa(const QString &percorso)
+{
+    CodaAccorpa coda;
+    // The last record is found through the rowid, and counting the rows does
+    // not read their cells: neither costs a pass over the records.
+    Esito e = scorri(percorso, QStringLiteral("SELECT * FROM Colonne ORDER BY rowid DESC LIMIT 1"),
+                     [&coda](const RecordAccorpato &r) {
+                         coda.ultimo = r;
+                         return false;
+                     });
+    if (!e)
+        return e;
+    Database db;
+    if (!db.apri(percorso))
+        return letturaFallita(percorso, db.ultimoErrore());
+    Istruzione conta(db, QStringLiteral("SELECT COUNT(*) FROM Colonne"));
+    if (!conta.valida() || !conta.passo())
+        return letturaFallita(percorso, db.ultimoErrore());
+    coda.numero = std::int32_t(conta.intero(0));
+    return coda;
 }
 
 Risultato<std::vector<RecordAccorpato>> LeggiAccorpa(const QString &percorso)

@@ -77,6 +77,14 @@ Esito ScorriAccorpa(const QString &percorso, const RigaAccorpata &riga);
 // Every record, in order.
 Risultato<std::vector<RecordAccorpato>> LeggiAccorpa(const QString &percorso);
 
+// What a listing must know before it reads the records in order: how many
+// there are, and the last of them (all blank cells when there is none).
+struct CodaAccorpa {
+    std::int32_t numero = 0;
+    RecordAccorpato ultimo;
+};
+Risultato<CodaAccorpa> LeggiCodaAccorpa(const QString &percorso);
+
 struct EsitoAccorpa {
     enum Stato {
         Accorpato,      // the table is written and the system is merged

@@ -1,6 +1,6 @@
 -- Tables of the databases in the program folder. Each section starts with a
 -- line "-- database: <file names>" and creates those databases; mb13_creadb
--- runs one section at a time. Rows are read back in rowid order, which is the
+-- runs the sections of one database, in order. Rows are read back in rowid order, which is the
 -- order in which they were appended.
 
 -- database: ColVin13.mdb, Export.mdb
@@ -43,6 +43,12 @@ CREATE TABLE ColonneVincenti (
     FG INTEGER,
     FC INTEGER
 );
+
+-- database: ColVin13.mdb
+-- The archive is read in season and contest order, and newest first for the
+-- statistics' most recent columns: without this index every such read sorts
+-- the whole table. (Export.mdb is only written, in bulk, and has none.)
+CREATE INDEX IF NOT EXISTS ColonneVincentiAnnoConc ON ColonneVincenti (Anno, Conc);
 
 -- database: Ridotto.mdb
 -- The reduced columns, 13 signs each.

@@ -58,45 +58,67 @@ void colonnaAccorpata(Stampante &p, const RecordAccorpato &r, double x, double y
     }
 }
 
-void listino(LavoroStampa &l, const std::vector<RecordAccorpato> &record)
-{
-    Stampante &p = l.stampante();
-    const std::int32_t n = std::int32_t(record.size());
-    StampaIntestazione(p, titolo());
-    if (n == 0)
-        return;
-    const bool ultimaSemplice = semplice(record.back());
-    std::int32_t r = 0;
-    std::int32_t schedina = 1;
-    int fila = 1;
-    double y = kYPrimaFila;
-    while (p.ok()) {
-        double x = kXPrimoGruppo;
-        for (int g = 0; g < kGruppiFila; ++g) {
-            testaGruppo(p, x, y, schedina);
-            const int quanti = colonneGruppoAccorpate(r, n, ultimaSemplice);
-            double xr = x;
-            for (int k = 0; k < quanti; ++k) {
-                colonnaAccorpata(p, record[std::size_t(r)], xr, y + kSottoNumero);
-                // The last merged column ends the job: no page follows it.
-                if (++r >= n)
-                    return;
-                l.setValore(r);
-                xr += kPassoRecord;
-            }
-            ++schedina;
-            x += kPassoGruppo;
+// The listing, fed one merged record at a time in merge order: only the
+// record being printed is held, however many there are.
+class Listino {
+public:
+    Listino(LavoroStampa &l, const CodaAccorpa &coda)
+        : l_(l), p_(l.stampante()), n_(coda.numero), ultimaSemplice_(semplice(coda.ultimo))
+    {
+        StampaIntestazione(p_, titolo());
+    }
+
+    // False once the last merged column is printed or the printer failed.
+    bool aggiungi(const RecordAccorpato &record)
+    {
+        if (k_ == 0) {
+            testaGruppo(p_, x_, y_, schedina_);
+            quanti_ = colonneGruppoAccorpate(r_, n_, ultimaSemplice_);
+            xr_ = x_;
         }
-        if (++fila > kFilePagina) {
-            p.nuovaPagina();
-            fila = 1;
-            StampaIntestazione(p, titolo());
-            y = kYPrimaFila;
+        colonnaAccorpata(p_, record, xr_, y_ + kSottoNumero);
+        // The last merged column ends the job: no page follows it.
+        if (++r_ >= n_)
+            return false;
+        l_.setValore(r_);
+        xr_ += kPassoRecord;
+        if (++k_ == quanti_)
+            fineGruppo();
+        return p_.ok();
+    }
+
+private:
+    void fineGruppo()
+    {
+        k_ = 0;
+        ++schedina_;
+        x_ += kPassoGruppo;
+        if (++g_ < kGruppiFila)
+            return;
+        g_ = 0;
+        x_ = kXPrimoGruppo;
+        if (++fila_ > kFilePagina) {
+            p_.nuovaPagina();
+            fila_ = 1;
+            StampaIntestazione(p_, titolo());
+            y_ = kYPrimaFila;
         } else {
-            y += kPassoFila;
+            y_ += kPassoFila;
         }
     }
-}
+
+    LavoroStampa &l_;
+    Stampante &p_;
+    const std::int32_t n_;
+    const bool ultimaSemplice_;
+    std::int32_t r_ = 0;        // merged columns printed
+    std::int32_t schedina_ = 1; // the coupon number of the group
+    int fila_ = 1;              // row of groups on the page
+    int g_ = 0;                 // group in the row
+    int k_ = 0;                 // merged column in the group
+    int quanti_ = 0;            // merged columns of the group
+    double x_ = kXPrimoGruppo, y_ = kYPrimaFila, xr_ = kXPrimoGruppo;
+};
 
 } // namespace
 
@@ -108,16 +130,26 @@ Esito StampaAccorpate(const QString &prospetto, AmbienteStampa &a)
     Esito fine = eseguiLavoroStampa(a, dati, [&](LavoroStampa &l) {
         // Read before anything is drawn: a missing or damaged table leaves
         // no document behind.
-        Risultato<std::vector<RecordAccorpato>> record = LeggiAccorpa(percorsoAccorpa());
-        if (!record) {
-            lettura = erroreStampa(3024, record.esito().messaggio());
+        const Risultato<CodaAccorpa> coda = LeggiCodaAccorpa(percorsoAccorpa());
+        if (!coda) {
+            lettura = erroreStampa(3024, coda.esito().messaggio());
             return;
         }
         l.stampante().setScala(ScalaStampa::Twips);
         if (prospetto == QLatin1String("Si"))
             StampaProspetto(l.stampante(), QString::fromLatin1(testoTipoStampa(TipoStampa::ProspettoRidotto)));
-        l.setMassimo(std::int32_t(record->size()));
-        listino(l, *record);
+        l.setMassimo(coda->numero);
+        Listino listino(l, *coda);
+        if (coda->numero == 0)
+            return;
+        const Esito scorsa = ScorriAccorpa(percorsoAccorpa(),
+                                           [&listino](const RecordAccorpato &r) { return listino.aggiungi(r); });
+        if (!scorsa) {
+            // A record found damaged half-way: the pages printed so far are
+            // thrown away, as when the table cannot be read at all.
+            l.stampante().annulla();
+            lettura = erroreStampa(3024, scorsa.messaggio());
+        }
     });
     return lettura.ok() ? fine : lettura;
 }

@@ -3,9 +3,9 @@
 // bands of 40 columns, three bands a page, each page under the listings'
 // header, after the report page where the print code asks for it.
 //
-// Print codes (compared exactly): "SPCI" report page and integral columns,
-// "SPCR" report page and reduced columns, "StPr" report page only, "VCCI"
-// integral columns only, "VCCR" reduced columns only.
+// Print codes: TipoStampa (codici.h), compared exactly: "SPCI" report page
+// and integral columns, "SPCR" report page and reduced columns, "StPr" report
+// page only, "VCCI" integral columns only, "VCCR" reduced columns only.
 
 #include "lavorostampa.h"
 

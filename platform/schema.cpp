@@ -33,6 +33,7 @@ QStringList nomiSezione(const QRegularExpressionMatch &m)
 
 std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeDatabase)
 {
+    std::optional<QString> sql;
     auto it = intestazione().globalMatch(schema);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
@@ -41,9 +42,10 @@ std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeD
         const qsizetype inizio = m.capturedEnd(0);
         const QRegularExpressionMatch seguente = intestazione().match(schema, inizio);
         const qsizetype fine = seguente.hasMatch() ? seguente.capturedStart(0) : schema.size();
-        return schema.mid(inizio, fine - inizio).trimmed();
+        const QString sezione = schema.mid(inizio, fine - inizio).trimmed();
+        sql = sql ? *sql + QLatin1Char('\n') + sezione : sezione;
     }
-    return std::nullopt;
+    return sql;
 }
 
 Esito creaDatabase(const QString &percorso, const QString &sql)

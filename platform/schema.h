@@ -1,6 +1,7 @@
 #pragma once
-// The schema file of the program folder's databases: one section per
-// database, each started by a line "-- database: <file name>".
+// The schema file of the program folder's databases: sections started by a
+// line "-- database: <file names>"; a database may have several sections
+// (its own after one it shares with others).
 
 #include "esito.h"
 
@@ -10,8 +11,8 @@
 
 namespace mb13 {
 
-// The SQL of the section for `nomeDatabase` (file names compared without
-// regard to case); nullopt when the schema has no such section.
+// The SQL of the sections for `nomeDatabase`, joined in their order (file
+// names compared without regard to case); nullopt when the schema has none.
 std::optional<QString> sezioneSchema(const QString &schema, const QString &nomeDatabase);
 
 // Creates `percorso` with the tables of `sql`. The database is built under a

@@ -119,6 +119,7 @@ void Stampante::nuovaPagina()
     esegui(d_->nuovaPagina(imp_));
     ++pagina_;
     x_ = y_ = 0;
+    pendente_.reset();
 }
 
 double Stampante::larghezzaStampabile() const
@@ -159,13 +160,21 @@ const MisureCarattere &Stampante::misure()
     return misure_;
 }
 
+void Stampante::misuraPendente() const
+{
+    if (pendente_) {
+        x_ += d_->larghezza(pendente_->carattere, pendente_->testo);
+        pendente_.reset();
+    }
+}
+
 void Stampante::stampa(const QString &testo)
 {
-    if (!pronta())
+    if (!pronta() || testo.isEmpty())
         return;
-    if (!testo.isEmpty())
-        esegui(d_->testo(QPointF(x_, y_), car_, coloreTesto_, testo));
-    x_ += d_->larghezza(car_, testo);
+    misuraPendente();
+    esegui(d_->testo(QPointF(x_, y_), car_, coloreTesto_, testo));
+    pendente_ = Pendente{testo, car_};
 }
 
 void Stampante::aCapo()
@@ -173,6 +182,7 @@ void Stampante::aCapo()
     if (!pronta())
         return;
     x_ = 0;
+    pendente_.reset();
     y_ += misure().altezza;
 }
 
@@ -180,6 +190,7 @@ void Stampante::tab(int colonna)
 {
     if (!pronta())
         return;
+    misuraPendente();
     const double dove = std::max(0, colonna - 1) * misure().unitaTab;
     // A text that ends on the column, or a few twips past it (one font's
     // measures against another's), is not past it.

@@ -19,6 +19,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mb13 {
 
@@ -151,9 +152,17 @@ public:
 
     // ---- scale and position (current scale, from the printable area's corner)
     void setScala(ScalaStampa s) { scala_ = s; }
-    double x() const { return daTwips(x_); }
+    double x() const
+    {
+        misuraPendente();
+        return daTwips(x_);
+    }
     double y() const { return daTwips(y_); }
-    void setX(double x) { x_ = inTwips(x); }
+    void setX(double x)
+    {
+        x_ = inTwips(x);
+        pendente_.reset();
+    }
     void setY(double y) { y_ = inTwips(y); }
 
     // ---- text
@@ -191,6 +200,8 @@ private:
     QPointF inTwips(QPointF p) const { return {inTwips(p.x()), inTwips(p.y())}; }
     Tratto trattoInTwips() const;
     const MisureCarattere &misure();
+    // Moves x_ past the text printed last.
+    void misuraPendente() const;
     // Opens the device's document before the first output; false after a failure.
     bool pronta();
     void esegui(bool riuscito);
@@ -203,7 +214,16 @@ private:
     Impaginazione imp_;
     int pagina_ = 1;
     ScalaStampa scala_ = ScalaStampa::Twips;
-    double x_ = 0, y_ = 0; // twips
+    // Twips. x_ stops before the text printed last until a position after
+    // it is needed: most texts end their line, and measuring them all was a
+    // large part of a listing's time.
+    mutable double x_ = 0;
+    double y_ = 0;
+    struct Pendente {
+        QString testo;
+        Carattere carattere;
+    };
+    mutable std::optional<Pendente> pendente_;
     Carattere car_;
     bool misureValide_ = false;
     MisureCarattere misure_;

@@ -93,14 +93,20 @@ bool pdfIntero(int fd)
         && QByteArrayView(tabella, 4) == "xref";
 }
 
-QString chiave(const Carattere &c)
-{
-    return QStringLiteral("%1|%2|%3%4").arg(c.nome).arg(c.dimensione).arg(int(c.grassetto)).arg(int(c.corsivo));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- DispositivoQt
+
+QFont fontStampa(const Carattere &c)
+{
+    QFont f(c.nome);
+    f.setPointSizeF(c.dimensione);
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
 
 DispositivoQt::DispositivoQt(QString file, DestinazioneStampa destinazione)
     : file_(std::move(file)), scritto_(file_), stampante_(destinazione.stampante), margini_(destinazione.margini),
@@ -152,6 +158,7 @@ bool DispositivoQt::inizia(const QString &documento, const Impaginazione &imp)
     if (!painter_.begin(printer_.get()))
         return false;
     ultimo_ = nullptr;
+    penna_.reset();
     return true;
 }
 
@@ -165,6 +172,7 @@ bool DispositivoQt::nuovaPagina(const Impaginazione &imp)
     painter_.setPen(QPen(Qt::black));
     painter_.setBrush(Qt::NoBrush);
     ultimo_ = nullptr;
+    penna_.reset();
     return true;
 }
 
@@ -278,23 +286,21 @@ QSizeF DispositivoQt::areaStampabile(const Impaginazione &imp) const
 
 const DispositivoQt::Font &DispositivoQt::font(const Carattere &c)
 {
-    const QString k = chiave(c);
-    auto it = fonts_.find(k);
-    if (it != fonts_.end())
-        return it->second;
-    QFont f(c.nome);
-    f.setPointSizeF(c.dimensione);
-    f.setBold(c.grassetto);
-    f.setItalic(c.corsivo);
-    // The same widths at every resolution: the layouts count characters.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(false);
-    Font v{f, QFontMetricsF(f, printer_.get()), {}};
-    const QFontMetricsF &fm = v.metriche;
-    v.misure.ascesa = fm.ascent() / scala_;
-    v.misure.altezza = fm.height() / scala_;
-    v.misure.unitaTab = larghezzaMediaPesata([&fm](QChar ch) { return fm.horizontalAdvance(ch); }) / scala_;
-    return fonts_.emplace(k, std::move(v)).first->second;
+    // Texts come in long runs of one font: the last one found is asked first.
+    if (trovato_ && trovato_->carattere == c)
+        return *trovato_;
+    for (const std::unique_ptr<Font> &f : fonts_) {
+        if (f->carattere == c)
+            return *(trovato_ = f.get());
+    }
+    const QFont f = fontStampa(c);
+    auto v = std::make_unique<Font>(Font{c, f, QFontMetricsF(f, printer_.get()), {}});
+    const QFontMetricsF &fm = v->metriche;
+    v->misure.ascesa = fm.ascent() / scala_;
+    v->misure.altezza = fm.height() / scala_;
+    v->misure.unitaTab = larghezzaMediaPesata([&fm](QChar ch) { return fm.horizontalAdvance(ch); }) / scala_;
+    fonts_.push_back(std::move(v));
+    return *(trovato_ = fonts_.back().get());
 }
 
 MisureCarattere DispositivoQt::misure(const Carattere &c)
@@ -318,7 +324,10 @@ bool DispositivoQt::testo(QPointF in, const Carattere &c, Colore colore, const Q
         painter_.setFont(f.font);
         ultimo_ = &f;
     }
-    painter_.setPen(QColor::fromRgb(colore));
+    if (!penna_ || *penna_ != colore) {
+        painter_.setPen(QColor::fromRgb(colore));
+        penna_ = colore;
+    }
     // The painter writes from the baseline; the layout places a text by the
     // top of its line.
     painter_.drawText(dev(QPointF(in.x(), in.y() + f.misure.ascesa)), testo);
@@ -331,6 +340,7 @@ void DispositivoQt::penna(const Tratto &t)
     p.setWidthF(dev(t.spessore));
     p.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(p);
+    penna_.reset();
     painter_.setBrush(t.pieno ? QBrush(QColor::fromRgb(t.riempimento)) : QBrush(Qt::NoBrush));
 }
 

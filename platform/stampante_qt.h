@@ -21,8 +21,9 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPrinter;
 class QTemporaryDir;
@@ -38,6 +39,10 @@ struct DestinazioneStampa {
     QPageSize carta;   // the paper set on the printer: the forms' paper
     QMarginsF margini; // its unprintable edges (mm), for the other documents
 };
+
+// The Qt font of a printer font: the same widths at every resolution, since
+// the layouts count characters.
+QFont fontStampa(const Carattere &c);
 
 class DispositivoQt : public DispositivoStampa {
 public:
@@ -64,6 +69,7 @@ public:
 
 private:
     struct Font {
+        Carattere carattere;
         QFont font;
         QFontMetricsF metriche;
         MisureCarattere misure; // twips
@@ -92,8 +98,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     double scala_ = 1; // device pixels per twip
-    std::map<QString, Font> fonts_;
-    const Font *ultimo_ = nullptr; // the font last set on the painter
+    std::vector<std::unique_ptr<Font>> fonts_;
+    const Font *trovato_ = nullptr; // the font last looked up
+    const Font *ultimo_ = nullptr;  // the font last set on the painter
+    std::optional<Colore> penna_;   // the text colour of the painter's pen, while it holds one
 };
 
 // What the print server said when it was last asked.

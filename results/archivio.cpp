@@ -10,14 +10,15 @@ namespace mb13 {
 
 namespace {
 
-// The contest number as a number within its season; rowid keeps records of
-// one contest (or an unreadable number) in the order they were added. The
+// The contest number as a number within its season (Conc stores the numbers
+// typed as numbers); rowid keeps records of one contest in the order they
+// were added. The archive's index gives this order without a sort. The
 // fields are named, so that a column another program added to the table
 // moves neither them nor the key.
 QString sqlLeggi()
 {
     return QStringLiteral("SELECT ") + nomiCampiColonneVincenti().join(QStringLiteral(", "))
-           + QStringLiteral(", rowid FROM ColonneVincenti ORDER BY Anno, CAST(Conc AS INTEGER), Conc, rowid");
+           + QStringLiteral(", rowid FROM ColonneVincenti ORDER BY Anno, Conc, rowid");
 }
 
 QString sqlMisure()
@@ -82,6 +83,7 @@ Esito ArchivioColonne::apri(const QString &percorso)
     percorso_ = percorso;
     if (Esito e = apriDatabaseArchivio(db_, percorso); !e)
         return e;
+    (void)indicizzaArchivio(db_);
     // A damaged file opens: the first read finds the damage.
     const Risultato<std::int32_t> n = conta();
     if (!n) {
@@ -99,14 +101,18 @@ Risultato<std::int32_t> ArchivioColonne::conta()
     return std::int32_t(sel.intero(0));
 }
 
-Risultato<std::vector<RigaArchivio>> ArchivioColonne::leggi()
+Risultato<RigheArchivio> ArchivioColonne::leggi()
 {
+    const Risultato<std::int32_t> n = conta();
+    if (!n)
+        return n.esito();
     Istruzione sel(db_, sqlLeggi());
     if (!sel.valida())
         return fallito(QStringLiteral("leggere"), db_.ultimoErrore());
-    std::vector<RigaArchivio> righe;
+    RigheArchivio righe;
+    righe.reserve(std::size_t(*n));
     while (sel.passo())
-        righe.push_back({sel.intero(kCampiColonneVincenti), leggiRecord(sel)});
+        righe.aggiungi({sel.intero(kCampiColonneVincenti), leggiRecord(sel)});
     if (sel.errore())
         return fallito(QStringLiteral("leggere"), sel.ultimoErrore());
     return righe;
@@ -177,6 +183,63 @@ Esito ArchivioColonne::ricalcolaTutte()
     if (!t.conferma())
         return fallito(QStringLiteral("aggiornare"), db_.ultimoErrore());
     return {};
+}
+
+std::uint32_t RigheArchivio::codice(const QString &t)
+{
+    // QHash takes a null text for an empty one: the null one has its own code.
+    if (t.isNull())
+        return 0;
+    auto it = codici_.constFind(t);
+    if (it != codici_.constEnd())
+        return *it;
+    testi_.push_back(t);
+    return *codici_.insert(t, std::uint32_t(testi_.size()));
+}
+
+QString RigheArchivio::testo(std::uint32_t codice) const
+{
+    return codice == 0 ? QString() : testi_[codice - 1];
+}
+
+RigheArchivio::Compatta RigheArchivio::compatta(const RigaArchivio &r)
+{
+    const RecordColonneVincenti &rec = r.record;
+    Compatta c;
+    c.chiave = r.chiave;
+    c.testi = {codice(rec.Anno), codice(rec.Conc), codice(rec.Serie), codice(rec.Post)};
+    c.segni = rec.segni;
+    const std::array<int, 14> v = rec.misure.valori();
+    for (std::size_t i = 0; i < v.size(); ++i)
+        c.misure[i] = std::uint8_t(v[i]);
+    c.completa = rec.misure.Comp != QLatin1String("No");
+    c.passo3 = rec.passo3;
+    return c;
+}
+
+void RigheArchivio::aggiungi(const RigaArchivio &r)
+{
+    righe_.push_back(compatta(r));
+}
+
+void RigheArchivio::sostituisci(std::size_t i, const RigaArchivio &r)
+{
+    righe_[i] = compatta(r);
+}
+
+RecordColonneVincenti RigheArchivio::record(std::size_t i) const
+{
+    const Compatta &c = righe_[i];
+    RecordColonneVincenti r;
+    r.Anno = testo(c.testi[0]);
+    r.Conc = testo(c.testi[1]);
+    r.Serie = testo(c.testi[2]);
+    r.Post = testo(c.testi[3]);
+    r.segni = c.segni;
+    r.misure.Comp = c.completa ? QLatin1String("Si") : QLatin1String("No");
+    r.misure.setValori(c.misure);
+    r.passo3 = c.passo3;
+    return r;
 }
 
 EsitoVerifica verificaRecord(const CaselleRecord &c)

@@ -9,6 +9,7 @@
 #include "esito.h"
 #include "verifica.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -20,6 +21,43 @@ namespace mb13 {
 struct RigaArchivio {
     qint64 chiave = 0;
     RecordColonneVincenti record;
+};
+
+// The rows of the archive as a window keeps them, in their order: each in a
+// few dozen bytes of fixed size, its texts (seasons, contest numbers, kinds,
+// which repeat from record to record) kept once for all the rows. A record
+// with its four texts on the heap took some 300 bytes, a third of a gigabyte
+// for a million records.
+class RigheArchivio {
+public:
+    std::size_t size() const { return righe_.size(); }
+    bool empty() const { return righe_.empty(); }
+    void reserve(std::size_t n) { righe_.reserve(n); }
+    void aggiungi(const RigaArchivio &r);
+    void sostituisci(std::size_t i, const RigaArchivio &r);
+
+    qint64 chiave(std::size_t i) const { return righe_[i].chiave; }
+    RecordColonneVincenti record(std::size_t i) const;
+    RigaArchivio riga(std::size_t i) const { return {chiave(i), record(i)}; }
+    QString anno(std::size_t i) const { return testo(righe_[i].testi[0]); }
+
+private:
+    struct Compatta {
+        qint64 chiave = 0;
+        // Anno, Conc, Serie, Post: 0 for a null text, else 1 + its place in testi_.
+        std::array<std::uint32_t, 4> testi{};
+        std::array<char, kSegniColonna> segni{};
+        std::array<std::uint8_t, 14> misure{};
+        bool completa = true; // Comp "Si"
+        bool passo3 = true;
+    };
+    Compatta compatta(const RigaArchivio &r);
+    std::uint32_t codice(const QString &t);
+    QString testo(std::uint32_t codice) const;
+
+    std::vector<Compatta> righe_;
+    std::vector<QString> testi_;
+    QHash<QString, std::uint32_t> codici_;
 };
 
 // "ColVin13.mdb" of the program folder.
@@ -46,7 +84,7 @@ public:
 
     // Every record, by season, then contest number as a number, then the
     // order in which they were added.
-    Risultato<std::vector<RigaArchivio>> leggi();
+    Risultato<RigheArchivio> leggi();
     Risultato<std::int32_t> conta();
     // Each write stores all 32 fields, the measures computed from the signs.
     Risultato<qint64> inserisci(const RecordColonneVincenti &r);

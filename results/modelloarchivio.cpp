@@ -2,7 +2,7 @@
 
 namespace mb13 {
 
-void ModelloArchivio::imposta(std::vector<RigaArchivio> righe)
+void ModelloArchivio::imposta(RigheArchivio righe)
 {
     beginResetModel();
     righe_ = std::move(righe);
@@ -11,7 +11,7 @@ void ModelloArchivio::imposta(std::vector<RigaArchivio> righe)
 
 void ModelloArchivio::sostituisci(int riga, const RigaArchivio &r)
 {
-    righe_[std::size_t(riga)] = r;
+    righe_.sostituisci(std::size_t(riga), r);
     emit dataChanged(index(riga, 0), index(riga, kCampiColonneVincenti - 1));
 }
 
@@ -49,7 +49,7 @@ QVariant ModelloArchivio::data(const QModelIndex &i, int ruolo) const
     if (!i.isValid())
         return {};
     if (ruolo == Qt::DisplayRole)
-        return testoCampo(righe_[std::size_t(i.row())].record, i.column());
+        return testoCampo(righe_.record(std::size_t(i.row())), i.column());
     if (ruolo == Qt::TextAlignmentRole)
         return int((i.column() <= 1 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     return {};

@@ -12,9 +12,9 @@ namespace mb13 {
 class ModelloArchivio : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void imposta(std::vector<RigaArchivio> righe);
+    void imposta(RigheArchivio righe);
     void sostituisci(int riga, const RigaArchivio &r);
-    const std::vector<RigaArchivio> &righe() const { return righe_; }
+    const RigheArchivio &righe() const { return righe_; }
 
     int rowCount(const QModelIndex &padre = {}) const override;
     int columnCount(const QModelIndex &padre = {}) const override;
@@ -25,7 +25,7 @@ public:
     static QString testoCampo(const RecordColonneVincenti &r, int campo);
 
 private:
-    std::vector<RigaArchivio> righe_;
+    RigheArchivio righe_;
 };
 
 } // namespace mb13

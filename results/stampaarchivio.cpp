@@ -12,17 +12,33 @@ constexpr int kLarghezzaRegola = 113;
 
 // Moves a line being built to character column `colonna` (from 1) and
 // writes `testo` there; a line already past it just goes on.
-void a(QString &riga, int colonna, const QString &testo)
+template <class Testo>
+void a(QString &riga, int colonna, const Testo &testo)
 {
-    if (riga.size() < colonna - 1)
-        riga += QString(colonna - 1 - riga.size(), QLatin1Char(' '));
+    while (riga.size() < colonna - 1)
+        riga += QLatin1Char(' ');
     riga += testo;
 }
 
-// A number as its last 3 characters, with the blank before a non-negative one.
-QString ultime3(int n)
+// A number as its last 3 characters, with the blank before a non-negative
+// one. The measures (0 to 255) are written without the temporary texts of
+// testoNumero: a listing writes fourteen of them on each of its lines.
+void ultime3(QString &riga, int colonna, int n)
 {
-    return testoNumero(n).right(3);
+    if (n < 0 || n > 999) {
+        a(riga, colonna, testoNumero(n).right(3));
+        return;
+    }
+    char testo[3];
+    int k = 0;
+    if (n < 100)
+        testo[k++] = ' ';
+    else
+        testo[k++] = char('0' + n / 100);
+    if (n >= 10)
+        testo[k++] = char('0' + n / 10 % 10);
+    testo[k++] = char('0' + n % 10);
+    a(riga, colonna, QLatin1String(testo, k));
 }
 
 QString titolo(const QString &tipo, const FiltroStatistiche *f)
@@ -126,14 +142,14 @@ QString rigaArchivio(const RecordColonneVincenti &r)
     riga.reserve(120);
     a(riga, 4, r.Anno);
     riga += QLatin1Char(' ') + testoNumero(valoreNumerico(r.Conc));
-    a(riga, 21, r.colonna());
+    a(riga, 21, QLatin1String(r.segni.data(), kSegniColonna));
     a(riga, 36, r.Serie);
     a(riga, 41, r.Post);
     a(riga, 45, r.misure.Comp);
     const std::array<int, 14> v = r.misure.valori();
     for (int i = 0; i < 13; ++i)
-        a(riga, 49 + 5 * i, ultime3(v[std::size_t(i)]));
-    a(riga, 114, ultime3(v[13]));
+        ultime3(riga, 49 + 5 * i, v[std::size_t(i)]);
+    ultime3(riga, 114, v[13]);
     return riga;
 }
 
@@ -156,18 +172,25 @@ Esito StampaListaArchivio(AmbienteStampa &amb, const ListaArchivio &lista)
                 contatore = 1;
             }
             l.setValore(i);
-            p.riga(rigaArchivio(lista.record(i)));
+            const RecordColonneVincenti *r = lista.record(i);
+            if (!r) {
+                p.annulla();
+                return;
+            }
+            p.riga(rigaArchivio(*r));
         }
         l.setValore(0);
     });
 }
 
-Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &amb)
+Esito StampaArchivio(const RigheArchivio &righe, AmbienteStampa &amb)
 {
+    RecordColonneVincenti record;
     return StampaListaArchivio(amb, {QStringLiteral("Archivio Colonne Vincenti"), QStringLiteral("Totale"), nullptr,
                                      std::int32_t(righe.size()), kRigheArchivioPagina,
-                                     [&righe](std::int32_t i) -> const RecordColonneVincenti & {
-                                         return righe[std::size_t(i)].record;
+                                     [&righe, &record](std::int32_t i) {
+                                         record = righe.record(std::size_t(i));
+                                         return &record;
                                      }});
 }
 

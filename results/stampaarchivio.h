@@ -36,18 +36,20 @@ QString rigaArchivio(const RecordColonneVincenti &r);
 
 // A listing of archive records, shared by the archive and the statistics:
 // `n` record lines, `righePagina` a page, each page under the header of
-// `tipo` (with `filtro` for "Parziale").
+// `tipo` (with `filtro` for "Parziale"). `record` gives the records in
+// order, i = 0..n-1, each valid until the next call; a null one (a reading
+// that failed) ends the listing and throws its document away.
 struct ListaArchivio {
     QString documento;
     QString tipo;
     const FiltroStatistiche *filtro = nullptr;
     std::int32_t n = 0;
     int righePagina = kRigheArchivioPagina;
-    std::function<const RecordColonneVincenti &(std::int32_t)> record;
+    std::function<const RecordColonneVincenti *(std::int32_t)> record;
 };
 Esito StampaListaArchivio(AmbienteStampa &a, const ListaArchivio &lista);
 
 // The listing of `righe`; its failure, if any, for mostra().
-Esito StampaArchivio(const std::vector<RigaArchivio> &righe, AmbienteStampa &a);
+Esito StampaArchivio(const RigheArchivio &righe, AmbienteStampa &a);
 
 } // namespace mb13

@@ -28,23 +28,35 @@ FiltroStatistiche intestazioneStatistiche(const FiltroRicercaStatistiche &f)
     return t;
 }
 
+namespace {
+
+// The listing of `n` records given in order by `record`.
+Esito stampaStatistiche(std::int32_t n, const std::function<const RecordColonneVincenti *(std::int32_t)> &record,
+                        const FiltroRicercaStatistiche &f, AmbienteStampa &amb)
+{
+    const FiltroStatistiche testata = intestazioneStatistiche(f);
+    return StampaListaArchivio(amb, {QStringLiteral("Statistiche"), QStringLiteral("Parziale"), &testata, n,
+                                     kRigheStatistichePagina, record});
+}
+
+} // namespace
+
 Esito StampaStatistiche(const std::vector<RecordColonneVincenti> &record, const FiltroRicercaStatistiche &f,
                         AmbienteStampa &amb)
 {
-    const FiltroStatistiche testata = intestazioneStatistiche(f);
-    return StampaListaArchivio(amb, {QStringLiteral("Statistiche"), QStringLiteral("Parziale"), &testata,
-                                     std::int32_t(record.size()), kRigheStatistichePagina,
-                                     [&record](std::int32_t i) -> const RecordColonneVincenti & {
-                                         return record[std::size_t(i)];
-                                     }});
+    return stampaStatistiche(std::int32_t(record.size()), [&record](std::int32_t i) { return &record[std::size_t(i)]; },
+                             f, amb);
 }
 
 Esito StampaIntervallo(const QString &percorso, const FiltroRicercaStatistiche &f, AmbienteStampa &a)
 {
-    const auto record = selezioneStatistica(percorso, f);
-    if (!record.ok())
-        return record.esito();
-    return StampaStatistiche(*record, f, a);
+    // Printed while the query steps: at a million records the selection
+    // held whole took hundreds of megabytes.
+    SelezioneStatistica sel;
+    if (Esito e = sel.apri(percorso, f); !e)
+        return e;
+    const Esito stampa = stampaStatistiche(sel.numero(), [&sel](std::int32_t) { return sel.prossimo(); }, f, a);
+    return sel.esito().ok() ? stampa : sel.esito();
 }
 
 } // namespace mb13

@@ -183,22 +183,58 @@ Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const Fi
     return r;
 }
 
+SelezioneStatistica::~SelezioneStatistica() = default;
+
+Esito SelezioneStatistica::apri(const QString &percorso, const FiltroRicercaStatistiche &f)
+{
+    st_.reset();
+    percorso_ = percorso;
+    if (Esito e = apriDatabaseArchivio(db_, percorso); !e)
+        return esito_ = e;
+    // The count first, for the header of every page.
+    Interrogazione conta;
+    conta.sql = QStringLiteral("SELECT COUNT(*)");
+    origineEFiltro(f, conta);
+    Istruzione numero(db_, conta.sql);
+    if (!numero.valida())
+        return esito_ = erroreStatistica(db_, percorso_);
+    lega(numero, conta.valori);
+    if (!numero.passo())
+        return esito_ = erroreStatistica(db_, percorso_);
+    numero_ = int(numero.intero(0));
+    const Interrogazione q = sqlSelezione(f);
+    st_ = std::make_unique<Istruzione>(db_, q.sql);
+    if (!st_->valida())
+        return esito_ = erroreStatistica(db_, percorso_);
+    lega(*st_, q.valori);
+    return esito_ = Esito::riuscito();
+}
+
+const RecordColonneVincenti *SelezioneStatistica::prossimo()
+{
+    if (!st_ || !esito_.ok())
+        return nullptr;
+    if (!st_->passo()) {
+        if (st_->errore())
+            esito_ = erroreStatistica(db_, percorso_);
+        return nullptr;
+    }
+    record_ = leggiRecord(*st_);
+    return &record_;
+}
+
 Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString &percorso,
                                                                   const FiltroRicercaStatistiche &f)
 {
-    Database db;
-    if (Esito e = apriDatabaseArchivio(db, percorso); !e)
+    SelezioneStatistica sel;
+    if (Esito e = sel.apri(percorso, f); !e)
         return e;
-    const Interrogazione q = sqlSelezione(f);
-    Istruzione st(db, q.sql);
-    if (!st.valida())
-        return erroreStatistica(db, percorso);
-    lega(st, q.valori);
     std::vector<RecordColonneVincenti> v;
-    while (st.passo())
-        v.push_back(leggiRecord(st));
-    if (st.errore())
-        return erroreStatistica(db, percorso);
+    v.reserve(std::size_t(sel.numero()));
+    while (const RecordColonneVincenti *r = sel.prossimo())
+        v.push_back(*r);
+    if (!sel.esito())
+        return sel.esito();
     return v;
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace mb13 {
@@ -82,7 +83,33 @@ int percentualeIntera(int conteggio, int totale);
 // Runs the count on the archive database `percorso`.
 Risultato<RisultatoStatistica> contaStatistica(const QString &percorso, const FiltroRicercaStatistiche &f,
                                                int misura);
-// The filter's records, for the listing.
+// The filter's records for the listing, one at a time straight from the
+// query: a listing of any length holds one record.
+class SelezioneStatistica {
+public:
+    SelezioneStatistica() = default;
+    SelezioneStatistica(const SelezioneStatistica &) = delete;
+    SelezioneStatistica &operator=(const SelezioneStatistica &) = delete;
+    ~SelezioneStatistica();
+
+    // Counts the filter's records on the archive database `percorso` and
+    // starts the query that reads them.
+    Esito apri(const QString &percorso, const FiltroRicercaStatistiche &f);
+    int numero() const { return numero_; }
+    // The next record, valid until the next call; null at the end and when
+    // the reading failed (esito()).
+    const RecordColonneVincenti *prossimo();
+    const Esito &esito() const { return esito_; }
+
+private:
+    Database db_;
+    QString percorso_;
+    std::unique_ptr<Istruzione> st_;
+    RecordColonneVincenti record_;
+    int numero_ = 0;
+    Esito esito_;
+};
+// Every record of the filter at once.
 Risultato<std::vector<RecordColonneVincenti>> selezioneStatistica(const QString &percorso,
                                                                   const FiltroRicercaStatistiche &f);
 // The number of records of the archive.

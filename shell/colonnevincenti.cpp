@@ -121,14 +121,25 @@ RecordColonneVincenti leggiRecord(const Istruzione &sel)
     }
     r.Serie = testoCampo(sel, 15);
     r.Post = testoCampo(sel, 16);
-    r.misure.Comp = sel.testo(kCampoComp) == QLatin1String("No") ? QLatin1String("No") : QLatin1String("Si");
-    std::uint8_t *campi[] = {&r.misure.S1, &r.misure.SX, &r.misure.S2, &r.misure.SC1, &r.misure.SCX,
-                             &r.misure.SC2, &r.misure.IG, &r.misure.IC, &r.misure.SG, &r.misure.SC,
-                             &r.misure.PG, &r.misure.PC, &r.misure.FG, &r.misure.FC};
+    r.misure.Comp = sel.grezzo(kCampoComp) == "No" ? QLatin1String("No") : QLatin1String("Si");
+    std::array<std::uint8_t, 14> misure;
     for (int i = 0; i < 14; ++i)
-        *campi[i] = std::uint8_t(sel.intero(kCampoS1 + i));
+        misure[std::size_t(i)] = std::uint8_t(sel.intero(kCampoS1 + i));
+    r.misure.setValori(misure);
     r.passo3 = !sel.nullo(30) && !sel.nullo(31);
     return r;
+}
+
+bool indicizzaArchivio(Database &db)
+{
+    // The statement of the schema's own section for "ColVin13.mdb".
+    return db.esegui(QStringLiteral("CREATE INDEX IF NOT EXISTS ColonneVincentiAnnoConc ON ColonneVincenti (Anno, Conc)"));
+}
+
+bool indicizzaArchivio(const QString &percorso)
+{
+    Database db;
+    return db.apri(percorso) && indicizzaArchivio(db);
 }
 
 } // namespace mb13

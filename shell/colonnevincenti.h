@@ -13,6 +13,7 @@
 
 namespace mb13 {
 
+class Database;
 class Istruzione;
 
 inline constexpr int kCampiColonneVincenti = 32;
@@ -59,5 +60,13 @@ const QStringList &nomiCampiColonneVincenti();
 void legaRecord(Istruzione &ins, const RecordColonneVincenti &r);
 // The record at the current row of a "SELECT *" over the table.
 RecordColonneVincenti leggiRecord(const Istruzione &sel);
+
+// The archive's index on (Anno, Conc), which its season-and-contest reads
+// (the window, the listings, the most recent columns) walk instead of
+// sorting the table. An archive made before it gets it when it is opened;
+// one that already has it is left as it is. False where the file cannot take
+// it (read-only, say): it is read as before, only more slowly.
+bool indicizzaArchivio(Database &db);
+bool indicizzaArchivio(const QString &percorso);
 
 } // namespace mb13

@@ -1,5 +1,7 @@
 #include "databaseprogramma.h"
 
+#include "colonnevincenti.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,10 +13,11 @@ struct DatabaseProgramma {
     const char *nome;
     const char *temp;
     const char *tabella;
+    bool archivio = false; // gets the archive's index when it lacks it
 };
 
 constexpr DatabaseProgramma kDatabase[] = {
-    {"ColVin13.mdb", "ColVinTEMP.mdb", "ColonneVincenti"},
+    {"ColVin13.mdb", "ColVinTEMP.mdb", "ColonneVincenti", true},
     {"Export.mdb", "ExportTEMP.mdb", "ColonneVincenti"},
     {"Ridotto.mdb", "RidottoTEMP.mdb", "Colonne"},
     {"Accorpa.mdb", "AccorpaTEMP.mdb", "Colonne"},
@@ -38,6 +41,10 @@ Risultato<std::vector<Esito>> ControllaDatabase(const QString &cartellaApp)
             avvisi.push_back(e);
             continue;
         }
+        // Before the copy, so that the copy has it too. A file that cannot
+        // take it is still compacted and read.
+        if (d.archivio)
+            (void)indicizzaArchivio(percorso);
         if (Esito e = compattaDatabase(percorso, cartella.filePath(QString::fromLatin1(d.temp))); !e)
             avvisi.push_back(e);
     }

@@ -55,18 +55,25 @@ QString nativo(const QString &p)
 // The extension is matched without regard to letter case, the name exactly:
 // a set chosen as "NOME.PRO" is read and replaced under the names it already
 // has, so that a save does not leave a second, stale file beside it.
-QString percorsoFileSistema(const QString &cartella, const QString &nome, const char *estensione)
+QString CartellaSistema::file(const QString &nome, const char *estensione)
 {
-    const QDir dir(cartella);
     const QString esatto = nome + QLatin1String(estensione);
-    if (dir.exists(esatto))
-        return dir.filePath(esatto);
-    for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden)) {
+    if (dir_.exists(esatto))
+        return dir_.filePath(esatto);
+    // A folder of hundreds of systems is listed once, not once a file.
+    if (!elenco_)
+        elenco_ = dir_.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &f : *elenco_) {
         if (f.size() == esatto.size() && f.startsWith(nome) &&
             QStringView(f).sliced(nome.size()).compare(QLatin1String(estensione), Qt::CaseInsensitive) == 0)
-            return dir.filePath(f);
+            return dir_.filePath(f);
     }
-    return dir.filePath(esatto);
+    return dir_.filePath(esatto);
+}
+
+QString percorsoFileSistema(const QString &cartella, const QString &nome, const char *estensione)
+{
+    return CartellaSistema(cartella).file(nome, estensione);
 }
 
 namespace {
@@ -130,9 +137,10 @@ QString percorsoRegistro(const QString &cartella, const QString &nome)
 // The ".pro" last, as a save writes it: the set is told by it.
 std::vector<QString> fileDellInsieme(const QString &cartella, const QString &nome)
 {
+    CartellaSistema dir(cartella);
     std::vector<QString> p;
     for (const char *ext : kEstensioni)
-        p.push_back(percorsoFileSistema(cartella, nome, ext));
+        p.push_back(dir.file(nome, ext));
     std::rotate(p.begin(), p.begin() + 1, p.end());
     return p;
 }
@@ -442,17 +450,18 @@ Esito scriviSistema(OperazioniFile &op)
 
     const QString cartella = m.Opzioni[1];
     const QString &nome = m.NomeSistema;
+    CartellaSistema dir(cartella);
     try {
         std::vector<FileDellInsieme> files;
         ScrittoreDati cnd;
         for (const Valore &v : m.Condizioni)
             cnd.valore(v);
-        files.push_back({percorsoFileSistema(cartella, nome, ".cnd"), cnd.dati()});
+        files.push_back({dir.file(nome, ".cnd"), cnd.dati()});
 
         auto colonne = [&](const char *ext, const Colonne &c) {
             ScrittoreDati w;
             scriviColonne(w, c, c.numero());
-            files.push_back({percorsoFileSistema(cartella, nome, ext), w.dati()});
+            files.push_back({dir.file(nome, ext), w.dati()});
         };
         if (m.NumColRid() >= 1)
             colonne(".cln", m.ColRid);
@@ -461,7 +470,7 @@ Esito scriviSistema(OperazioniFile &op)
         ScrittoreDati pro;
         for (const auto &r : m.Partite)
             pro.testo(r.testo());
-        files.push_back({percorsoFileSistema(cartella, nome, ".pro"), pro.dati()});
+        files.push_back({dir.file(nome, ".pro"), pro.dati()});
 
         // The four files replace the old ones as one set: an open never
         // meets a new ".pro" beside old columns.
@@ -472,7 +481,7 @@ Esito scriviSistema(OperazioniFile &op)
         }
         return scriviInsieme(percorsoRegistro(cartella, nome), files, op, altri);
     } catch (const std::bad_alloc &) {
-        return Esito::fallito(messaggioFile::nonScrivibile(percorsoFileSistema(cartella, nome, ".pro"),
+        return Esito::fallito(messaggioFile::nonScrivibile(dir.file(nome, ".pro"),
                                                            QStringLiteral("memoria insufficiente")));
     }
 }

@@ -6,7 +6,10 @@
 #include "esito.h"
 #include "insiemefile.h"
 
+#include <QDir>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace mb13 {
 
@@ -28,6 +31,17 @@ bool ApriPronostico(Dialoghi &d);
 // `cartella`; an existing file whose extension differs only in letter case
 // is that file.
 QString percorsoFileSistema(const QString &cartella, const QString &nome, const char *estensione);
+// The same for several files of one folder: the folder is listed once at
+// most, however many files are looked for.
+class CartellaSistema {
+public:
+    explicit CartellaSistema(const QString &cartella) : dir_(cartella) {}
+    QString file(const QString &nome, const char *estensione);
+
+private:
+    QDir dir_;
+    std::optional<QStringList> elenco_;
+};
 
 // The open without its dialog: `percorsoPro` is the file the user chose.
 bool apriSistema(Dialoghi &d, const QString &percorsoPro);

@@ -27,6 +27,13 @@ struct MisureColonna {
     {
         return {S1, SX, S2, SC1, SCX, SC2, IG, IC, SG, SC, PG, PC, FG, FC};
     }
+    // Sets the fourteen numbers, in the order of valori().
+    void setValori(const std::array<std::uint8_t, 14> &v)
+    {
+        std::uint8_t *campi[] = {&S1, &SX, &S2, &SC1, &SCX, &SC2, &IG, &IC, &SG, &SC, &PG, &PC, &FG, &FC};
+        for (std::size_t i = 0; i < v.size(); ++i)
+            *campi[i] = v[i];
+    }
     bool operator==(const MisureColonna &o) const
     {
         return Comp == o.Comp && valori() == o.valori();

@@ -22,7 +22,7 @@ namespace {
 
 // The archive and statistics listings show no wait window: the pointer, the
 // progress bar and the calling window disabled while they print.
-void StampaArchivioDa(ServiziFinestre &f, const std::vector<RigaArchivio> &righe, QWidget *chiamante)
+void StampaArchivioDa(ServiziFinestre &f, const RigheArchivio &righe, QWidget *chiamante)
 {
     const Esito esito = eseguiStampaFinestra(f, chiamante, ConAttesa::No,
                                              [&righe](AmbienteStampa &a) { return StampaArchivio(righe, a); });
@@ -54,7 +54,7 @@ void registraComandiRisultati(ServiziFinestre &f)
             return;
         apriComando(f, Voce::mnuAggiungiCol, [&f, &archivio] {
             auto *w = new frmARCHIVIO(f.dialoghi(), std::move(archivio),
-                                      [&f](const std::vector<RigaArchivio> &righe, QWidget *chiamante) {
+                                      [&f](const RigheArchivio &righe, QWidget *chiamante) {
                                           StampaArchivioDa(f, righe, chiamante);
                                       },
                                       f.principale());

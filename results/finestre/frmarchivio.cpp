@@ -107,7 +107,7 @@ frmARCHIVIO::~frmARCHIVIO() = default;
 
 bool frmARCHIVIO::Form_Load()
 {
-    Risultato<std::vector<RigaArchivio>> righe = [this] {
+    Risultato<RigheArchivio> righe = [this] {
         PuntatoreOccupato occupato;
         return archivio_->leggi();
     }();
@@ -145,7 +145,7 @@ void frmARCHIVIO::dtaData_Reposition()
         lblRecord->clear();
         return;
     }
-    const RecordColonneVincenti &rec = modello->righe()[std::size_t(r)].record;
+    const RecordColonneVincenti rec = modello->righe().record(std::size_t(r));
     lblRecord->setText(QStringLiteral("Stagione ") + rec.Anno + QStringLiteral("     -     Concorso ") + rec.Conc
                        + QStringLiteral("     -     Serie ") + rec.Serie);
 }
@@ -194,7 +194,7 @@ void frmARCHIVIO::cmdVaiAnno_Click()
     const QString inizio = risposta->left(4).leftJustified(4, QLatin1Char(' '));
     const auto &righe = modello->righe();
     for (std::size_t r = 0; r < righe.size(); ++r) {
-        if (righe[r].record.Anno.startsWith(inizio)) {
+        if (righe.anno(r).startsWith(inizio)) {
             selezionaRiga(int(r));
             return;
         }
@@ -206,7 +206,7 @@ void frmARCHIVIO::apriEditore(const char *modo)
     const int r = rigaCorrente();
     std::optional<RigaArchivio> corrente;
     if (r >= 0)
-        corrente = modello->righe()[std::size_t(r)];
+        corrente = modello->righe().riga(std::size_t(r));
     m1().ModoArchivio = QString::fromLatin1(modo);
     frmRECORD editore(dialoghi_, *archivio_, corrente, std::int32_t(modello->rowCount()), this);
     editore_(editore);

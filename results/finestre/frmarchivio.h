@@ -25,7 +25,7 @@ class frmARCHIVIO : public QDialog {
     Q_OBJECT
 public:
     // The listing of the given records, started by the window `chiamante`.
-    using Stampa = std::function<void(const std::vector<RigaArchivio> &, QWidget *chiamante)>;
+    using Stampa = std::function<void(const RigheArchivio &, QWidget *chiamante)>;
     // How the record editor is shown (modal); tests answer it instead.
     using Editore = std::function<void(frmRECORD &)>;
 

@@ -31,9 +31,12 @@ protected:
     }
     std::vector<RigaArchivio> righe()
     {
-        auto r = archivio.leggi();
+        const auto r = archivio.leggi();
         EXPECT_TRUE(r.ok()) << r.esito().messaggio().toStdString();
-        return r ? r.prendi() : std::vector<RigaArchivio>{};
+        std::vector<RigaArchivio> v;
+        for (std::size_t i = 0; r && i < r->size(); ++i)
+            v.push_back(r->riga(i));
+        return v;
     }
 
     QTemporaryDir cartella;

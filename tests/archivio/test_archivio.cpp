@@ -28,6 +28,65 @@ TEST_F(Archivio, IConcorsiSiOrdinanoComeNumeriNellaStagione)
               QStringList({"2024-2025/33", "2025-2026/1", "2025-2026/2", "2025-2026/10"}));
 }
 
+// An archive made before the index gets it when it is opened, and is read
+// in the same order through it.
+TEST_F(Archivio, UnArchivioSenzaIndiceLoRiceveQuandoSiApre)
+{
+    aggiungi("2025-2026", "10", "1111111111111");
+    aggiungi("2025-2026", "2", "1111111111111");
+    archivio.chiudi();
+    const QString percorso = percorsoArchivio(cartella.path());
+    auto indici = [&percorso] {
+        Database db;
+        EXPECT_TRUE(db.apri(percorso));
+        Istruzione q(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'"));
+        return q.passo() ? q.intero(0) : -1;
+    };
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso));
+        ASSERT_TRUE(db.esegui(QStringLiteral("DROP INDEX ColonneVincentiAnnoConc")));
+    }
+    ASSERT_EQ(indici(), 0);
+    ASSERT_TRUE(archivio.apri(percorso).ok());
+    EXPECT_EQ(indici(), 1);
+    EXPECT_EQ(chiaviOrdinate(righe()), QStringList({"2025-2026/2", "2025-2026/10"}));
+}
+
+// The rows the window keeps give back every field as it was read: texts of
+// any length and alphabet, a null text apart from an empty one, measures
+// beyond their usual range, and a row replaced in place.
+TEST(RigheArchivio, OgniCampoTornaComeEraStatoLetto)
+{
+    std::vector<RigaArchivio> attese;
+    RecordColonneVincenti a = recordArchivio(QStringLiteral("2025-2026"), QStringLiteral("7"), "11X2-X1122XX1",
+                                             QStringLiteral("A__"), QStringLiteral("No"));
+    attese.push_back({41, a});
+    RecordColonneVincenti b = recordEsportato("1111111111111"); // null Anno, Conc, Serie, Post; no FG, FC
+    attese.push_back({-3, b});
+    RecordColonneVincenti c = a;
+    c.Anno = QString::fromUtf8("Stagione più lunga del solito €");
+    c.Conc = QStringLiteral("");
+    c.Serie = QStringLiteral("A__");
+    c.misure.S1 = 255;
+    attese.push_back({1LL << 40, c});
+    RigheArchivio righe;
+    for (const RigaArchivio &r : attese)
+        righe.aggiungi(r);
+    ASSERT_EQ(righe.size(), attese.size());
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_EQ(righe.chiave(i), attese[i].chiave) << i;
+        EXPECT_EQ(righe.record(i), attese[i].record) << i;
+        EXPECT_EQ(righe.record(i).Anno.isNull(), attese[i].record.Anno.isNull()) << i;
+        EXPECT_EQ(righe.record(i).Conc.isNull(), attese[i].record.Conc.isNull()) << i;
+        EXPECT_EQ(righe.record(i).passo3, attese[i].record.passo3) << i;
+    }
+    righe.sostituisci(0, attese[2]);
+    EXPECT_EQ(righe.riga(0).chiave, attese[2].chiave);
+    EXPECT_EQ(righe.riga(0).record, attese[2].record);
+    EXPECT_EQ(righe.record(1), attese[1].record);
+}
+
 TEST_F(Archivio, UnaRigaPortaLaChiaveDelSuoRecord)
 {
     // Inserted 10 before 2: the row order differs from the insertion order.

@@ -41,7 +41,7 @@ TEST_F(ComandoArchivio, ApreLArchivioVuotoEAggiungeUnaColonna)
     const auto righe = a.leggi();
     ASSERT_TRUE(righe.ok());
     ASSERT_EQ(righe->size(), 1u);
-    EXPECT_EQ((*righe)[0].record.misure.S2, 13);
+    EXPECT_EQ(righe->record(0).misure.S2, 13);
 }
 
 TEST_F(ComandoArchivio, UnArchivioDanneggiatoDaUnMessaggioELaFinestraNonSiApre)

@@ -30,7 +30,7 @@ protected:
         auto a = std::make_unique<ArchivioColonne>();
         EXPECT_TRUE(a->apri(percorsoArchivio(cartella.path())).ok());
         f = std::make_unique<frmARCHIVIO>(
-            dialoghi, std::move(a), [this](const std::vector<RigaArchivio> &r, QWidget *) { stampate.push_back(r.size()); });
+            dialoghi, std::move(a), [this](const RigheArchivio &r, QWidget *) { stampate.push_back(r.size()); });
         f->setEditore([this](frmRECORD &e) {
             aperti.push_back(m1().ModoArchivio);
             if (editore)

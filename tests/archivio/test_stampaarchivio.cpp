@@ -12,11 +12,11 @@ class StampaArchivioTest : public ::testing::Test {
 protected:
     void SetUp() override { statoDiProva(QDate(2026, 12, 12), [] { return QStringLiteral("Stampante di prova"); }); }
 
-    static std::vector<RigaArchivio> archivio(int n)
+    static RigheArchivio archivio(int n)
     {
-        std::vector<RigaArchivio> r;
+        RigheArchivio r;
         for (int i = 1; i <= n; ++i)
-            r.push_back({i, recordArchivio(QStringLiteral("2025-2026"), QString::number(i), "1X21X21X21X21",
+            r.aggiungi({i, recordArchivio(QStringLiteral("2025-2026"), QString::number(i), "1X21X21X21X21",
                                            QStringLiteral("ABC"), QStringLiteral("Si"))});
         return r;
     }
@@ -76,6 +76,21 @@ TEST_F(StampaArchivioTest, LaRigaDiUnRecordAlleSueColonne)
     EXPECT_EQ(riga.left(48), QStringLiteral("   2025-2026  7     11X2-X1122XX1  A__  No  No  "));
     EXPECT_EQ(riga.mid(48), QStringLiteral(" 5    4    3    2    2    2    8    5    3    2    1    1    0    0"));
     EXPECT_EQ(riga.size(), 115);
+}
+
+// A stored measure may be any number a field holds: each keeps the last 3
+// characters of its number text, the blank of a non-negative one included.
+TEST_F(StampaArchivioTest, LeMisureDiTreCifreEOltreTengonoLeUltimeTre)
+{
+    RecordColonneVincenti r = recordArchivio(QStringLiteral("2025-2026"), QStringLiteral("7"), "1111111111111",
+                                             QStringLiteral("A__"), QStringLiteral("No"));
+    r.misure.S1 = 0;
+    r.misure.SX = 9;
+    r.misure.S2 = 10;
+    r.misure.SC1 = 99;
+    r.misure.SCX = 100;
+    r.misure.SC2 = 255;
+    EXPECT_EQ(rigaArchivio(r).mid(48, 30), QStringLiteral(" 0    9    10   99  100  255  "));
 }
 
 TEST_F(StampaArchivioTest, UnErroreAnnullaIlLavoroEDiceErrore)

@@ -54,12 +54,15 @@ TEST(DatiDistribuiti, SchemaCreatesTheFourDatabasesWithTheirFieldsInOrder)
     const auto schema = leggiFile(QDir(kDati).filePath(QStringLiteral("schema.sql")));
     ASSERT_TRUE(schema.ok());
     const QString testo = QString::fromUtf8(*schema);
-    // The four and no other, each with its section.
+    // The four and no other, each with its sections, named in this order.
     QStringList nomi;
     for (const QString &riga : testo.split(QLatin1Char('\n'))) {
-        if (riga.startsWith(QStringLiteral("-- database:")))
-            for (const QString &n : riga.mid(12).split(QLatin1Char(',')))
+        if (!riga.startsWith(QStringLiteral("-- database:")))
+            continue;
+        for (const QString &n : riga.mid(12).split(QLatin1Char(','))) {
+            if (!nomi.contains(n.trimmed()))
                 nomi << n.trimmed();
+        }
     }
     EXPECT_EQ(nomi, (QStringList{QStringLiteral("ColVin13.mdb"), QStringLiteral("Export.mdb"),
                                  QStringLiteral("Ridotto.mdb"), QStringLiteral("Accorpa.mdb")}));

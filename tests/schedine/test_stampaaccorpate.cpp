@@ -140,6 +140,24 @@ TEST_F(ListinoAccorpate, WithoutItsDatabaseTheErrorAndNoDocument)
     EXPECT_FALSE(QFileInfo::exists(percorsoAccorpa()));
 }
 
+// The records are printed as they are read: one found damaged on the second
+// page throws away the page already drawn, as a table that cannot be read
+// at all leaves no document.
+TEST_F(ListinoAccorpate, ARecordDamagedHalfWayLeavesNoDocument)
+{
+    QStringList r;
+    for (int i = 1; i <= 60; ++i)
+        r << (i == 55 ? QStringLiteral("Z") : QStringLiteral("1")) + QStringLiteral(" X").repeated(12);
+    accorpato(r);
+    const Esito e = stampa();
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3024"))) << e.messaggio().toStdString();
+    EXPECT_FALSE(impianto.iniziati.isEmpty());
+    EXPECT_TRUE(impianto.finiti.isEmpty());
+    EXPECT_FALSE(impianto.annullati.isEmpty());
+    EXPECT_FALSE(attesa.aperta);
+}
+
 TEST_F(ListinoAccorpate, ACancelledDialogPrintsNothing)
 {
     accorpate(5, false);

@@ -125,6 +125,47 @@ TEST_F(CartellaProgramma, CompactsTheFourDatabasesInOrderKeepingEveryRow)
     EXPECT_FALSE(q.passo());
 }
 
+// The indexes of a database file, by name.
+QStringList indici(const QString &percorso)
+{
+    Database db;
+    EXPECT_TRUE(db.apri(percorso));
+    Istruzione q(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"));
+    QStringList n;
+    while (q.passo())
+        n << q.testo(0);
+    return n;
+}
+
+// An archive made before its index gets it at the start, its records kept;
+// the export, written only in bulk, gets none.
+TEST_F(CartellaProgramma, AnArchiveWithoutItsIndexGetsItAtTheStart)
+{
+    const QStringList indice{QStringLiteral("ColonneVincentiAnnoConc")};
+    EXPECT_EQ(indici(percorso(QStringLiteral("ColVin13.mdb"))), indice);
+    EXPECT_TRUE(indici(percorso(QStringLiteral("Export.mdb"))).isEmpty());
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso(QStringLiteral("ColVin13.mdb"))));
+        ASSERT_TRUE(db.esegui(QStringLiteral("DROP INDEX ColonneVincentiAnnoConc")));
+        ASSERT_TRUE(db.esegui(QStringLiteral("INSERT INTO ColonneVincenti (Anno, Conc) VALUES ('2002-2003', 7)")));
+    }
+    ASSERT_TRUE(indici(percorso(QStringLiteral("ColVin13.mdb"))).isEmpty());
+
+    const auto controllo = ControllaDatabase(dir_.path());
+    ASSERT_TRUE(controllo.ok()) << controllo.esito().messaggio().toStdString();
+    EXPECT_TRUE(controllo->empty());
+    EXPECT_EQ(indici(percorso(QStringLiteral("ColVin13.mdb"))), indice);
+    EXPECT_TRUE(indici(percorso(QStringLiteral("Export.mdb"))).isEmpty());
+    Database db;
+    ASSERT_TRUE(db.apri(percorso(QStringLiteral("ColVin13.mdb"))));
+    Istruzione q(db, QStringLiteral("SELECT Anno, Conc FROM ColonneVincenti"));
+    ASSERT_TRUE(q.passo());
+    EXPECT_EQ(q.testo(0), QStringLiteral("2002-2003"));
+    EXPECT_EQ(q.intero(1), 7);
+    EXPECT_FALSE(q.passo());
+}
+
 TEST_F(CartellaProgramma, LeftoverTemporaryCopiesAreRemovedFirst)
 {
     const QStringList attese = riempiRidotto(100);

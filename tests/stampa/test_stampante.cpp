@@ -51,6 +51,30 @@ TEST_F(Layout, TabMovesToItsColumnOrToTheNextLineWhenPastIt)
     EXPECT_DOUBLE_EQ(p.y(), h);
 }
 
+// A listing draws millions of texts that end their line: measuring them is
+// work thrown away. A text that the line goes on after is measured in its
+// own font, whatever font is set by the time the position is needed.
+TEST_F(Layout, ATextIsMeasuredInItsOwnFontOnlyWhenTheLineGoesOnAfterIt)
+{
+    p.riga(QStringLiteral("abc"));
+    p.stampa(QStringLiteral("abc"));
+    p.setX(w);
+    p.stampa(QStringLiteral("de"));
+    p.nuovaPagina();
+    EXPECT_EQ(impianto.misurati, 0);
+    EXPECT_EQ(p.x(), 0);
+
+    p.stampa(QStringLiteral("abc"));
+    p.setDimensione(24);
+    p.stampa(QStringLiteral("d"));
+    EXPECT_EQ(impianto.di(Azione::Testo).back().posizione, QPointF(3 * w, 0));
+    p.setGrassetto(true);
+    EXPECT_DOUBLE_EQ(p.x(), 3 * w + 2 * w);
+    p.tab(2); // past it: the next line
+    EXPECT_DOUBLE_EQ(p.y(), ImpiantoRegistrato::altezzaRiga(24));
+    EXPECT_EQ(impianto.misurati, 2);
+}
+
 TEST_F(Layout, TheLineHeightIsTheCurrentFontsAndTheTabUnitToo)
 {
     p.setDimensione(8);

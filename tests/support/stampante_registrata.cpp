@@ -58,6 +58,7 @@ public:
     }
     double larghezza(const Carattere &c, const QString &testo) override
     {
+        ++i_.misurati;
         return testo.size() * ImpiantoRegistrato::larghezzaCarattere(c.dimensione);
     }
 

@@ -55,6 +55,8 @@ public:
     int dialoghiImposta = 0;
     // The documents begun, and those ended and sent.
     QStringList iniziati, finiti, annullati;
+    // Texts measured (a width asked of the device).
+    int misurati = 0;
 
     // Lines of one page of the only (or the last) document, top to bottom.
     std::vector<RigaStampata> righe(int pagina) const;
