@@ -56,16 +56,6 @@ RecordColonneVincenti recordArchivio(const QString &anno, const QString &conc, c
     return r;
 }
 
-RecordColonneVincenti recordEsportato(const char *colonna)
-{
-    RecordColonneVincenti r;
-    impostaColonna(r, colonna);
-    r.misure.Comp = QLatin1String("Si");
-    r.misure.FG = r.misure.FC = 0;
-    r.passo3 = false;
-    return r;
-}
-
 const QString &sqlInserimentoColonneVincenti()
 {
     static const QString sql = [] {

@@ -44,10 +44,6 @@ void impostaColonna(RecordColonneVincenti &r, const char *colonna);
 // An archive record: every field written, the measures computed.
 RecordColonneVincenti recordArchivio(const QString &anno, const QString &conc, const char *colonna,
                                      const QString &serie, const QString &post);
-// A column of the viewer's export: the signs, Comp "Si" (exported columns
-// hold no "-") and the measures S1..PC; Anno, Conc, Serie, Post, FG and FC
-// stay empty.
-RecordColonneVincenti recordEsportato(const char *colonna);
 
 // "INSERT INTO ColonneVincenti (Anno, ..., FC) VALUES (?1, ..., ?32)", built once.
 const QString &sqlInserimentoColonneVincenti();

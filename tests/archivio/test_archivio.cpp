@@ -1,4 +1,5 @@
 #include "archivio.h"
+#include "record_esportato.h"
 #include "senza_attesa.h"
 #include "supporto_archivio.h"
 

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "filetesto.h"
 #include "qt_gtest.h"
+#include "record_esportato.h"
 #include "schema.h"
 #include "sistema.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace mb13;
+using mb13::test::recordEsportato;
 
 namespace {
 

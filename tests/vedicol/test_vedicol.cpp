@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -203,9 +205,42 @@ TEST_F(Esporta, WritesOneRowAColumnWithItsMeasures)
     ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
     const auto r = righe();
     ASSERT_EQ(r.size(), 5u);
-    for (std::size_t i = 0; i < r.size(); ++i)
-        EXPECT_EQ(r[i], recordEsportato(kColonne[i])) << i;
-    // The worked column, independently of the record's own computation.
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const std::string c = kColonne[i];
+        EXPECT_EQ(r[i].colonna().toStdString(), c);
+        // Only the signs, Comp and S1..PC are written.
+        EXPECT_TRUE(r[i].Anno.isNull() && r[i].Conc.isNull() && r[i].Serie.isNull() && r[i].Post.isNull()) << i;
+        EXPECT_EQ(r[i].misure.Comp, QLatin1String("Si"));
+        EXPECT_FALSE(r[i].passo3);
+        // The measures, counted here from their definitions: a count and its
+        // longest run of consecutive k for each test.
+        auto conta = [](int n, const std::function<bool(int)> &vale) {
+            int quante = 0, corsa = 0, lunga = 0;
+            for (int k = 1; k <= n; ++k) {
+                corsa = vale(k) ? corsa + 1 : 0;
+                quante += vale(k) ? 1 : 0;
+                lunga = std::max(lunga, corsa);
+            }
+            return std::pair{quante, lunga};
+        };
+        auto segno = [&c](int k) { return c[std::size_t(k - 1)]; };
+        std::array<int, 14> attese{};
+        int j = 0;
+        for (char s : {'1', 'X', '2'})
+            attese[std::size_t(j++)] = conta(13, [&](int k) { return segno(k) == s; }).first;
+        for (char s : {'1', 'X', '2'})
+            attese[std::size_t(j++)] = conta(13, [&](int k) { return segno(k) == s; }).second;
+        for (const auto &[n, vale] : std::initializer_list<std::pair<int, std::function<bool(int)>>>{
+                 {12, [&](int k) { return segno(k) != segno(k + 1); }},
+                 {6, [&](int k) { return segno(k) == segno(14 - k); }},
+                 {6, [&](int k) { return segno(k) == segno(k + 7); }}}) {
+            const auto [quante, lunga] = conta(n, vale);
+            attese[std::size_t(j++)] = quante;
+            attese[std::size_t(j++)] = lunga;
+        }
+        EXPECT_EQ(r[i].misure.valori(), attese) << i;
+    }
+    // The worked column, as the archive's definition gives it.
     EXPECT_EQ(r[0].misure.valori(), (std::array<int, 14>{5, 4, 4, 1, 1, 1, 12, 12, 2, 1, 0, 0, 0, 0}));
     EXPECT_FALSE(r[0].passo3);
     // A column without a "2".
