@@ -120,7 +120,8 @@ struct SistemaCorrente {
 
 // What the logic asks of the platform; tests replace it.
 struct Servizi {
-    // The name of the printer that printing uses; empty when there is none.
+    // Where printing goes, as the printer panel shows it: the printer that
+    // printing uses, or the folder of the PDF files without one.
     std::function<QString()> nomeStampante;
     // Today's date.
     std::function<QDate()> oggi;
