@@ -26,15 +26,32 @@ public:
         return e;
     }
 
+    // A failure that the program numbers ("Errore 482 (<descrizione>)"),
+    // so that a caller can tell it apart from the others.
+    static Esito numerato(int numero, const QString &descrizione)
+    {
+        Esito e = fallito(QStringLiteral("Errore ") + QString::number(numero) + QStringLiteral(" (") + descrizione
+                          + QLatin1Char(')'));
+        e.numero_ = numero;
+        e.descrizione_ = descrizione;
+        return e;
+    }
+
     bool ok() const { return !fallito_; }
     explicit operator bool() const { return ok(); }
     const QString &messaggio() const { return messaggio_; }
     Icona icona() const { return icona_; }
+    // The number of a numbered failure, 0 for any other outcome.
+    int numero() const { return numero_; }
+    // What the brackets of a numbered failure say.
+    const QString &descrizione() const { return descrizione_; }
 
 private:
     bool fallito_ = false;
     QString messaggio_;
     Icona icona_ = Icona::Critica;
+    int numero_ = 0;
+    QString descrizione_;
 };
 
 template <class T>
@@ -61,8 +78,7 @@ private:
 // numbers it, with the critical icon.
 inline Esito erroreNumerato(int numero, const QString &descrizione)
 {
-    return Esito::fallito(QStringLiteral("Errore ") + QString::number(numero) + QStringLiteral(" (") + descrizione
-                          + QLatin1Char(')'));
+    return Esito::numerato(numero, descrizione);
 }
 
 // Shows a failed result's message with its icon; nothing for a success.

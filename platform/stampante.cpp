@@ -29,11 +29,9 @@ Esito erroreStampante(const QString &causa)
 
 Esito stampaFallita(const Esito &errore)
 {
-    const QString prefisso = erroreStampante().messaggio().chopped(1);
-    const QString &m = errore.messaggio();
-    if (errore.ok() || !m.startsWith(prefisso) || !m.endsWith(QLatin1Char(')')))
+    if (errore.numero() != kErroreStampante || !errore.descrizione().startsWith(kErroreDellaStampante))
         return errore;
-    const QString causa = m.mid(prefisso.size(), m.size() - prefisso.size() - 1);
+    const QString causa = errore.descrizione().mid(kErroreDellaStampante.size());
     QString t = QStringLiteral("Stampa fallita ! (%1)").arg(kErroreStampante);
     if (causa.startsWith(QStringLiteral(": ")))
         t += QLatin1Char('\n') + causa.mid(2);

@@ -171,5 +171,31 @@ TEST(PercorsoPdf, ThePartsOfTheNameCannotLeaveTheFolder)
               QStringLiteral("Prospetto - 2026-12-12 21.30.05.pdf"));
 }
 
+// The coupons and the final-results page tell the printer error by its
+// number, not by what its message says: another failure, even one worded
+// like it, passes unchanged.
+TEST(StampaFallita, OnlyThePrinterErrorBecomesStampaFallita)
+{
+    const struct {
+        const char *nome;
+        Esito errore;
+        QString attesa;
+    } casi[] = {
+        {"the printer error", erroreStampante(), QStringLiteral("Stampa fallita ! (482)")},
+        {"with its cause", erroreStampante(QStringLiteral("No space left on device")),
+         QStringLiteral("Stampa fallita ! (482)\nNo space left on device")},
+        {"another numbered error", erroreStampa(3024, QStringLiteral("file non trovato")),
+         QStringLiteral("Errore 3024 (file non trovato)")},
+        {"the same words, unnumbered", Esito::fallito(QStringLiteral("Errore 482 (Errore della stampante)")),
+         QStringLiteral("Errore 482 (Errore della stampante)")},
+        {"a success", Esito::riuscito(), QString()},
+    };
+    for (const auto &c : casi) {
+        const Esito e = stampaFallita(c.errore);
+        EXPECT_EQ(e.ok(), c.errore.ok()) << c.nome;
+        EXPECT_EQ(e.messaggio(), c.attesa) << c.nome;
+    }
+}
+
 } // namespace
 } // namespace mb13::test
