@@ -380,27 +380,62 @@ bool DispositivoQt::immagine(QPointF in, const QString &percorso)
 
 namespace {
 
-// Qt's print dialog asks for what no job here has: a page range always; and
-// the printer set-up chooses the printer and its set-up, not the copies of a
-// job, nor is it a print.
-void adattaDialogo(QPrintDialog &dlg, bool lavoro)
-{
-    if (auto *intervallo = dlg.findChild<QWidget *>(QStringLiteral("gbPrintRange")))
-        intervallo->hide();
-    if (lavoro)
-        return;
-    dlg.setWindowTitle(QStringLiteral("Imposta Stampante"));
-    auto *schede = dlg.findChild<QTabWidget *>(QStringLiteral("tabs"));
-    auto *copie = dlg.findChild<QWidget *>(QStringLiteral("copiesTab"));
-    if (schede && copie)
-        schede->setTabVisible(schede->indexOf(copie), false);
-    if (auto *pulsanti = dlg.findChild<QDialogButtonBox *>()) {
-        for (QAbstractButton *b : pulsanti->buttons()) {
-            if (pulsanti->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                b->setText(QStringLiteral("OK"));
+// Qt's print dialog offers more than a job here takes: of a job, the
+// printer, its copies and their order; of the printer set-up, the printer
+// alone. The rest (a page range, the page order, duplex and colour, the
+// printer's properties) would be chosen and then dropped. The dialog sets
+// its parts again each time it is shown (on a CUPS printer the page range
+// comes back, for the server to select pages), so they are hidden after.
+class DialogoStampante : public QPrintDialog {
+public:
+    DialogoStampante(QPrinter *printer, QWidget *padre, bool lavoro) : QPrintDialog(printer, padre), lavoro_(lavoro)
+    {
+        setOption(PrintToFile, false);
+        setOption(PrintSelection, false);
+        setOption(PrintPageRange, false);
+        setOption(PrintCurrentPage, false);
+        setOption(PrintShowPageSize, false);
+        if (!lavoro_)
+            setWindowTitle(QStringLiteral("Imposta Stampante"));
+    }
+
+    void setVisible(bool visibile) override
+    {
+        QPrintDialog::setVisible(visibile);
+        if (visibile)
+            adatta();
+    }
+
+private:
+    void nascondi(const char *nome)
+    {
+        if (auto *w = findChild<QWidget *>(QLatin1String(nome)))
+            w->hide();
+    }
+
+    void adatta()
+    {
+        nascondi("gbPrintRange");
+        nascondi("reverse");
+        auto *schede = findChild<QTabWidget *>(QStringLiteral("tabs"));
+        if (auto *opzioni = findChild<QWidget *>(QStringLiteral("optionsTab")); schede && opzioni)
+            schede->setTabVisible(schede->indexOf(opzioni), false);
+        if (lavoro_)
+            return;
+        // Nothing below the printer is left: neither the options nor their button.
+        nascondi("QPrintSettingsOutput");
+        if (auto *pulsanti = findChild<QDialogButtonBox *>()) {
+            for (QAbstractButton *b : pulsanti->buttons()) {
+                if (pulsanti->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    b->setText(QStringLiteral("OK"));
+                else if (pulsanti->buttonRole(b) == QDialogButtonBox::ResetRole)
+                    b->hide();
+            }
         }
     }
-}
+
+    bool lavoro_;
+};
 
 QString inUsoTra(const QStringList &nomi, const QString &predefinita, const QString &scelta)
 {
@@ -493,13 +528,7 @@ bool ImpiantoStampaQt::sceltaStampante(bool lavoro)
     if (!haStampante())
         return false;
     QPrinter printer(QPrinterInfo::printerInfo(nomeStampante()));
-    QPrintDialog dlg(&printer, finestra_);
-    // One whole document to one printer: no selection, no page range, no file.
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    adattaDialogo(dlg, lavoro);
+    DialogoStampante dlg(&printer, finestra_, lavoro);
     const PuntatoreNormale normale; // a command may be running under the busy pointer
     if (dlg.exec() != QDialog::Accepted)
         return false;
