@@ -235,6 +235,20 @@ public:
     // A job has ended, printed or not: what its dialog chose is done with,
     // and the printers may have changed (one refused, one removed).
     virtual void lavoroFinito() {}
+
+    // Who shows the printers is told each time the print server has said
+    // anew what they are, whichever window's job asked it.
+    void setAlCambio(std::function<void()> f) { alCambio_ = std::move(f); }
+
+protected:
+    void cambiato()
+    {
+        if (alCambio_)
+            alCambio_();
+    }
+
+private:
+    std::function<void()> alCambio_;
 };
 
 // The name of a document's PDF file: the system, the document and the time,

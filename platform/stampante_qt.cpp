@@ -494,6 +494,7 @@ bool ImpiantoStampaQt::aggiorna(int limiteMs)
         return false;
     note_ = std::move(*d->risposta);
     domanda_.reset();
+    cambiato();
     return true;
 }
 

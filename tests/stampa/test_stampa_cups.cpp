@@ -372,7 +372,12 @@ TEST_F(StampaCups, APrinterRemovedLeavesThePanel)
     ASSERT_TRUE(server.coda(QStringLiteral("Tolta"), QStringLiteral("A4")));
     usa(QStringLiteral("Tolta"));
     ASSERT_TRUE(server.togli(QStringLiteral("Tolta")));
+    // Who shows the printer is told, and finds it gone.
+    QStringList detti;
+    qt.setAlCambio([&] { detti << qt.testoPannello(); });
     ASSERT_TRUE(qt.aggiorna(kPazienzaMs));
+    ASSERT_EQ(detti.size(), 1);
+    EXPECT_FALSE(detti[0].contains(QStringLiteral("Tolta")));
     EXPECT_FALSE(qt.testoPannello().contains(QStringLiteral("Tolta")));
     EXPECT_TRUE(qt.haStampante());
 }
