@@ -381,8 +381,8 @@ bool DispositivoQt::immagine(QPointF in, const QString &percorso)
 namespace {
 
 // Qt's print dialog offers more than a job here takes: of a job, the
-// printer, its copies and their order; of the printer set-up, the printer
-// alone. The rest (a page range, the page order, duplex and colour, the
+// printer, the number of copies and whether they are collated; of the
+// printer set-up, the printer alone. The rest (a page range, the page order, duplex and colour, the
 // printer's properties) would be chosen and then dropped. The dialog sets
 // its parts again each time it is shown (on a CUPS printer the page range
 // comes back, for the server to select pages), so they are hidden after.
