@@ -305,12 +305,14 @@ struct DialogoVisto {
     bool aperto = false;
 };
 
-// Runs `apri`, which shows a print dialog modally; the dialog is read once
-// it is on the screen and cancelled.
+// Runs `apri`, which may show a print dialog modally; the dialog is read
+// once it is on the screen and cancelled.
 DialogoVisto vedi(const std::function<void()> &apri)
 {
     DialogoVisto v;
-    QTimer::singleShot(0, [&v] {
+    QTimer leggi; // gone with this call when no dialog came
+    leggi.setSingleShot(true);
+    QObject::connect(&leggi, &QTimer::timeout, [&v] {
         auto *dlg = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
         if (!dlg)
             return;
@@ -338,6 +340,7 @@ DialogoVisto vedi(const std::function<void()> &apri)
         }
         dlg->reject();
     });
+    leggi.start(0);
     apri();
     return v;
 }
@@ -365,6 +368,34 @@ TEST_F(StampaCups, ThePrintDialogsOfferOnlyWhatIsTaken)
     EXPECT_EQ(lavoro.parti, (QStringList{QStringLiteral("printers"), QStringLiteral("copies"), QStringLiteral("collate")}));
     EXPECT_EQ(lavoro.schede, QStringList{QStringLiteral("copiesTab")});
     EXPECT_EQ(lavoro.pulsanti.size(), 3) << lavoro.pulsanti.join(QLatin1Char(',')).toStdString();
+}
+
+// Qt's print dialog and its printer would wait for the server on the
+// window's thread: without an answer in time neither is made.
+TEST_F(StampaCups, AServerThatDoesNotAnswerOpensNoDialogAndEachPrintSaysSo)
+{
+    usa(QStringLiteral("A4"));
+    ImpiantoStampaQt vero(stampe.path());
+    ASSERT_TRUE(vero.aggiorna(kPazienzaMs));
+    vero.setLimiteServer(100);
+    AmbienteStampa ambiente{vero, barra, attesa, contorno};
+    ridotto(5);
+
+    ASSERT_TRUE(server.sospendi(true));
+    const DialogoVisto imposta = vedi([&] { EXPECT_FALSE(vero.impostaStampante()); });
+    const Esito listato = StampaColonne(QStringLiteral("VCCR"), ambiente);
+    const Esito schedine = Schedine(ambiente, {1, 2, {0, 0, 1.6}});
+    ASSERT_TRUE(server.sospendi(false));
+
+    EXPECT_FALSE(imposta.aperto);
+    EXPECT_EQ(vero.testoPannello(), QStringLiteral("A4"));
+    const QString muto = QStringLiteral("il server di stampa non risponde");
+    EXPECT_EQ(listato.messaggio(), QStringLiteral("Errore 482 (Errore della stampante: %1)").arg(muto));
+    EXPECT_EQ(schedine.messaggio(), QStringLiteral("Stampa fallita ! (482)\n") + muto);
+    EXPECT_TRUE(server.stampati(QStringLiteral("A4")).isEmpty());
+    EXPECT_TRUE(QDir(stampe.path()).entryList(QDir::Files).isEmpty());
+    // The question left pending is answered once the server goes on.
+    EXPECT_TRUE(vero.aggiorna(kPazienzaMs));
 }
 
 TEST_F(StampaCups, APrinterRemovedLeavesThePanel)
