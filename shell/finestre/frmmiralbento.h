@@ -107,7 +107,8 @@ public:
     void aggiornaPannelloStampante();
     // The printers; nullptr until set (then the print commands do nothing).
     ImpiantoStampa *impiantoStampa() const { return impianto_; }
-    void setImpiantoStampa(ImpiantoStampa &i) { impianto_ = &i; }
+    // The printer panel follows what the print system last learnt.
+    void setImpiantoStampa(ImpiantoStampa &i);
     Progresso &progresso();
     BarraAttesa *barraAttesa() const { return barraAttesa_; }
     QMdiArea *areaMdi() const { return area_; }
