@@ -64,8 +64,11 @@ void LavoroStampa::setValore(int v)
 
 Esito eseguiLavoroStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::function<void(LavoroStampa &)> &corpo)
 {
-    if (dati.dialogo && !a.impianto.dialogoStampa())
-        return {}; // cancelled: nothing printed, nothing said
+    if (dati.dialogo && !a.impianto.dialogoStampa()) {
+        // Cancelled: nothing printed, nothing said.
+        const QString motivo = a.impianto.motivoRifiuto();
+        return motivo.isEmpty() ? Esito{} : erroreStampante(motivo);
+    }
     struct Finito {
         ImpiantoStampa &impianto;
         ~Finito() { impianto.lavoroFinito(); }

@@ -243,9 +243,12 @@ public:
     // uses, or the folder of the PDF files.
     virtual QString testoPannello() const = 0;
     // The print dialog of a job; its choice (the printer and the number of
-    // copies) is what the job prints with. False when cancelled. Skipped
-    // (true) without a printer.
+    // copies) is what the job prints with. False when cancelled, or when it
+    // could not open (motivoRifiuto() then says why). Skipped (true) without
+    // a printer.
     virtual bool dialogoStampa() = 0;
+    // Why the last dialog did not open; empty when the user cancelled it.
+    virtual QString motivoRifiuto() const { return {}; }
     // The printer set-up: the printer and its set-up, nothing of a job;
     // false when cancelled or when there is no printer.
     virtual bool impostaStampante() = 0;
@@ -254,6 +257,20 @@ public:
     // A job has ended, printed or not: what its dialog chose is done with,
     // and the printers may have changed (one refused, one removed).
     virtual void lavoroFinito() {}
+
+    // Who shows the printers is told each time the print server has said
+    // anew what they are, whichever window's job asked it.
+    void setAlCambio(std::function<void()> f) { alCambio_ = std::move(f); }
+
+protected:
+    void cambiato()
+    {
+        if (alCambio_)
+            alCambio_();
+    }
+
+private:
+    std::function<void()> alCambio_;
 };
 
 // The name of a document's PDF file: the system, the document and the time,

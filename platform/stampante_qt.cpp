@@ -66,6 +66,8 @@ QPageSize::PageSizeId formatoQt(FormatoCarta f)
 // How long the print server may take to accept a document.
 constexpr int kLimiteInvioMs = 30000;
 
+const QString kServerMuto = QStringLiteral("il server di stampa non risponde");
+
 // A PDF file has no unprintable edge; a printer's usual one keeps the pages
 // as they come out of a printer.
 const QMarginsF kMarginiPdf(5, 5, 5, 5);
@@ -217,7 +219,7 @@ bool DispositivoQt::invia()
     if (!lp.waitForFinished(kLimiteInvioMs)) {
         lp.kill();
         lp.waitForFinished();
-        causa_ = QStringLiteral("il server di stampa non risponde");
+        causa_ = kServerMuto;
         return false;
     }
     if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
@@ -390,27 +392,98 @@ bool DispositivoQt::immagine(QPointF in, const QString &percorso)
 
 namespace {
 
-// Qt's print dialog asks for what no job here has: a page range always; and
-// the printer set-up chooses the printer and its set-up, not the copies of a
-// job, nor is it a print.
-void adattaDialogo(QPrintDialog &dlg, bool lavoro)
-{
-    if (auto *intervallo = dlg.findChild<QWidget *>(QStringLiteral("gbPrintRange")))
-        intervallo->hide();
-    if (lavoro)
-        return;
-    dlg.setWindowTitle(QStringLiteral("Imposta Stampante"));
-    auto *schede = dlg.findChild<QTabWidget *>(QStringLiteral("tabs"));
-    auto *copie = dlg.findChild<QWidget *>(QStringLiteral("copiesTab"));
-    if (schede && copie)
-        schede->setTabVisible(schede->indexOf(copie), false);
-    if (auto *pulsanti = dlg.findChild<QDialogButtonBox *>()) {
-        for (QAbstractButton *b : pulsanti->buttons()) {
-            if (pulsanti->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                b->setText(QStringLiteral("OK"));
+// A document that cannot begin, for the reason given: it measures as a
+// plain device would, so that a job lays out its first page before it fails.
+class DispositivoRifiutato : public DispositivoStampa {
+public:
+    explicit DispositivoRifiutato(QString causa) : causa_(std::move(causa)) {}
+
+    bool inizia(const QString &, const Impaginazione &) override { return false; }
+    bool nuovaPagina(const Impaginazione &) override { return false; }
+    bool fine() override { return false; }
+    void annulla() override {}
+    QString causa() const override { return causa_; }
+
+    QSizeF areaStampabile(const Impaginazione &imp) const override
+    {
+        const QSizeF mm = QPageSize(formatoQt(imp.formato)).size(QPageSize::Millimeter);
+        const QSizeF carta = imp.orientamento == Orientamento::Orizzontale ? mm.transposed() : mm;
+        return carta * kTwipsMm;
+    }
+    MisureCarattere misure(const Carattere &c) override
+    {
+        return {c.dimensione * kTwipsPunto, c.dimensione * kTwipsPunto * 1.2, c.dimensione * kTwipsPunto * 0.5};
+    }
+    double larghezza(const Carattere &c, const QString &testo) override
+    {
+        return double(testo.size()) * c.dimensione * kTwipsPunto * 0.5;
+    }
+    bool testo(QPointF, const Carattere &, Colore, const QString &) override { return false; }
+    bool linea(QPointF, QPointF, const Tratto &) override { return false; }
+    bool rettangolo(const QRectF &, const Tratto &) override { return false; }
+    bool cerchio(QPointF, double, const Tratto &) override { return false; }
+    bool immagine(QPointF, const QString &) override { return false; }
+
+private:
+    QString causa_;
+};
+
+// Qt's print dialog offers more than a job here takes: of a job, the
+// printer, the number of copies and whether they are collated; of the
+// printer set-up, the printer alone. The rest (a page range, the page order, duplex and colour, the
+// printer's properties) would be chosen and then dropped. The dialog sets
+// its parts again each time it is shown (on a CUPS printer the page range
+// comes back, for the server to select pages), so they are hidden after.
+class DialogoStampante : public QPrintDialog {
+public:
+    DialogoStampante(QPrinter *printer, QWidget *padre, bool lavoro) : QPrintDialog(printer, padre), lavoro_(lavoro)
+    {
+        setOption(PrintToFile, false);
+        setOption(PrintSelection, false);
+        setOption(PrintPageRange, false);
+        setOption(PrintCurrentPage, false);
+        setOption(PrintShowPageSize, false);
+        if (!lavoro_)
+            setWindowTitle(QStringLiteral("Imposta Stampante"));
+    }
+
+    void setVisible(bool visibile) override
+    {
+        QPrintDialog::setVisible(visibile);
+        if (visibile)
+            adatta();
+    }
+
+private:
+    void nascondi(const char *nome)
+    {
+        if (auto *w = findChild<QWidget *>(QLatin1String(nome)))
+            w->hide();
+    }
+
+    void adatta()
+    {
+        nascondi("gbPrintRange");
+        nascondi("reverse");
+        auto *schede = findChild<QTabWidget *>(QStringLiteral("tabs"));
+        if (auto *opzioni = findChild<QWidget *>(QStringLiteral("optionsTab")); schede && opzioni)
+            schede->setTabVisible(schede->indexOf(opzioni), false);
+        if (lavoro_)
+            return;
+        // Nothing below the printer is left: neither the options nor their button.
+        nascondi("QPrintSettingsOutput");
+        if (auto *pulsanti = findChild<QDialogButtonBox *>()) {
+            for (QAbstractButton *b : pulsanti->buttons()) {
+                if (pulsanti->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    b->setText(QStringLiteral("OK"));
+                else if (pulsanti->buttonRole(b) == QDialogButtonBox::ResetRole)
+                    b->hide();
+            }
         }
     }
-}
+
+    bool lavoro_;
+};
 
 QString inUsoTra(const QStringList &nomi, const QString &predefinita, const QString &scelta)
 {
@@ -451,6 +524,8 @@ ImpiantoStampaQt::~ImpiantoStampaQt() = default;
 
 bool ImpiantoStampaQt::aggiorna(int limiteMs)
 {
+    if (limiteMs < 0)
+        limiteMs = limite_;
     // The question runs on a thread of its own, which a server that does not
     // answer may keep as long as it likes: it is left behind, and its answer
     // is taken the next time.
@@ -469,7 +544,18 @@ bool ImpiantoStampaQt::aggiorna(int limiteMs)
         return false;
     note_ = std::move(*d->risposta);
     domanda_.reset();
+    cambiato();
     return true;
+}
+
+bool ImpiantoStampaQt::rispondeOra()
+{
+    // A question left pending that is answered now answers for the time it
+    // was asked: the server may have given up on it and still be silent.
+    const bool pendente = domanda_ != nullptr;
+    if (!aggiorna())
+        return false;
+    return !pendente || aggiorna();
 }
 
 bool ImpiantoStampaQt::haStampante() const
@@ -500,16 +586,16 @@ void ImpiantoStampaQt::scegli(const QString &stampante, int copie, bool fascicol
 
 bool ImpiantoStampaQt::sceltaStampante(bool lavoro)
 {
+    rifiuto_.clear();
     if (!haStampante())
         return false;
+    // The dialog lists the printers asking the server on this thread.
+    if (!rispondeOra()) {
+        rifiuto_ = kServerMuto;
+        return false;
+    }
     QPrinter printer(QPrinterInfo::printerInfo(nomeStampante()));
-    QPrintDialog dlg(&printer, finestra_);
-    // One whole document to one printer: no selection, no page range, no file.
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    adattaDialogo(dlg, lavoro);
+    DialogoStampante dlg(&printer, finestra_, lavoro);
     const PuntatoreNormale normale; // a command may be running under the busy pointer
     if (dlg.exec() != QDialog::Accepted)
         return false;
@@ -529,7 +615,9 @@ bool ImpiantoStampaQt::dialogoStampa()
 bool ImpiantoStampaQt::impostaStampante()
 {
     const bool scelta = sceltaStampante(false);
-    aggiorna();
+    // A server that did not answer before the dialog is not waited for twice.
+    if (rifiuto_.isEmpty())
+        aggiorna();
     return scelta;
 }
 
@@ -542,6 +630,10 @@ void ImpiantoStampaQt::lavoroFinito()
 std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &sistema, const QString &documento)
 {
     const QDateTime adesso = QDateTime::currentDateTime();
+    // The document's printer (a QPrinter) asks the server on this thread:
+    // it is made only on an answer, which also tells a printer removed.
+    if (haStampante() && !rispondeOra())
+        return std::make_unique<DispositivoRifiutato>(kServerMuto);
     if (!haStampante())
         return std::make_unique<DispositivoQt>(percorsoPdf(cartella_, sistema, documento, adesso));
     DestinazioneStampa d;

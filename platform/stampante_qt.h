@@ -8,9 +8,11 @@
 // printer.
 //
 // The print server is asked what printers there are only at set times (the
-// start, the printer set-up, after a document is sent), in the background
-// and for a short time at most; in between the last answer stands, so a
-// server that does not answer never holds a window.
+// start, the printer set-up, before and after a document is sent), in the
+// background and for a short time at most; in between the last answer
+// stands. Qt's print dialog and its printer ask the server on the window's
+// thread for as long as it takes: without an answer in time neither is made,
+// so a server that does not answer never holds a window.
 
 #include "stampante.h"
 
@@ -131,6 +133,7 @@ public:
     QString cartellaStampe() const override { return cartella_; }
     QString testoPannello() const override;
     bool dialogoStampa() override;
+    QString motivoRifiuto() const override { return rifiuto_; }
     bool impostaStampante() override;
     std::unique_ptr<DispositivoStampa> dispositivo(const QString &sistema, const QString &documento) override;
     void lavoroFinito() override;
@@ -139,11 +142,13 @@ public:
     // default printer; empty without printers.
     QString nomeStampante() const;
 
-    // Asks the print server again, waiting at most `limiteMs`; without an
-    // answer by then the last one stands (and a question still pending is
-    // not asked twice). False when no answer came.
-    bool aggiorna(int limiteMs = kLimiteServerMs);
+    // Asks the print server again, waiting at most `limiteMs` (the limit set
+    // when negative); without an answer by then the last one stands (and a
+    // question still pending is not asked twice). False when no answer came.
+    bool aggiorna(int limiteMs = -1);
     static constexpr int kLimiteServerMs = 2000;
+    // The limit of the questions asked at set times; tests shorten it.
+    void setLimiteServer(int ms) { limite_ = ms; }
 
     // What a print dialog chose: the printer and the copies of the next job.
     void scegli(const QString &stampante, int copie, bool fascicola = true);
@@ -151,10 +156,14 @@ public:
 private:
     struct Domanda;
     bool sceltaStampante(bool lavoro);
+    // Whether the server answers a question asked now within the limit.
+    bool rispondeOra();
     QString cartella_;
     QString scelta_;
     int copie_ = 1;
     bool fascicola_ = true;
+    int limite_ = kLimiteServerMs;
+    QString rifiuto_;
     StampantiNote note_;
     std::shared_ptr<Domanda> domanda_;
     // Where the documents for a printer are drawn: a folder of this program's

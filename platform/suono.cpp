@@ -2,6 +2,7 @@
 
 #include "wav.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -19,6 +20,33 @@ FineSuono SuonoInAttesa::attendi(QEventLoop &attesa)
     const int esito = attesa.exec();
     std::erase(attese_, &attesa);
     return FineSuono(esito);
+}
+
+qint64 SuonoInAttesa::adessoMs() const
+{
+    static const QElapsedTimer avvio = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return orologio_ ? orologio_() : avvio.elapsed();
+}
+
+FineSuono SuonoInAttesa::attendiSuonato(QEventLoop &attesa, qint64 durataUs, const Suonato &suonatoUs)
+{
+    // How often the played time is looked at.
+    constexpr int kControlloMs = 5;
+    const qint64 inizio = adessoMs();
+    QTimer controllo;
+    controllo.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
+        const qint64 trascorsiUs = (adessoMs() - inizio) * 1000;
+        const bool suonato = suonatoUs() >= durataUs && trascorsiUs >= durataUs;
+        if (suonato || trascorsiUs >= durataUs + kRitardoMassimoMs * 1000)
+            attesa.exit(int(FineSuono::Finito));
+    });
+    controllo.start(kControlloMs);
+    return attendi(attesa);
 }
 
 FineSuono SuonoMuto::suona(const QString &percorso)

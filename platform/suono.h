@@ -9,6 +9,8 @@
 // it would have with sound. The player with an audio output is in suono_qt.h.
 
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 #include <vector>
 
 class QEventLoop;
@@ -38,17 +40,37 @@ public:
 // start another one, so more than one may be on the stack.
 class SuonoInAttesa : public Suono {
 public:
+    // Milliseconds on a monotonic clock.
+    using Orologio = std::function<qint64()>;
+    // Microseconds of a sound that its device reports played.
+    using Suonato = std::function<qint64()>;
+
+    // Beyond the sound's length: a device that reports its progress late (a
+    // sink that rewinds reports the end more than a second after the sound was
+    // heard) may not slow the dictation, whose pace is the sound's length and
+    // its own pauses.
+    static constexpr qint64 kRitardoMassimoMs = 300;
+
     SuonoInAttesa() = default;
     SuonoInAttesa(const SuonoInAttesa &) = delete;
     SuonoInAttesa &operator=(const SuonoInAttesa &) = delete;
     void ferma() override;
+    // Tests drive the time of a sound's end through their own clock.
+    void setOrologio(Orologio orologio) { orologio_ = std::move(orologio); }
 
 protected:
     // Runs `attesa` until it is ended with a FineSuono code, or by ferma().
     FineSuono attendi(QEventLoop &attesa);
+    // The same, ending with Finito once a sound of `durataUs` started now has
+    // been heard: its device reports all of it played (a report that counts
+    // the device's latency) and its length has passed; or, whatever the device
+    // reports, once its length and kRitardoMassimoMs have passed.
+    FineSuono attendiSuonato(QEventLoop &attesa, qint64 durataUs, const Suonato &suonatoUs);
 
 private:
+    qint64 adessoMs() const;
     std::vector<QEventLoop *> attese_;
+    Orologio orologio_;
 };
 
 class SuonoMuto : public SuonoInAttesa {

@@ -5,10 +5,8 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
-#include <QTimer>
 
 namespace mb13 {
 
@@ -29,15 +27,6 @@ QAudioFormat formatoAudio(const FormatoWav &w)
 // sound's last samples are still on their way, and what the end of the sink
 // throws away is silence.
 constexpr qint64 kCodaUs = 150'000;
-
-// How often the played time is looked at.
-constexpr int kControlloMs = 5;
-
-// Beyond the sound's length: a device that reports its progress late (a
-// sink that rewinds reports the end more than a second after the sound was
-// heard) may not slow the dictation, whose pace is the sound's length and
-// its own pauses.
-constexpr qint64 kRitardoMassimoMs = 300;
 
 QByteArray silenzio(const QAudioFormat &f, qint64 us)
 {
@@ -71,24 +60,11 @@ FineSuono SuonoAudio::suona(const QString &percorso)
         if (s == QAudio::StoppedState && uscita.error() != QAudio::NoError)
             attesa.exit(int(FineSuono::Guasto));
     });
-    // The sound has been heard when the device has played its length (its
-    // played time counts its latency), and not before its length has passed.
-    QElapsedTimer trascorso;
-    QTimer controllo;
-    controllo.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
-        const qint64 ms = trascorso.elapsed();
-        const bool suonato = uscita.processedUSecs() >= durataUs && ms * 1000 >= durataUs;
-        if (suonato || ms * 1000 >= durataUs + kRitardoMassimoMs * 1000)
-            attesa.exit(int(FineSuono::Finito));
-    });
-
-    trascorso.start();
     uscita.start(&dati);
     if (uscita.error() != QAudio::NoError || uscita.state() == QAudio::StoppedState)
         return FineSuono::Guasto;
-    controllo.start(kControlloMs);
-    return attendi(attesa);
+    // Its played time counts the device's latency.
+    return attendiSuonato(attesa, durataUs, [&uscita] { return uscita.processedUSecs(); });
 }
 
 std::unique_ptr<Suono> creaSuono()

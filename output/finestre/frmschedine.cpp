@@ -159,8 +159,7 @@ void frmSCHEDINE::Form_Load()
 {
     const Modulo1 &m = m1();
     setWindowTitle(m.NomeSistema + QStringLiteral(" - Stampa Schedine"));
-    if (ImpiantoStampa *i = principale_.impiantoStampa())
-        lblStampante->setText(i->testoPannello());
+    mostraStampante();
     const std::int32_t schedine = numeroSchedine();
     lblTotSched->setText(QString::number(schedine));
     txtDA->setText(QStringLiteral("1"));
@@ -174,6 +173,12 @@ void frmSCHEDINE::Form_Load()
     txtDIA->setText(testoDiametro(DiametroPunto));
     vscSini_Change();
     vscAlto_Change();
+}
+
+void frmSCHEDINE::mostraStampante()
+{
+    if (ImpiantoStampa *i = principale_.impiantoStampa())
+        lblStampante->setText(i->testoPannello());
 }
 
 void frmSCHEDINE::vscAlto_Change()
@@ -253,7 +258,10 @@ void frmSCHEDINE::stampaTest(bool avanzato)
     ImpiantoStampa *i = principale_.impiantoStampa();
     if (!i || !diametroValido())
         return;
-    mostra(dialoghi_, StampaTest(*i, calibrazione(), avanzato), kTitoloApp);
+    const Esito esito = StampaTest(*i, calibrazione(), avanzato);
+    // The job asked the print server again: the printer may be gone.
+    mostraStampante();
+    mostra(dialoghi_, esito, kTitoloApp);
 }
 
 void frmSCHEDINE::cmdTest_Click()
@@ -273,6 +281,7 @@ void frmSCHEDINE::cmdStampa_Click()
     const RichiestaSchedine r{numeroCasella(txtDA->text()), numeroCasella(txtA->text()), calibrazione()};
     const Esito esito = eseguiStampaFinestra(principale_, this, ConAttesa::Si,
                                              [&r](AmbienteStampa &a) { return StampaSchedine(a, r); });
+    mostraStampante();
     if (!mostra(dialoghi_, esito, kTitoloApp)) {
         // A run that failed takes the window with it.
         reject();

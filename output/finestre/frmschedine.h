@@ -70,6 +70,8 @@ public:
 private:
     void costruisci();
     void Form_Load();
+    // The printer that the coupons go to, as the print server last said.
+    void mostraStampante();
     void txtDA_Change();
     void txtA_Change();
     void txtA_LostFocus();

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -230,9 +231,22 @@ void frmMIRALBENTO::impostaStampante()
     aggiornaPannelloStampante();
 }
 
+void frmMIRALBENTO::setImpiantoStampa(ImpiantoStampa &i)
+{
+    impianto_ = &i;
+    // Either may go first.
+    i.setAlCambio([finestra = QPointer<frmMIRALBENTO>(this)] {
+        if (finestra)
+            finestra->aggiornaPannelloStampante();
+    });
+}
+
 void frmMIRALBENTO::aggiornaPannelloStampante()
 {
     m1().ui.barraStato[6] = m1().nomeStampante ? m1().nomeStampante() : QString();
+    // Shown at once: a job of a window that runs no command of this one
+    // (the final results) also asks the print server.
+    barraStato_->mostra(6, m1().ui.barraStato[6]);
 }
 
 void frmMIRALBENTO::barraDegliStrumenti()

@@ -43,7 +43,8 @@ public:
     Dialoghi &dialoghi() const override { return dialoghi_; }
     Progresso &progresso() override;
     ImpiantoStampa *impiantoStampa() const override { return impianto_; }
-    void setImpiantoStampa(ImpiantoStampa &i) { impianto_ = &i; }
+    // The printer panel follows what the print system last learnt.
+    void setImpiantoStampa(ImpiantoStampa &i);
     void aggiornaPannelloStampante() override;
     RegistroComandi &comandi() override { return comandi_; }
     GestoreFinestre &finestre() override { return *finestre_; }

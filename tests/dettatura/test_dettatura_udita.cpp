@@ -114,8 +114,9 @@ TEST_F(Dettato, ASmallSystemIsHeardWholeInOrderAtTheSlidersPace)
         SCOPED_TRACE(testing::Message() << "sound " << k << " " << s.file);
         EXPECT_NEAR(sentito[k].hz, s.hz, s.hz * 0.1);
         EXPECT_GE(sentito[k].fine - sentito[k].inizio, 0.9 * s.ms / 1000);
-        if (k + 1 < attesi.size())
+        if (k + 1 < attesi.size()) {
             EXPECT_NEAR(sentito[k + 1].inizio - sentito[k].fine, attesi[k].second / 1000.0, 0.15);
+        }
     }
 }
 

@@ -607,6 +607,19 @@ TEST_F(FinestraPrincipale, PrinterSetUpRefreshesThePanelAlsoWhenCancelled)
     EXPECT_EQ(impianto.dialoghiImposta, 2);
 }
 
+// The final results print without a command of the main window: the panel
+// shows the print server's new answer all the same.
+TEST_F(FinestraPrincipale, ThePrinterPanelShowsTheServersNewAnswerAtOnce)
+{
+    azzera();
+    ASSERT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Stampante di prova"));
+    stampante = QStringLiteral("Rimasta");
+    impianto.dopoIlLavoro = stampante;
+    impianto.lavoroFinito();
+    EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Rimasta"));
+    EXPECT_EQ(m1().ui.barraStato[6], QStringLiteral("Rimasta"));
+}
+
 TEST_F(FinestraPrincipale, WithoutAPrinterTheSetUpTellsWhereThePrintsGo)
 {
     azzera();

@@ -171,6 +171,20 @@ TEST_F(FinestraSchedine, ARunPrintsTheRangeAndGivesTheFocusBack)
     EXPECT_TRUE(dialoghi.chiamate().empty());
 }
 
+// Each job asks the print server again; the printer it names is shown (the
+// one in use may have been removed meanwhile).
+TEST_F(FinestraSchedine, AJobShowsThePrinterThePrintServerNamesAfterIt)
+{
+    const auto w = apri();
+    EXPECT_EQ(w->lblStampante->text(), QStringLiteral("Stampante registrata"));
+    impianto.dopoIlLavoro = QStringLiteral("A4");
+    w->cmdTest->click();
+    EXPECT_EQ(w->lblStampante->text(), QStringLiteral("A4"));
+    impianto.dopoIlLavoro = QStringLiteral("Letter");
+    w->cmdStampa->click();
+    EXPECT_EQ(w->lblStampante->text(), QStringLiteral("Letter"));
+}
+
 // Notes, as each coupon's document is opened, whether the window was usable.
 class ImpiantoOsservato : public ImpiantoRegistrato {
 public:

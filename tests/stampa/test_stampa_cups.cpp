@@ -7,13 +7,20 @@
 #include "stampaschedine.h"
 #include "supporto.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
+#include <QPrintDialog>
+#include <QTabWidget>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <vector>
 
 namespace mb13::test {
@@ -288,12 +295,120 @@ TEST_F(StampaCups, AServerThatDoesNotAnswerLeavesWhatWasLastKnown)
     EXPECT_TRUE(qt.aggiorna(kPazienzaMs));
 }
 
+// What a print dialog offers, as the user sees it once it is on the screen:
+// the parts shown (by name), its title and its buttons.
+struct DialogoVisto {
+    QString titolo;
+    QStringList parti;
+    QStringList schede;
+    QStringList pulsanti;
+    bool aperto = false;
+};
+
+// Runs `apri`, which may show a print dialog modally; the dialog is read
+// once it is on the screen and cancelled.
+DialogoVisto vedi(const std::function<void()> &apri)
+{
+    DialogoVisto v;
+    QTimer leggi; // gone with this call when no dialog came
+    leggi.setSingleShot(true);
+    QObject::connect(&leggi, &QTimer::timeout, [&v] {
+        auto *dlg = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        v.aperto = true;
+        v.titolo = dlg->windowTitle();
+        auto *pulsanti = dlg->findChild<QDialogButtonBox *>();
+        for (QAbstractButton *b : pulsanti->buttons()) {
+            if (!b->isHidden())
+                v.pulsanti << b->text();
+            // The options unfolded, as a user who looks for them does.
+            if (!b->isHidden() && pulsanti->buttonRole(b) == QDialogButtonBox::ResetRole)
+                b->click();
+        }
+        for (const char *nome : {"printers", "properties", "gbPrintRange", "pageSetCombo", "copies", "collate",
+                                 "reverse"}) {
+            auto *w = dlg->findChild<QWidget *>(QLatin1String(nome));
+            if (w && w->isVisibleTo(dlg))
+                v.parti << QLatin1String(nome);
+        }
+        if (auto *schede = dlg->findChild<QTabWidget *>(QStringLiteral("tabs"))) {
+            for (int i = 0; i < schede->count(); ++i) {
+                if (schede->isTabVisible(i))
+                    v.schede << schede->widget(i)->objectName();
+            }
+        }
+        dlg->reject();
+    });
+    leggi.start(0);
+    apri();
+    return v;
+}
+
+TEST_F(StampaCups, ThePrintDialogsOfferOnlyWhatIsTaken)
+{
+    usa(QStringLiteral("A4"));
+    ImpiantoStampaQt vero(stampe.path());
+    ASSERT_TRUE(vero.aggiorna(kPazienzaMs));
+
+    // The set-up chooses the printer, nothing else.
+    const DialogoVisto imposta = vedi([&] { EXPECT_FALSE(vero.impostaStampante()); });
+    ASSERT_TRUE(imposta.aperto);
+    EXPECT_EQ(imposta.titolo, QStringLiteral("Imposta Stampante"));
+    EXPECT_EQ(imposta.parti, QStringList{QStringLiteral("printers")});
+    // OK and the cancel, in the language of Qt's own texts.
+    ASSERT_EQ(imposta.pulsanti.size(), 2) << imposta.pulsanti.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(imposta.pulsanti[0], QStringLiteral("OK"));
+
+    // A job's dialog adds the copies and their order: no page range (which
+    // Qt shows again for a CUPS printer as the dialog appears), no page
+    // order, duplex or printer properties, which the job would not take.
+    const DialogoVisto lavoro = vedi([&] { EXPECT_FALSE(vero.dialogoStampa()); });
+    ASSERT_TRUE(lavoro.aperto);
+    EXPECT_EQ(lavoro.parti, (QStringList{QStringLiteral("printers"), QStringLiteral("copies"), QStringLiteral("collate")}));
+    EXPECT_EQ(lavoro.schede, QStringList{QStringLiteral("copiesTab")});
+    EXPECT_EQ(lavoro.pulsanti.size(), 3) << lavoro.pulsanti.join(QLatin1Char(',')).toStdString();
+}
+
+// Qt's print dialog and its printer would wait for the server on the
+// window's thread: without an answer in time neither is made.
+TEST_F(StampaCups, AServerThatDoesNotAnswerOpensNoDialogAndEachPrintSaysSo)
+{
+    usa(QStringLiteral("A4"));
+    ImpiantoStampaQt vero(stampe.path());
+    ASSERT_TRUE(vero.aggiorna(kPazienzaMs));
+    vero.setLimiteServer(100);
+    AmbienteStampa ambiente{vero, barra, attesa, contorno};
+    ridotto(5);
+
+    ASSERT_TRUE(server.sospendi(true));
+    const DialogoVisto imposta = vedi([&] { EXPECT_FALSE(vero.impostaStampante()); });
+    const Esito listato = StampaColonne(QStringLiteral("VCCR"), ambiente);
+    const Esito schedine = Schedine(ambiente, {1, 2, {0, 0, 1.6}});
+    ASSERT_TRUE(server.sospendi(false));
+
+    EXPECT_FALSE(imposta.aperto);
+    EXPECT_EQ(vero.testoPannello(), QStringLiteral("A4"));
+    const QString muto = QStringLiteral("il server di stampa non risponde");
+    EXPECT_EQ(listato.messaggio(), QStringLiteral("Errore 482 (Errore della stampante: %1)").arg(muto));
+    EXPECT_EQ(schedine.messaggio(), QStringLiteral("Stampa fallita ! (482)\n") + muto);
+    EXPECT_TRUE(server.stampati(QStringLiteral("A4")).isEmpty());
+    EXPECT_TRUE(QDir(stampe.path()).entryList(QDir::Files).isEmpty());
+    // The question left pending is answered once the server goes on.
+    EXPECT_TRUE(vero.aggiorna(kPazienzaMs));
+}
+
 TEST_F(StampaCups, APrinterRemovedLeavesThePanel)
 {
     ASSERT_TRUE(server.coda(QStringLiteral("Tolta"), QStringLiteral("A4")));
     usa(QStringLiteral("Tolta"));
     ASSERT_TRUE(server.togli(QStringLiteral("Tolta")));
+    // Who shows the printer is told, and finds it gone.
+    QStringList detti;
+    qt.setAlCambio([&] { detti << qt.testoPannello(); });
     ASSERT_TRUE(qt.aggiorna(kPazienzaMs));
+    ASSERT_EQ(detti.size(), 1);
+    EXPECT_FALSE(detti[0].contains(QStringLiteral("Tolta")));
     EXPECT_FALSE(qt.testoPannello().contains(QStringLiteral("Tolta")));
     EXPECT_TRUE(qt.haStampante());
 }

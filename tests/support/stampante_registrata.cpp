@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace mb13::test {
 
@@ -130,7 +131,15 @@ bool ImpiantoRegistrato::risposta(std::deque<bool> &script, const char *dialogo)
 
 QString ImpiantoRegistrato::testoPannello() const
 {
-    return stampantePresente ? QStringLiteral("Stampante registrata") : QDir::toNativeSeparators(cartella);
+    return stampantePresente ? nomeStampante : QDir::toNativeSeparators(cartella);
+}
+
+void ImpiantoRegistrato::lavoroFinito()
+{
+    if (dopoIlLavoro.isEmpty())
+        return;
+    nomeStampante = std::exchange(dopoIlLavoro, QString());
+    cambiato();
 }
 
 bool ImpiantoRegistrato::dialogoStampa()

@@ -44,6 +44,10 @@ public:
     // ---- script
     bool stampantePresente = true;
     QString cartella = QStringLiteral("Stampe");
+    QString nomeStampante = QStringLiteral("Stampante registrata");
+    // The printer the print server names at the end of the next job (empty:
+    // the same one), as when the one in use was removed meanwhile.
+    QString dopoIlLavoro;
     ImpiantoRegistrato &sceltaStampa(bool ok);    // the next print dialog
     ImpiantoRegistrato &sceltaImposta(bool ok);   // the next printer set-up
     // The k-th operation from now (1-based) fails, and so does nothing after.
@@ -71,6 +75,7 @@ public:
     bool dialogoStampa() override;
     bool impostaStampante() override;
     std::unique_ptr<DispositivoStampa> dispositivo(const QString &sistema, const QString &documento) override;
+    void lavoroFinito() override;
 
     // One counted operation: false when it is the one that must fail.
     bool conta();
