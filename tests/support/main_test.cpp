@@ -11,8 +11,12 @@ using Applicazione = QCoreApplication;
 #include <QFile>
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <gtest/gtest.h>
+
+#include "server_privati.h"
 
 int main(int argc, char **argv)
 {
@@ -25,5 +29,10 @@ int main(int argc, char **argv)
     }
     Applicazione app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int esito = RUN_ALL_TESTS();
+    if (mb13::test::fermaServerPrivati()) {
+        std::fflush(nullptr);
+        std::_Exit(esito);
+    }
+    return esito;
 }

@@ -131,10 +131,35 @@ int esegui(const QStringList &comando, QByteArray *uscita)
 
 // ---------------------------------------------------------------- ServerSuono
 
+namespace {
+
+ServerSuono *suonoAvviato = nullptr;
+ServerStampa *stampaAvviata = nullptr;
+
+} // namespace
+
 ServerSuono &ServerSuono::condiviso()
 {
     static ServerSuono s;
+    suonoAvviato = &s;
     return s;
+}
+
+void ServerSuono::ferma()
+{
+    parec_.ferma();
+    server_.ferma();
+    cartella_.remove();
+}
+
+bool fermaServerPrivati()
+{
+    if (stampaAvviata)
+        stampaAvviata->ferma();
+    if (!suonoAvviato)
+        return false;
+    suonoAvviato->ferma();
+    return true;
 }
 
 ServerSuono::ServerSuono()
@@ -203,6 +228,7 @@ QByteArray ServerSuono::fineRegistrazione()
 ServerStampa &ServerStampa::condiviso()
 {
     static ServerStampa s;
+    stampaAvviata = &s;
     return s;
 }
 
@@ -283,9 +309,15 @@ ServerStampa::ServerStampa()
 
 ServerStampa::~ServerStampa()
 {
+    ferma();
+}
+
+void ServerStampa::ferma()
+{
     server_.ferma();
     for (const QString &c : configurazioni_)
         QFile::remove(c);
+    configurazioni_.clear();
 }
 
 bool ServerStampa::coda(const QString &nome, const QString &carta)

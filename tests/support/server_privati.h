@@ -55,6 +55,8 @@ public:
     // samples at `frequenza` a second, from now until fineRegistrazione().
     bool registra(int frequenza);
     QByteArray fineRegistrazione();
+    // Stops the recorder and the server and removes their folder.
+    void ferma();
 
 private:
     ServerSuono();
@@ -90,6 +92,8 @@ public:
     bool togli(const QString &coda);
     // Stops the server where it stands (SIGSTOP), or lets it go on.
     bool sospendi(bool si);
+    // Stops the server and removes the queues' settings.
+    void ferma();
 
 private:
     ServerStampa();
@@ -100,5 +104,11 @@ private:
     bool pronto_ = false;
     QString motivo_;
 };
+
+// Stops the servers this test program started. True when it played through
+// the sound server: Qt's audio client, still connected, may then abort in its
+// own teardown at exit (a pending event of its main loop) after every test
+// has passed, so the program ends at once instead, its servers gone.
+bool fermaServerPrivati();
 
 } // namespace mb13::test
