@@ -62,7 +62,7 @@ Esito erroreDatabase(int numero, QString descrizione)
     // The full stop of a sentence does not go inside the brackets.
     if (descrizione.endsWith(QLatin1Char('.')))
         descrizione.chop(1);
-    return erroreNumerato(numero, descrizione);
+    return Esito::numerato(numero, descrizione);
 }
 
 // ---------------------------------------------------------------- Database

@@ -74,13 +74,6 @@ private:
     Esito esito_;
 };
 
-// "Errore 482 (Errore della stampante)": a run-time failure as the program
-// numbers it, with the critical icon.
-inline Esito erroreNumerato(int numero, const QString &descrizione)
-{
-    return Esito::numerato(numero, descrizione);
-}
-
 // Shows a failed result's message with its icon; nothing for a success.
 // Returns whether it was a success, so that a caller can write
 // `if (!mostra(d, esito, titolo)) return;`.

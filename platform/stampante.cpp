@@ -12,7 +12,7 @@ namespace mb13 {
 
 Esito erroreStampa(int numero, const QString &descrizione)
 {
-    return erroreNumerato(numero, descrizione);
+    return Esito::numerato(numero, descrizione);
 }
 
 namespace {

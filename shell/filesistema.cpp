@@ -135,9 +135,8 @@ QString percorsoRegistro(const QString &cartella, const QString &nome)
 }
 
 // The ".pro" last, as a save writes it: the set is told by it.
-std::vector<QString> fileDellInsieme(const QString &cartella, const QString &nome)
+std::vector<QString> fileDellInsieme(CartellaSistema &dir, const QString &nome)
 {
-    CartellaSistema dir(cartella);
     std::vector<QString> p;
     for (const char *ext : kEstensioni)
         p.push_back(dir.file(nome, ext));
@@ -475,7 +474,7 @@ Esito scriviSistema(OperazioniFile &op)
         // The four files replace the old ones as one set: an open never
         // meets a new ".pro" beside old columns.
         std::vector<QString> altri;
-        for (const QString &p : fileDellInsieme(cartella, nome)) {
+        for (const QString &p : fileDellInsieme(dir, nome)) {
             if (std::none_of(files.begin(), files.end(), [&p](const FileDellInsieme &f) { return f.percorso == p; }))
                 altri.push_back(p);
         }
@@ -566,7 +565,8 @@ bool apriSistema(Dialoghi &d, const QString &percorsoPro)
 
 Esito completaSalvataggio(const QString &cartella, const QString &nome)
 {
-    return completaInsieme(percorsoRegistro(cartella, nome), fileDellInsieme(cartella, nome));
+    CartellaSistema dir(cartella);
+    return completaInsieme(percorsoRegistro(cartella, nome), fileDellInsieme(dir, nome));
 }
 
 Esito completaSalvataggi(const QString &cartella)
