@@ -10,6 +10,7 @@
 #include "dialoghi_qt.h"
 #include "disegni.h"
 #include "frmmiralbento.h"
+#include "interfaccia.h"
 #include "modulo1.h"
 #include "pannelli.h"
 #include "stampante_qt.h"
@@ -49,7 +50,10 @@ int main(int argc, char **argv)
     // The main window needs the dialogs when it is built, so they cannot have
     // it as their parent: they are application-modal windows of their own.
     DialoghiQt dialoghi(nullptr);
-    frmMIRALBENTO finestra(dialoghi);
+    // What the main window shows: the logic tells it from start-up on.
+    Interfaccia interfaccia;
+    const CollegamentoVista collegamento(interfaccia);
+    frmMIRALBENTO finestra(dialoghi, interfaccia);
     stampa.setFinestra(&finestra);
     finestra.setImpiantoStampa(stampa);
     registraComandiShell(finestra);

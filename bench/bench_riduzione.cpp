@@ -24,13 +24,13 @@ void limite(int indice, double v)
     m1().Condizioni[std::size_t(indice)] = Valore(v);
 }
 
-void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
+void riduciEConferma(benchmark::State &state, const CaselleAbilita &caselle, std::int32_t &colonne)
 {
     ProgressoNullo progresso;
     VistaRiduzioneNulla vista;
     for (auto _ : state) {
-        const EsitoRiduzione e = EseguiRiduzione(progresso, vista);
-        if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione().ok()) {
+        const EsitoRiduzione e = EseguiRiduzione(caselle, progresso, vista);
+        if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione(caselle).ok()) {
             state.SkipWithError("the reduction failed");
             return;
         }
@@ -50,7 +50,6 @@ void BM_RiduzioneTutte(benchmark::State &state)
         state.SkipWithError("no Ridotto.mdb");
         return;
     }
-    m1().ui.caselleAbilita = {true, true, true, true, true, true, true};
     limite(1, 4), limite(2, 6), limite(3, 3), limite(4, 5), limite(5, 2), limite(6, 5);
     limite(7, 1), limite(8, 4), limite(9, 1), limite(10, 3), limite(11, 1), limite(12, 3);
     limite(13, 7), limite(14, 10), limite(15, 2), limite(16, 6);
@@ -66,7 +65,7 @@ void BM_RiduzioneTutte(benchmark::State &state)
     sequela(7, "XX1", "5-6-13");
     limite(46, 2), limite(47, 7), limite(48, 1), limite(49, 4);
     std::int32_t colonne = 0;
-    riduciEConferma(state, colonne);
+    riduciEConferma(state, {true, true, true, true, true, true, true}, colonne);
 }
 BENCHMARK(BM_RiduzioneTutte)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -77,9 +76,8 @@ void BM_RiduzioneNessuna(benchmark::State &state)
         state.SkipWithError("no Ridotto.mdb");
         return;
     }
-    m1().ui.caselleAbilita = {};
     std::int32_t colonne = 0;
-    riduciEConferma(state, colonne);
+    riduciEConferma(state, {}, colonne);
 }
 BENCHMARK(BM_RiduzioneNessuna)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "messaggi.h"
 #include "modulo1.h"
+#include "vista.h"
 
 #include <QDir>
 #include <cstring>
@@ -237,7 +238,7 @@ EsitoAccorpa Accorpa(Progresso &p)
     e.stato = EsitoAccorpa::Accorpato;
     e.accorpate = std::int32_t(accorpate.size());
     m.NumColAccorpate = e.accorpate;
-    m.ui.comandi.applica(Evento::Accorpa);
+    vista().evento(Evento::Accorpa);
     AggiornaBarraStatoRid();
     return e;
 }

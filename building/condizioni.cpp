@@ -1,6 +1,7 @@
 #include "condizioni.h"
 
 #include "modulo1.h"
+#include "vista.h"
 
 namespace mb13 {
 
@@ -249,7 +250,7 @@ EsitoVerifica confermaCond(const QString &modo, const TestiCondizioni &t)
         memorizza(t, 1, 12);
     else if (modo == kModoInterruzioni)
         memorizza(t, 13, 16);
-    m1().ui.comandi.applica(Evento::CondizioneOK);
+    vista().evento(Evento::CondizioneOK);
     return e;
 }
 
@@ -306,7 +307,7 @@ void confermaCondSP(const TestiCondizioni &t)
     segnaModificato();
     memorizza(t, 17, 24);
     memorizza(t, 46, 49);
-    m1().ui.comandi.applica(Evento::CondizioneOK);
+    vista().evento(Evento::CondizioneOK);
 }
 
 std::uint32_t colorePronosticoCondSP(const QString &modo, int partita)

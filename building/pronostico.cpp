@@ -3,6 +3,7 @@
 #include "barrastato.h"
 #include "espansione.h"
 #include "modulo1.h"
+#include "vista.h"
 
 #include <algorithm>
 #include <cstring>
@@ -148,7 +149,7 @@ void ConfermaPronostico(const CasellePronostico &caselle, Progresso &barra, Atte
     ContaSegni();
     segnaModificato();
     // The event also gives the merge command its caption back.
-    m.ui.comandi.applica(Evento::PronosticoCambiato);
+    vista().evento(Evento::PronosticoCambiato);
     m.NumColAccorpate = 0;
     AggiornaBarraStato();
 }

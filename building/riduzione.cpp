@@ -6,6 +6,7 @@
 #include "messaggi.h"
 #include "misure.h"
 #include "modulo1.h"
+#include "vista.h"
 #include "orologio.h"
 #include "sequele.h"
 
@@ -56,7 +57,10 @@ QString testoValore(int indice)
 
 class Corsa {
 public:
-    Corsa(Progresso &p, VistaRiduzione &v) : p_(p), v_(v), m_(m1()) {}
+    Corsa(const CaselleAbilita &caselle, Progresso &p, VistaRiduzione &v)
+        : caselle_(caselle), p_(p), v_(v), m_(m1())
+    {
+    }
 
     EsitoRiduzione esegui();
 
@@ -67,6 +71,7 @@ private:
     void rapporta(int riga, std::int32_t k, std::int32_t n);
     Esito scriviStore();
 
+    const CaselleAbilita caselle_;
     Progresso &p_;
     VistaRiduzione &v_;
     Modulo1 &m_;
@@ -192,7 +197,7 @@ EsitoRiduzione Corsa::esegui()
     for (std::int32_t i = 0; i < n; ++i)
         lista_[std::size_t(i)] = i;
 
-    const auto &ck = m_.ui.caselleAbilita;
+    const CaselleAbilita &ck = caselle_;
     bool completa = true;
     auto fai = [&](int riga, auto prova) {
         if (completa && !passo(riga, prova)) {
@@ -323,12 +328,12 @@ SequelaEsclusa leggiSequela(const QString &segni, const QString &numeri)
     return s;
 }
 
-EsitoRiduzione EseguiRiduzione(Progresso &progresso, VistaRiduzione &vista)
+EsitoRiduzione EseguiRiduzione(const CaselleAbilita &caselle, Progresso &progresso, VistaRiduzione &vista)
 {
-    return Corsa(progresso, vista).esegui();
+    return Corsa(caselle, progresso, vista).esegui();
 }
 
-Esito ConfermaRiduzione()
+Esito ConfermaRiduzione(const CaselleAbilita &caselle)
 {
     Modulo1 &m = m1();
     auto guasto = [](const QString &errore) {
@@ -362,10 +367,10 @@ Esito ConfermaRiduzione()
         return Esito::fallito(kMessaggioRidottoVuoto, Icona::Esclamazione);
 
     m.ColRid = std::move(nuove);
-    RicostruisciAbilitazioni();
+    RicostruisciAbilitazioni(m, caselle);
     // A merge of the old reduced columns is dropped with them.
     m.NumColAccorpate = 0;
-    m.ui.comandi.applica(Evento::RiduzioneConferma);
+    vista().evento(Evento::RiduzioneConferma);
     segnaModificato();
     AggiornaBarraStato();
     return Esito::riuscito();

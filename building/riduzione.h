@@ -11,6 +11,7 @@
 // reduced columns change only with ConfermaRiduzione.
 
 #include "esito.h"
+#include "modulo1.h"
 #include "progresso.h"
 
 #include <QString>
@@ -86,18 +87,18 @@ struct SequelaEsclusa {
 };
 SequelaEsclusa leggiSequela(const QString &segni, const QString &numeri);
 
-// "&Elabora". Reads ColInt, NumColInt, Condizioni, option 2 and the boxes of
-// the enabled kinds (each when its step comes), shows its rows through
+// "&Elabora". Reads ColInt, NumColInt, Condizioni and option 2, runs the
+// steps of the kinds whose boxes are ticked in `caselle`, shows its rows through
 // `vista` and the progress on `progresso`. A step that keeps nothing, or an
 // integral system without columns, stops with "Il Sistema Ridotto non
 // prevede alcuna Colonna !"; a store that cannot be written is reported.
 // The signs of every active sequence row are stored back trimmed.
-EsitoRiduzione EseguiRiduzione(Progresso &progresso, VistaRiduzione &vista);
+EsitoRiduzione EseguiRiduzione(const CaselleAbilita &caselle, Progresso &progresso, VistaRiduzione &vista);
 
 // "&Conferma": reads the store into ColRid/NumColRid, Abilitazioni from the
-// boxes, drops a merge, marks the system modified, enables the reduced-system
+// boxes `caselle`, drops a merge, marks the system modified, enables the reduced-system
 // commands and refreshes the status bars. Refuses, changing nothing, an empty
 // store or one it cannot read, with the message to show (title NomeSistema).
-Esito ConfermaRiduzione();
+Esito ConfermaRiduzione(const CaselleAbilita &caselle);
 
 } // namespace mb13

@@ -1,6 +1,7 @@
 #include "sequele.h"
 
 #include "modulo1.h"
+#include "vista.h"
 
 #include <QStringList>
 
@@ -147,7 +148,7 @@ void memorizzaSequele(const RigheSequele &righe)
         m.Condizioni[indiceNumeri(r)] = Valore(g.numeri.trimmed());
         m.Condizioni[indiceFlag(r)] = Valore(g.attiva ? QStringLiteral("S") : QStringLiteral("N"));
     }
-    m.ui.comandi.applica(Evento::CondizioneOK);
+    vista().evento(Evento::CondizioneOK);
     segnaModificato();
 }
 

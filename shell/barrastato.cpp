@@ -1,6 +1,7 @@
 #include "barrastato.h"
 
 #include "modulo1.h"
+#include "vista.h"
 
 #include <cfenv>
 #include <cmath>
@@ -50,23 +51,23 @@ double prezzoColonna()
 void AggiornaBarraStato()
 {
     Modulo1 &m = m1();
-    auto &p = m.ui.barraStato;
+    Vista &v = vista();
     if (m.NumColInt() < 1) {
         for (int i = 2; i <= 5; ++i)
-            p[i].clear();
+            v.poniPannelloStato(i, QString());
     } else {
         const double n = m.NumColInt();
         const double costo = n * prezzoColonna();
-        p[2] = QStringLiteral("Colonne: ") + formatoConteggio(m.NumColInt());
-        p[3] = QStringLiteral("Costo (€): ") + formatoImporto(costo);
-        p[4] = QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo));
-        p[5] = QStringLiteral("Fi=%1      Do=%2      Tr=%3").arg(m.NumFisse).arg(m.NumDoppie).arg(m.NumTriple);
+        v.poniPannelloStato(2, QStringLiteral("Colonne: ") + formatoConteggio(m.NumColInt()));
+        v.poniPannelloStato(3, QStringLiteral("Costo (€): ") + formatoImporto(costo));
+        v.poniPannelloStato(4, QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo)));
+        v.poniPannelloStato(5, QStringLiteral("Fi=%1      Do=%2      Tr=%3").arg(m.NumFisse).arg(m.NumDoppie).arg(m.NumTriple));
     }
-    p[6] = m.nomeStampante ? m.nomeStampante() : QString();
+    v.poniPannelloStato(6, m.nomeStampante ? m.nomeStampante() : QString());
     if (m.NumColRid() < 1) {
-        m.ui.barraStatoRidVisibile = false;
+        v.poniBarraStatoRidVisibile(false);
     } else {
-        m.ui.barraStatoRidVisibile = true;
+        v.poniBarraStatoRidVisibile(true);
         AggiornaBarraStatoRid();
     }
 }
@@ -74,34 +75,34 @@ void AggiornaBarraStato()
 void AggiornaBarraStatoRid()
 {
     Modulo1 &m = m1();
-    auto &p = m.ui.barraStatoRid;
+    Vista &v = vista();
     const std::int32_t r = m.NumColRid();
     const std::int32_t acc = m.NumColAccorpate;
     if (r < 1) {
         for (int i = 2; i <= 7; ++i)
-            p[i].clear();
-        m.ui.comandi.applicaBarraRid(false, false, m.Quote);
+            v.poniPannelloStatoRid(i, QString());
+        v.barraRid(false, false, m.Quote);
         return;
     }
     if (acc < 1) {
-        p[8].clear();
+        v.poniPannelloStatoRid(8, QString());
         m.NumSchedine = std::floor(r / 4.0 + 0.9);
     } else {
-        p[8] = QStringLiteral("Accorpate:") + testoNumero(acc);
+        v.poniPannelloStatoRid(8, QStringLiteral("Accorpate:") + testoNumero(acc));
         m.NumSchedine = std::floor(acc / 4.0 + 0.9);
     }
     m.RestoSchedine = std::uint8_t(r % 4);
     const double costo = r * prezzoColonna();
-    p[2] = QStringLiteral("Colonne: ") + formatoConteggio(r);
-    p[3] = QStringLiteral("Costo (€): ") + formatoImporto(costo);
-    p[4] = QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo));
+    v.poniPannelloStatoRid(2, QStringLiteral("Colonne: ") + formatoConteggio(r));
+    v.poniPannelloStatoRid(3, QStringLiteral("Costo (€): ") + formatoImporto(costo));
+    v.poniPannelloStatoRid(4, QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo)));
     // A reduced system always has integral columns and at least one share once
     // it exists; the guards only keep a damaged state from dividing by zero.
     const std::int64_t perc = m.NumColInt() > 0 ? std::int64_t(std::floor(r * 100.0 / m.NumColInt())) : 0;
-    p[5] = QStringLiteral("Rid. :") + testoNumero(double(perc)) + QStringLiteral(" %");
-    p[6] = QStringLiteral("Quote: %1").arg(m.Quote);
-    p[7] = QStringLiteral("Car. (€): ") + formatoImporto(m.Quote > 0 ? costo / m.Quote : 0.0);
-    m.ui.comandi.applicaBarraRid(true, acc >= 1, m.Quote);
+    v.poniPannelloStatoRid(5, QStringLiteral("Rid. :") + testoNumero(double(perc)) + QStringLiteral(" %"));
+    v.poniPannelloStatoRid(6, QStringLiteral("Quote: %1").arg(m.Quote));
+    v.poniPannelloStatoRid(7, QStringLiteral("Car. (€): ") + formatoImporto(m.Quote > 0 ? costo / m.Quote : 0.0));
+    v.barraRid(true, acc >= 1, m.Quote);
 }
 
 double CentraTop(double altezzaPrincipale, double altezza)

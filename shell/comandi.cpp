@@ -43,20 +43,22 @@ constexpr A chiusaDaAzzeramento(A a)
     return a;
 }
 
-#define MENU(id, testo, tasto, padre, sep) \
-    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, sep, kNessuna, ""},
-#define FINESTRA(id, testo, tasto, padre, sep, apertura) \
-    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, sep, apertura, ""},
-#define STAMPA(id, testo, padre, codice) \
-    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, "", padre, 0, Barra, false, kNessuna, codice},
-#define SUB(id, testo, padre, sep) \
-    DefinizioneVoce{V::id, #id, TipoVoce::Sottomenu, testo, "", padre, 0, Barra, sep, kNessuna, ""},
-#define TM(id, tip, left, cmd) \
-    DefinizioneVoce{V::id, #id, TipoVoce::Pulsante, tip, "", Barra, left, cmd, false, kNessuna, ""},
-#define TMSTAMPA(id, tip, left, codice) \
-    DefinizioneVoce{V::id, #id, TipoVoce::Pulsante, tip, "", Barra, left, Barra, false, kNessuna, codice},
+// An item that is never enabled or disabled itself: its menu decides.
+constexpr std::optional<Stadio> DalMenu = std::nullopt;
 
-// Voce comes from the same rows, so a row's place is its identity.
+#define MENU(id, stadio, testo, tasto, padre, sep) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, stadio, sep, kNessuna, ""},
+#define FINESTRA(id, stadio, testo, tasto, padre, sep, apertura) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, tasto, padre, 0, Barra, stadio, sep, apertura, ""},
+#define STAMPA(id, stadio, testo, padre, codice) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Menu, testo, "", padre, 0, Barra, stadio, false, kNessuna, codice},
+#define SUB(id, stadio, testo, padre, sep) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Sottomenu, testo, "", padre, 0, Barra, stadio, sep, kNessuna, ""},
+#define TM(id, stadio, tip, left, cmd) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Pulsante, tip, "", Barra, left, cmd, stadio, false, kNessuna, ""},
+#define TMSTAMPA(id, stadio, tip, left, codice) \
+    DefinizioneVoce{V::id, #id, TipoVoce::Pulsante, tip, "", Barra, left, Barra, stadio, false, kNessuna, codice},
+
 constexpr std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
 #include "voci.inc"
 }};
@@ -68,59 +70,36 @@ constexpr std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
 #undef TM
 #undef TMSTAMPA
 
+// The identities are made from the same rows by the build, so a row's place
+// is its identity; a row out of step with them does not compile.
+constexpr bool righeAlloroPosto()
+{
+    for (std::size_t i = 0; i < kVoci.size(); ++i) {
+        if (kVoci[i].id != Voce(i))
+            return false;
+    }
+    return true;
+}
+static_assert(righeAlloroPosto(), "voci.inc and the identities made from it differ: configure the build again");
+
+// The stage events: which stages' commands each enables and disables. The
+// reset disables all but the always-usable ones; a confirmed changed
+// forecast drops the reduced system's.
 struct RigaEvento {
     Evento evento;
-    std::initializer_list<Voce> abilita;
-    std::initializer_list<Voce> disabilita;
+    std::initializer_list<Stadio> abilita;
+    std::initializer_list<Stadio> disabilita;
 };
-
-// The named-system set, shared by "&Annulla" of the matches editor and by an
-// open that finds no matches.
-#define NOMINATO V::mnuSalvaCome, V::mnuSalva, V::mnuModifica, V::tmSalva, V::tmIncontri
-#define PARTITE_SENZA_INCONTRI NOMINATO, V::mnuPronostico, V::mnuProprieta, V::mnuConcData, \
-    V::mnuQuote, V::mnuRisultati, V::tmPronostico, V::tmProprieta, V::tmConcData
-#define CONDIZIONI_TM V::tmSegni, V::tmInt, V::tmSim, V::tmPar, V::tmParP3, V::tmSequele
 
 const RigaEvento kEventi[] = {
     {Evento::Azzera, {},
-     {V::mnuSalvaCome, V::mnuSalva, V::mnuStampa, V::mnuRidotto, V::mnuSchedine, V::mnuModifica,
-      V::mnuConcData, V::mnuQuote, V::mnuPronostico, V::mnuCond, V::mnuElabora, V::mnuRisultati,
-      V::mnuVediColInt, V::mnuVediColRid, V::mnuProprieta, V::mnuColVincente, V::mnuConColRid,
-      V::tmSalva, V::tmStampaPro, V::tmRidotto, V::tmStCompl, V::tmSchedine, V::tmConcData,
-      V::tmIncontri, V::tmPronostico, CONDIZIONI_TM, V::tmElabora, V::tmProprieta, V::tmDetta,
-      V::tmAccorpa, V::tmDisaccorpa, V::tmVediColInt, V::tmVediColRid, V::tmConColRid}},
-    {Evento::IncontriAnnulla, {NOMINATO}, {}},
-    {Evento::IncontriOK, {PARTITE_SENZA_INCONTRI, V::mnuIncontri}, {}},
-    {Evento::PronosticoCambiato,
-     {V::mnuStampa, V::tmStampaPro, V::mnuCond, V::mnuColVincente, V::mnuVediColInt, CONDIZIONI_TM,
-      V::tmVediColInt},
-     {V::mnuSchedine, V::tmSchedine, V::mnuRidotto, V::tmRidotto, V::tmStCompl, V::mnuConColRid,
-      V::tmConColRid, V::mnuDetta, V::tmDetta, V::tmAccorpa, V::tmDisaccorpa, V::mnuVediColRid,
-      V::tmVediColRid, V::mnuAccorpa}},
-    {Evento::CondizioneOK, {V::mnuElabora, V::tmElabora}, {}},
-    {Evento::RiduzioneConferma,
-     {V::mnuRidotto, V::mnuSchedine, V::mnuDetta, V::mnuAccorpa, V::mnuVediColRid, V::mnuConColRid,
-      V::tmRidotto, V::tmStCompl, V::tmSchedine, V::tmDetta, V::tmAccorpa, V::tmDisaccorpa,
-      V::tmVediColRid, V::tmConColRid},
-     {}},
-    {Evento::Accorpa, {}, {}},
-    {Evento::Disaccorpa, {}, {}},
+     {StadioNominato, StadioPartite, StadioPronostico, StadioCondizioni, StadioRidotto}},
+    {Evento::IncontriAnnulla, {StadioNominato}, {}},
+    {Evento::IncontriOK, {StadioNominato, StadioPartite}, {}},
+    {Evento::PronosticoCambiato, {StadioPronostico}, {StadioRidotto}},
+    {Evento::CondizioneOK, {StadioCondizioni}, {}},
+    {Evento::RiduzioneConferma, {StadioRidotto}, {}},
 };
-
-const std::initializer_list<Voce> kAperturaNominato = {NOMINATO};
-const std::initializer_list<Voce> kAperturaPartite = {PARTITE_SENZA_INCONTRI};
-const std::initializer_list<Voce> kAperturaIntegrale = {
-    V::mnuStampa, V::mnuCond, V::mnuElabora, V::mnuColVincente, V::mnuVediColInt, V::tmStampaPro,
-    CONDIZIONI_TM, V::tmElabora, V::tmVediColInt};
-const std::initializer_list<Voce> kAperturaRidotto = {
-    V::mnuVediColRid, V::mnuRidotto, V::mnuSchedine, V::tmSchedine, V::tmRidotto, V::tmStCompl,
-    V::tmVediColRid, V::tmConColRid, V::tmDetta, V::tmAccorpa, V::tmDisaccorpa};
-const std::initializer_list<Voce> kSeiRidotto = {
-    V::mnuVediColRid, V::mnuConColRid, V::mnuRidotto, V::mnuSchedine, V::mnuDetta, V::mnuAccorpa};
-
-#undef NOMINATO
-#undef PARTITE_SENZA_INCONTRI
-#undef CONDIZIONI_TM
 
 const QString kTestoAccorpa = QStringLiteral("&Accorpa Colonne");
 const QString kTestoDisaccorpa = QStringLiteral("Dis&accorpa");
@@ -157,13 +136,25 @@ void StatoComandi::abilita(std::initializer_list<Voce> voci, bool si)
         (*this)[v].abilitata = si;
 }
 
+void StatoComandi::abilitaStadi(std::initializer_list<Stadio> stadi, bool si, bool soloMenu)
+{
+    for (const auto &d : kVoci) {
+        if (!d.stadio || (soloMenu && d.tipo != TipoVoce::Menu))
+            continue;
+        for (Stadio s : stadi) {
+            if (*d.stadio == s)
+                (*this)[d.id].abilitata = si;
+        }
+    }
+}
+
 void StatoComandi::applica(Evento e)
 {
     for (const auto &r : kEventi) {
         if (r.evento != e)
             continue;
-        abilita(r.abilita, true);
-        abilita(r.disabilita, false);
+        abilitaStadi(r.abilita, true);
+        abilitaStadi(r.disabilita, false);
     }
     switch (e) {
     case Evento::Azzera:
@@ -196,21 +187,26 @@ void StatoComandi::segui(const Seguito &s)
 
 void StatoComandi::applicaApertura(const EsitoApertura &a)
 {
-    abilita(a.partiteVuote ? kAperturaNominato : kAperturaPartite, true);
+    if (a.partiteVuote)
+        abilitaStadi({StadioNominato}, true);
+    else
+        abilitaStadi({StadioNominato, StadioPartite}, true);
     if (a.integrale)
-        abilita(kAperturaIntegrale, true);
+        abilitaStadi({StadioPronostico, StadioCondizioni}, true);
     if (a.ridotto)
-        abilita(kAperturaRidotto, true);
+        abilitaStadi({StadioRidotto}, true);
 }
 
+// The reduced system's menu items follow its columns whenever the second
+// status bar is refreshed; its buttons keep their state.
 void StatoComandi::applicaBarraRid(bool ridotto, bool accorpato, int quote)
 {
     if (!ridotto) {
-        abilita(kSeiRidotto, false);
+        abilitaStadi({StadioRidotto}, false, true);
         return;
     }
     segui({.pulsanteAccorpato = accorpato, .quote = quote});
-    abilita(kSeiRidotto, true);
+    abilitaStadi({StadioRidotto}, true, true);
 }
 
 bool StatoComandi::utilizzabile(Voce v) const

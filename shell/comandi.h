@@ -1,8 +1,10 @@
 #pragma once
 // The main window's menu items and toolbar buttons as data: what each one is
-// (one row each, in voci.inc), and which of them every change of stage
-// enables and disables. The window builds its actions from the table and
-// mirrors the state held here.
+// (one row each, in voci.inc), the stage from which each is usable, and the
+// state of every one as the stage events leave it. The command registry
+// builds its actions from the table and mirrors the state held here.
+
+#include "vista.h"
 
 #include <QString>
 #include <array>
@@ -11,24 +13,26 @@
 
 namespace mb13 {
 
-// The identity of every menu item and toolbar button: the first field of its row.
+// The identity of every menu item and toolbar button: the first field of its
+// row, in the rows' order.
 enum class Voce : int {
-#define SUB(id, ...) id,
-#define MENU(id, ...) id,
-#define FINESTRA(id, ...) id,
-#define STAMPA(id, ...) id,
-#define TM(id, ...) id,
-#define TMSTAMPA(id, ...) id,
-#include "voci.inc"
-#undef SUB
-#undef MENU
-#undef FINESTRA
-#undef STAMPA
-#undef TM
-#undef TMSTAMPA
+#include "identitavoci.h"
     Numero
 };
 inline constexpr int kNumeroVoci = int(Voce::Numero);
+
+// The stages of the current system; each includes the ones before it. No
+// variable holds the stage: the commands usable are the stage as the user
+// sees it.
+enum Stadio : int {
+    StadioVuoto,      // no system: the commands usable always
+    StadioNominato,   // named, no confirmed matches
+    StadioPartite,    // matches confirmed
+    StadioPronostico, // a changed forecast confirmed, its integral system made
+    StadioCondizioni, // a condition editor confirmed: a reduction may run
+    StadioRidotto,    // reduced columns
+    StadioAccorpato,  // the reduced columns merged: the same commands
+};
 
 enum class TipoVoce { Menu, Sottomenu, Pulsante };
 
@@ -62,6 +66,9 @@ struct DefinizioneVoce {
     Voce padre;            // the menu it sits in (Voce::Numero for the menu bar / toolbar)
     int sinistraTwips;     // Left of a toolbar button
     Voce comando;          // for a button: the menu command it runs (Voce::Numero: its own action)
+    // The stage from which it is usable; none for an item that is never
+    // enabled or disabled itself, whose menu decides.
+    std::optional<Stadio> stadio;
     bool separatorePrima;  // a separator line above this menu item
     AperturaFinestra apertura;
     const char *codiceStampa; // the code handed to the column print, or empty
@@ -77,25 +84,6 @@ struct StatoVoce {
     bool visibile = true;
     bool spuntata = false;
     QString testo;
-};
-
-// Events that change the enabling of the commands.
-enum class Evento {
-    Azzera,              // the reset, before AggiornaBarraStatoRid runs
-    IncontriAnnulla,     // matches editor "&Annulla" with a named system
-    IncontriOK,
-    PronosticoCambiato,  // forecast "&OK" with a changed forecast
-    CondizioneOK,        // "&OK" of a condition editor
-    RiduzioneConferma,
-    Accorpa,
-    Disaccorpa,
-};
-
-// What an open found in the files it read.
-struct EsitoApertura {
-    bool partiteVuote = false; // match records 1 and 13 both blank
-    bool integrale = false;    // NumColInt > 0
-    bool ridotto = false;      // NumColRid > 0
 };
 
 class StatoComandi {
@@ -125,6 +113,9 @@ public:
     void abilita(std::initializer_list<Voce> voci, bool si);
 
 private:
+    // Every command of a stage in `stadi` (only the menu items, when asked).
+    void abilitaStadi(std::initializer_list<Stadio> stadi, bool si, bool soloMenu = false);
+
     std::array<StatoVoce, kNumeroVoci> voci_;
 };
 

@@ -5,6 +5,7 @@
 #include "filesistema.h"
 #include "modulo1.h"
 #include "nomi.h"
+#include "vista.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -106,14 +107,14 @@ void ComandoQuote(Dialoghi &d)
     }
     m.Quote = std::uint8_t(q);
     segnaModificato();
-    m.ui.comandi.setTestoQuote(m.Quote);
+    vista().quote(m.Quote);
     AggiornaBarraStatoRid();
 }
 
 void ComandoDisaccorpa(Dialoghi &d)
 {
     Modulo1 &m = m1();
-    m.ui.comandi.applica(Evento::Disaccorpa);
+    vista().evento(Evento::Disaccorpa);
     m.NumColAccorpate = 0;
     AggiornaBarraStatoRid();
     d.messaggio(QStringLiteral("Colonne disaccorpate"), m.NomeSistema, Icona::Informazione);

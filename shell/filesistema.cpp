@@ -7,6 +7,7 @@
 #include "modulo1.h"
 #include "nomi.h"
 #include "opzioni.h"
+#include "vista.h"
 
 #include <QDir>
 #include <QStringList>
@@ -379,8 +380,11 @@ AdozioneCartella adottaSistema(SistemaLetto &s, const QString &nome, const QStri
     m.NumConcorso = s.partite[16].parte(1, 2);
     m.DataConcorso = s.partite[16].parte(3, 10);
     const QString &abil = m.Abilitazioni.testo();
+    CaselleAbilita caselle{};
     for (int k = 0; k < 7; ++k)
-        m.ui.caselleAbilita[std::size_t(k)] = abil[k] == QLatin1Char('1');
+        caselle[std::size_t(k)] = abil[k] == QLatin1Char('1');
+    Vista &v = vista();
+    v.poniCaselleAbilita(caselle);
     m.Condizioni = s.condizioni;
     m.Quote = s.quote;
     m.ColRid = std::move(s.colRid);
@@ -393,9 +397,9 @@ AdozioneCartella adottaSistema(SistemaLetto &s, const QString &nome, const QStri
     esito.partiteVuote = m.Partite[1].testo().trimmed().isEmpty() && m.Partite[13].testo().trimmed().isEmpty();
     esito.integrale = m.NumColInt() > 0;
     esito.ridotto = m.NumColRid() > 0;
-    m.ui.comandi.applicaApertura(esito);
+    v.apertura(esito);
     if (m.NumColInt() > 0)
-        m.ui.proCondVisibile = true;
+        v.poniProCondVisibile(true);
 
     ContaSegni();
     ContaFissiDoppieTriple();
@@ -403,7 +407,7 @@ AdozioneCartella adottaSistema(SistemaLetto &s, const QString &nome, const QStri
     AggiornaBarraStatoRid();
     // Without reduced columns the status-bar update leaves the shares caption
     // alone, and it would still show the default number of shares.
-    m.ui.comandi.setTestoQuote(m.Quote);
+    v.quote(m.Quote);
     aggiornaDidascalia();
     avvisi().apertura.avvisa();
     return adozione;

@@ -2,6 +2,7 @@
 
 #include "filetesto.h"
 #include "modulo1.h"
+#include "vista.h"
 
 namespace mb13 {
 
@@ -42,7 +43,7 @@ void ConfermaIncontri(const NomiIncontri &casa, const NomiIncontri &fuori)
         Partita::setSquadre(m.Partite[i], c, f);
     }
     segnaModificato();
-    m.ui.comandi.applica(Evento::IncontriOK);
+    vista().evento(Evento::IncontriOK);
 }
 
 void AnnullaIncontri()
@@ -51,7 +52,7 @@ void AnnullaIncontri()
     if (m.NomeSistema.isEmpty())
         return;
     segnaModificato();
-    m.ui.comandi.applica(Evento::IncontriAnnulla);
+    vista().evento(Evento::IncontriAnnulla);
 }
 
 } // namespace mb13

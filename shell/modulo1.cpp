@@ -2,6 +2,7 @@
 
 #include "avviso.h"
 #include "barrastato.h"
+#include "vista.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ void aggiornaDidascalia()
         d += QStringLiteral(" - ") + m.NomeSistema;
     if (m.Modificato)
         d += QStringLiteral(" *");
-    m.ui.didascalia = d;
+    vista().poniDidascalia(d);
 }
 
 void segnaModificato()
@@ -57,13 +58,12 @@ void segnaModificato()
     aggiornaDidascalia();
 }
 
-void RicostruisciAbilitazioni()
+void RicostruisciAbilitazioni(SistemaCorrente &s, const CaselleAbilita &caselle)
 {
-    Modulo1 &m = m1();
     QString a;
-    for (bool b : m.ui.caselleAbilita)
+    for (bool b : caselle)
         a += b ? QLatin1Char('1') : QLatin1Char('0');
-    m.Abilitazioni = a;
+    s.Abilitazioni = a;
 }
 
 std::array<TestoFisso<33>, 17> SistemaCorrente::partiteIniziali()
@@ -91,12 +91,13 @@ void AzzeraPronostico()
     m.DataConcorso = testoData(oggi());
 
     aggiornaDidascalia();
-    m.ui.comandi.setTestoQuote(m.Quote);
-    m.ui.caselleAbilita = {true, false, false, false, false, false, false};
-    m.ui.comandi.applica(Evento::Azzera);
+    Vista &v = vista();
+    v.quote(m.Quote);
+    v.poniCaselleAbilita({true, false, false, false, false, false, false});
+    v.evento(Evento::Azzera);
     AggiornaBarraStato();
     AggiornaBarraStatoRid();
-    m.ui.proCondVisibile = false;
+    v.poniProCondVisibile(false);
     // Also when the same command shows the forecast panel again for the next
     // system: the old system's panel and windows go first.
     avvisi().azzeramento.avvisa();

@@ -1,13 +1,10 @@
 #pragma once
 // The shared state of the program and of the current system. There is one
 // copy, reached through m1(); every window and procedure reads and writes it
-// directly. It comes in four parts: the program's state, the current system,
-// the services the logic asks of the platform, and what the main window shows
-// (caption, commands, status bars, the panel of enabled condition kinds), kept
-// here so that the logic can be driven and checked without a screen; the
-// window mirrors it.
+// directly. It comes in three parts: the program's state, the current system
+// and the services the logic asks of the platform. What the main window
+// shows is the window's own; the logic tells it what changed (vista.h).
 
-#include "comandi.h"
 #include "tipi.h"
 #include "filetesto.h"
 
@@ -22,20 +19,10 @@ namespace mb13 {
 inline const QString kTitoloApp = QStringLiteral("MIRALBENTO 13");
 
 // The boxes of the panel of enabled condition kinds, in the panel's order,
-// as indexes of Interfaccia::caselleAbilita and characters of Abilitazioni.
+// as indexes of CaselleAbilita and characters of Abilitazioni.
 enum CasellaAbilita : int { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
-
-// What the main window shows, as data.
-struct Interfaccia {
-    QString didascalia = kTitoloApp;
-    StatoComandi comandi;
-    std::array<QString, 7> barraStato;    // panels 1..6 (index 0 unused)
-    std::array<QString, 9> barraStatoRid; // panels 1..8
-    bool barraStatoRidVisibile = false;
-    // The live state of the panel of enabled condition kinds (CasellaAbilita).
-    std::array<bool, 7> caselleAbilita{};
-    bool proCondVisibile = false;
-};
+// Whether each box is ticked.
+using CaselleAbilita = std::array<bool, 7>;
 
 // Program-level state: filled by start-up, kept across systems; the reset of
 // the current system does not touch it.
@@ -129,8 +116,6 @@ struct Servizi {
 
 // The parts are bases, so that every name reads as m1().NomeSistema.
 struct Modulo1 : StatoProgramma, SistemaCorrente, Servizi {
-    Interfaccia ui;
-
     SistemaCorrente &sistema() { return *this; }
 };
 
@@ -152,7 +137,7 @@ void segnaModificato();
 void AzzeraPronostico();
 void ContaSegni();
 void ContaFissiDoppieTriple();
-// Rebuilds Abilitazioni from the panel's boxes.
-void RicostruisciAbilitazioni();
+// Abilitazioni from the panel's boxes.
+void RicostruisciAbilitazioni(SistemaCorrente &s, const CaselleAbilita &caselle);
 
 } // namespace mb13

@@ -9,7 +9,7 @@
 
 namespace mb13 {
 
-frmABILITA::frmABILITA(QWidget *parent) : QWidget(parent)
+frmABILITA::frmABILITA(CaselleAbilita &caselle, QWidget *parent) : QWidget(parent), stato_(caselle)
 {
     setObjectName(QStringLiteral("frmABILITA"));
     setWindowTitle(QStringLiteral("Abilitazioni"));
@@ -39,7 +39,7 @@ frmABILITA::frmABILITA(QWidget *parent) : QWidget(parent)
         *righe[i].membro = c;
         caselle_[std::size_t(i)] = c;
         // A tick counts for the next reduction only: no other state changes.
-        connect(c, &QCheckBox::toggled, this, [i](bool si) { m1().ui.caselleAbilita[std::size_t(i)] = si; });
+        connect(c, &QCheckBox::toggled, this, [this, i](bool si) { stato_[std::size_t(i)] = si; });
     }
     sincronizza();
 }
@@ -48,7 +48,7 @@ void frmABILITA::sincronizza()
 {
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const QSignalBlocker blocco(caselle_[i]);
-        caselle_[i]->setChecked(m1().ui.caselleAbilita[i]);
+        caselle_[i]->setChecked(stato_[i]);
     }
 }
 

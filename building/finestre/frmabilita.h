@@ -1,10 +1,12 @@
 #pragma once
 // The floating panel of the enabled condition kinds: seven boxes, one per kind
 // of condition, in the order in which the reduction applies them. The boxes
-// are the live state m1().ui.caselleAbilita; the main window writes them from
-// that state and a tick writes it back, nothing more.
+// are the live state `caselle` of the main window's Interfaccia; the main
+// window writes them from that state and a tick writes it back, nothing more.
 
 #include <QWidget>
+#include "modulo1.h"
+
 #include <array>
 
 class QCheckBox;
@@ -14,7 +16,7 @@ namespace mb13 {
 class frmABILITA : public QWidget {
     Q_OBJECT
 public:
-    explicit frmABILITA(QWidget *parent = nullptr);
+    explicit frmABILITA(CaselleAbilita &caselle, QWidget *parent = nullptr);
 
     QCheckBox *ckSegniMinMax = nullptr;
     QCheckBox *ckSegniCons = nullptr;
@@ -26,7 +28,7 @@ public:
 
     // Box i (0..6) in the order of the kinds.
     QCheckBox *casella(int i) const { return caselle_[std::size_t(i)]; }
-    // Boxes from m1().ui.caselleAbilita.
+    // Boxes from the live state.
     void sincronizza();
 
 protected:
@@ -34,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    CaselleAbilita &stato_;
     std::array<QCheckBox *, 7> caselle_{};
 };
 

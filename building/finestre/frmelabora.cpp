@@ -41,9 +41,9 @@ void linea(QWidget *padre, double top, const QColor &colore)
 
 } // namespace
 
-frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<void()> aggiornaPrincipale,
-                       QWidget *parent)
-    : QWidget(parent), dialoghi_(dialoghi), progresso_(progresso),
+frmELABORA::frmELABORA(Dialoghi &dialoghi, Progresso &progresso, const CaselleAbilita &caselle,
+                       std::function<void()> aggiornaPrincipale, QWidget *parent)
+    : QWidget(parent), dialoghi_(dialoghi), progresso_(progresso), caselle_(caselle),
       aggiornaPrincipale_(std::move(aggiornaPrincipale)),
       azzeramento_(avvisi().azzeramento.iscrivi([this] { azzerato_ = true; }))
 {
@@ -193,10 +193,10 @@ void frmELABORA::cmdAvvia_Click()
     Form_Deactivate();
     {
         const PuntatoreOccupato occupato;
-        esito_ = EseguiRiduzione(progresso_, *this);
+        esito_ = EseguiRiduzione(caselle_, progresso_, *this);
     }
     mostra(dialoghi_, esito_.esito, m1().NomeSistema);
-    caselleCorsa_ = m1().ui.caselleAbilita;
+    caselleCorsa_ = caselle_;
     inCorso_ = false;
 
     switch (esito_.stato) {
@@ -235,7 +235,7 @@ void frmELABORA::cmdOK_Click()
         return;
     }
     // Abilitazioni is taken from the boxes: they must still be those the run applied.
-    if (m1().ui.caselleAbilita != caselleCorsa_) {
+    if (caselle_ != caselleCorsa_) {
         Form_Deactivate();
         return;
     }
@@ -243,7 +243,7 @@ void frmELABORA::cmdOK_Click()
     Esito confermata;
     {
         const PuntatoreOccupato occupato;
-        confermata = ConfermaRiduzione();
+        confermata = ConfermaRiduzione(caselleCorsa_);
     }
     const bool ok = mostra(dialoghi_, confermata, m1().NomeSistema);
     if (aggiornaPrincipale_)

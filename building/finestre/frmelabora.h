@@ -25,7 +25,9 @@ class frmELABORA : public QWidget, private VistaRiduzione {
     Q_OBJECT
 public:
     // `aggiornaPrincipale` brings the main window up to date after a commit.
-    frmELABORA(Dialoghi &dialoghi, Progresso &progresso, std::function<void()> aggiornaPrincipale = {},
+    // `caselle` are the live boxes of the panel of enabled condition kinds.
+    frmELABORA(Dialoghi &dialoghi, Progresso &progresso, const CaselleAbilita &caselle,
+               std::function<void()> aggiornaPrincipale = {},
                QWidget *parent = nullptr);
 
     // Rows 1..13 (index 0 unused): title, count, cost.
@@ -82,7 +84,8 @@ private:
     bool azzerato_ = false;
     Avviso::Iscrizione azzeramento_;
     // The boxes of the enabled kinds as the last run read them.
-    std::array<bool, 7> caselleCorsa_{};
+    const CaselleAbilita &caselle_;
+    CaselleAbilita caselleCorsa_{};
 };
 
 } // namespace mb13

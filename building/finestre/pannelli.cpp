@@ -3,6 +3,7 @@
 #include "frmabilita.h"
 #include "frmprocond.h"
 #include "gestorefinestre.h"
+#include "interfaccia.h"
 #include "modulo1.h"
 #include "servizifinestre.h"
 #include "twips.h"
@@ -32,7 +33,7 @@ PannelliCostruzione &PannelliCostruzione::di(ServiziFinestre &s)
 }
 
 PannelliCostruzione::PannelliCostruzione(ServiziFinestre &s)
-    : s_(s), abilita_(new frmABILITA), sincronizzata_(s.sincronizzata().iscrivi([this] { sincronizza(); })),
+    : s_(s), abilita_(new frmABILITA(s.interfaccia().caselleAbilita)), sincronizzata_(s.sincronizzata().iscrivi([this] { sincronizza(); })),
       azzeramento_(avvisi().azzeramento.iscrivi([this] { chiudiProCond(); })),
       apertura_(avvisi().apertura.iscrivi([this] { riposizionaAbilita(); }))
 {
@@ -60,9 +61,10 @@ frmPROCOND *PannelliCostruzione::proCond() const
 void PannelliCostruzione::sincronizza()
 {
     abilita_->sincronizza();
-    if (m1().ui.proCondVisibile && !proCond_)
+    const bool visibile = s_.interfaccia().proCondVisibile;
+    if (visibile && !proCond_)
         mostraProCond();
-    else if (!m1().ui.proCondVisibile && proCond_)
+    else if (!visibile && proCond_)
         chiudiProCond();
 }
 
@@ -86,7 +88,7 @@ void PannelliCostruzione::riposizionaAbilita()
 
 void PannelliCostruzione::mostraProCond()
 {
-    m1().ui.proCondVisibile = true;
+    s_.interfaccia().proCondVisibile = true;
     if (proCond_) {
         s_.finestre().porta(proCond_);
         proCond_->Form_Activate();

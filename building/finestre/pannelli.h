@@ -1,8 +1,8 @@
 #pragma once
 // The two floating panels of the building windows inside the main window:
 // the panel of enabled condition kinds, shown at start-up and kept for the
-// whole run, and the forecast panel, shown while m1().ui.proCondVisibile
-// holds. Both mirror the shared state each time the main window does; a
+// whole run, and the forecast panel, shown while the main window's
+// Interfaccia says so. Both mirror it each time the main window does; a
 // reset closes the forecast panel, an open puts the other back in its place.
 
 #include "avviso.h"

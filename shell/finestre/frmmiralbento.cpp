@@ -37,8 +37,9 @@ QString testo(const char *t)
 
 } // namespace
 
-frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent)
-    : QMainWindow(parent), dialoghi_(dialoghi), comandi_([this] { sincronizza(); }),
+frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, Interfaccia &interfaccia, QWidget *parent)
+    : QMainWindow(parent), dialoghi_(dialoghi), interfaccia_(interfaccia),
+      comandi_(interfaccia.comandi, [this] { sincronizza(); }),
       uscita_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmMIRALBENTO"));
@@ -243,15 +244,15 @@ void frmMIRALBENTO::setImpiantoStampa(ImpiantoStampa &i)
 
 void frmMIRALBENTO::aggiornaPannelloStampante()
 {
-    m1().ui.barraStato[6] = m1().nomeStampante ? m1().nomeStampante() : QString();
+    interfaccia_.barraStato[6] = m1().nomeStampante ? m1().nomeStampante() : QString();
     // Shown at once: a job of a window that runs no command of this one
     // (the final results) also asks the print server.
-    barraStato_->mostra(6, m1().ui.barraStato[6]);
+    barraStato_->mostra(6, interfaccia_.barraStato[6]);
 }
 
 void frmMIRALBENTO::barraDegliStrumenti()
 {
-    StatoVoce &s = m1().ui.comandi[Voce::mnuToolBar];
+    StatoVoce &s = interfaccia_.comandi[Voce::mnuToolBar];
     s.spuntata = !s.spuntata;
 }
 
@@ -271,7 +272,7 @@ bool frmMIRALBENTO::eventFilter(QObject *o, QEvent *e)
 
 void frmMIRALBENTO::sincronizza()
 {
-    const Interfaccia &ui = m1().ui;
+    const Interfaccia &ui = interfaccia_;
     setWindowTitle(ui.didascalia);
 
     comandi_.aggiornaAzioni();

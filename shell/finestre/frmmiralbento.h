@@ -1,8 +1,8 @@
 #pragma once
 // The main window: a frame of menu bar, toolbar, the area of the child
 // windows, the progress bar and the two status bars. Everything it shows comes
-// from the shared state m1().ui; logic changes that state and the window
-// copies it in sincronizza(). It holds the command registry
+// from its Interfaccia (interfaccia.h), which the logic tells what changed;
+// the window copies it into its widgets in sincronizza(). It holds the command registry
 // (registrocomandi.h), which builds its menus and buttons into commands, and
 // the window manager (gestorefinestre.h), which places the windows that
 // commands open; the subsystems reach both through ServiziFinestre.
@@ -13,6 +13,7 @@
 #include "comandisistema.h"
 #include "dialoghi.h"
 #include "gestorefinestre.h"
+#include "interfaccia.h"
 #include "registrocomandi.h"
 #include "servizifinestre.h"
 
@@ -36,7 +37,8 @@ class Progresso;
 class frmMIRALBENTO : public QMainWindow, public ServiziFinestre {
     Q_OBJECT
 public:
-    explicit frmMIRALBENTO(Dialoghi &dialoghi, QWidget *parent = nullptr);
+    // `interfaccia` is what the window shows; it outlives the window.
+    frmMIRALBENTO(Dialoghi &dialoghi, Interfaccia &interfaccia, QWidget *parent = nullptr);
     ~frmMIRALBENTO() override;
 
     // ---- What the subsystems use
@@ -47,8 +49,9 @@ public:
     void setImpiantoStampa(ImpiantoStampa &i);
     void aggiornaPannelloStampante() override;
     RegistroComandi &comandi() override { return comandi_; }
+    Interfaccia &interfaccia() override { return interfaccia_; }
     GestoreFinestre &finestre() override { return *finestre_; }
-    // Copies m1().ui into the widgets, then tells sincronizzata().
+    // Copies the Interfaccia into the widgets, then tells sincronizzata().
     void sincronizza() override;
     Avviso &sincronizzata() override { return sincronizzata_; }
     QWidget *principale() override { return this; }
@@ -88,6 +91,7 @@ private:
 
     Dialoghi &dialoghi_;
     ImpiantoStampa *impianto_ = nullptr;
+    Interfaccia &interfaccia_;
     RegistroComandi comandi_;
     QMdiArea *area_ = nullptr;
     std::unique_ptr<GestoreFinestre> finestre_;

@@ -1,13 +1,11 @@
 #include "registrocomandi.h"
 
-#include "modulo1.h"
-
 #include <QAction>
 
 namespace mb13 {
 
-RegistroComandi::RegistroComandi(std::function<void()> dopoOgniComando)
-    : dopoOgniComando_(std::move(dopoOgniComando))
+RegistroComandi::RegistroComandi(const StatoComandi &stato, std::function<void()> dopoOgniComando)
+    : stato_(stato), dopoOgniComando_(std::move(dopoOgniComando))
 {
 }
 
@@ -56,15 +54,14 @@ void RegistroComandi::aggiornaAzione(const DefinizioneVoce &d)
     QAction *a = azione(d.id);
     if (!a)
         return;
-    const Interfaccia &ui = m1().ui;
-    const StatoVoce &s = ui.comandi[d.id];
+    const StatoVoce &s = stato_[d.id];
     // A command that nothing has been built for yet is never offered.
     const bool pronto = registrato(comandoDi(d.id));
     a->setText(s.testo);
     a->setVisible(s.visibile);
     switch (d.tipo) {
     case TipoVoce::Menu:
-        a->setEnabled(pronto && ui.comandi.utilizzabile(d.id));
+        a->setEnabled(pronto && stato_.utilizzabile(d.id));
         if (s.spuntata && !a->isCheckable())
             a->setCheckable(true);
         if (a->isCheckable())

@@ -20,7 +20,8 @@ namespace mb13 {
 
 class RegistroComandi {
 public:
-    explicit RegistroComandi(std::function<void()> dopoOgniComando);
+    // `stato` is the state of the commands that the items mirror.
+    RegistroComandi(const StatoComandi &stato, std::function<void()> dopoOgniComando);
     RegistroComandi(const RegistroComandi &) = delete;
     RegistroComandi &operator=(const RegistroComandi &) = delete;
 
@@ -37,12 +38,13 @@ public:
     // button runs the command of its row when triggered.
     void collega(const DefinizioneVoce &d, QAction *a);
     QAction *azione(Voce v) const { return azioni_[std::size_t(v)]; }
-    // Mirrors m1().ui.comandi onto every item and button.
+    // Mirrors the state of the commands onto every item and button.
     void aggiornaAzioni();
 
 private:
     void aggiornaAzione(const DefinizioneVoce &d);
 
+    const StatoComandi &stato_;
     std::array<std::function<void()>, kNumeroVoci> gestori_;
     std::array<QAction *, kNumeroVoci> azioni_{};
     std::function<void()> dopoOgniComando_;

@@ -2,6 +2,7 @@
 // A program folder holding an empty "Accorpa.mdb" made from the shipped
 // schema, and a current system in the reduced stage with the given columns.
 
+#include "interfaccia_prova.h"
 #include "accorpa.h"
 #include "barrastato.h"
 #include "database.h"
@@ -56,7 +57,7 @@ inline void preparaRidotto(const QStringList &colonne, std::int32_t numColInt = 
         m.ColRid.aggiungi(b.constData());
     }
     m.NumColAccorpate = 0;
-    m.ui.comandi.applica(Evento::RiduzioneConferma);
+    test::ui().comandi.applica(Evento::RiduzioneConferma);
     AggiornaBarraStato();
 }
 

@@ -1,5 +1,6 @@
 // The merge of the reduced columns: the pass, the table it writes and the
 // state of the current system around it.
+#include "interfaccia_prova.h"
 #include "supporto.h"
 
 #include <QFile>
@@ -186,13 +187,13 @@ TEST_F(CartellaAccorpa, MergeMovesTheSystemToTheMergedStageWithoutMarkingIt)
     EXPECT_EQ(m.NumColRid(), 9);
     EXPECT_TRUE(m.ColRid == prima);
     EXPECT_EQ(m.Modificato, 0);
-    EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
-    EXPECT_EQ(m.ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
-    EXPECT_FALSE(m.ui.comandi[Voce::tmAccorpa].visibile);
-    EXPECT_TRUE(m.ui.comandi[Voce::tmDisaccorpa].visibile);
-    EXPECT_TRUE(m.ui.comandi[Voce::tmDisaccorpa].abilitata);
-    EXPECT_EQ(m.ui.barraStatoRid[8], QStringLiteral("Accorpate: 5"));
-    EXPECT_EQ(m.ui.barraStatoRid[2], QStringLiteral("Colonne: 9")); // costs stay on the reduced columns
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
+    EXPECT_FALSE(test::ui().comandi[Voce::tmAccorpa].visibile);
+    EXPECT_TRUE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
+    EXPECT_TRUE(test::ui().comandi[Voce::tmDisaccorpa].abilitata);
+    EXPECT_EQ(test::ui().barraStatoRid[8], QStringLiteral("Accorpate: 5"));
+    EXPECT_EQ(test::ui().barraStatoRid[2], QStringLiteral("Colonne: 9")); // costs stay on the reduced columns
     EXPECT_EQ(m.NumSchedine, 2);
     EXPECT_EQ(m.RestoSchedine, 1);
 }
@@ -229,7 +230,7 @@ TEST_F(CartellaAccorpa, NoReducedColumnsChangesNothing)
 {
     riempiAccorpa(percorso(), 2);
     preparaRidotto({});
-    const StatoComandi comandi = m1().ui.comandi;
+    const StatoComandi comandi = test::ui().comandi;
     struct Muto : Progresso {
         int chiamate = 0;
         void setMinimo(int) override { ++chiamate; }
@@ -241,8 +242,8 @@ TEST_F(CartellaAccorpa, NoReducedColumnsChangesNothing)
     EXPECT_EQ(e.accorpate, 0);
     EXPECT_EQ(barra.chiamate, 0);
     EXPECT_EQ(m1().NumColAccorpate, 0);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, comandi[Voce::mnuAccorpa].testo);
-    EXPECT_TRUE(m1().ui.comandi[Voce::tmAccorpa].visibile);
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, comandi[Voce::mnuAccorpa].testo);
+    EXPECT_TRUE(test::ui().comandi[Voce::tmAccorpa].visibile);
     EXPECT_EQ(records().size(), 2);
     EXPECT_EQ(testoRapporto(0, 0), QString());
 }
@@ -276,10 +277,10 @@ TEST_F(CartellaAccorpa, UnwritableTableLeavesTheSystemUnmerged)
     EXPECT_EQ(e.esito.icona(), Icona::Critica);
     EXPECT_FALSE(QFile::exists(percorso()));
     EXPECT_EQ(m1().NumColAccorpate, 0);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
-    EXPECT_TRUE(m1().ui.comandi[Voce::tmAccorpa].visibile);
-    EXPECT_FALSE(m1().ui.comandi[Voce::tmDisaccorpa].visibile);
-    EXPECT_EQ(m1().ui.barraStatoRid[8], QString());
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
+    EXPECT_TRUE(test::ui().comandi[Voce::tmAccorpa].visibile);
+    EXPECT_FALSE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
+    EXPECT_EQ(test::ui().barraStatoRid[8], QString());
 
     // A table whose fields refuse a row: the rows already written are rolled
     // back and the old content stays.

@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "barrastato.h"
 #include "codici.h"
 #include "comandisistema.h"
@@ -22,7 +23,7 @@ using Insieme = std::set<Voce>;
 Insieme usabili()
 {
     Insieme s;
-    const auto &c = m1().ui.comandi;
+    const auto &c = test::ui().comandi;
     for (const auto &d : tabellaVoci()) {
         if (d.tipo == TipoVoce::Sottomenu)
             continue;
@@ -71,7 +72,7 @@ class Comandi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         ASSERT_TRUE(dir.isValid());
         m1().Opzioni[1] = dir.path();
         m1().Opzioni[2] = QStringLiteral("0.5");
@@ -94,50 +95,50 @@ TEST_F(Comandi, StageWalkFollowsTheStageTable)
     d.testo(QStringLiteral("Prova"));
     ComandoNuovo(d, apriIncontri);
     EXPECT_EQ(incontriAperti, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
     attesi(kSempre); // the matches editor is still open
 
-    m1().ui.comandi.applica(Evento::IncontriOK);
+    test::ui().comandi.applica(Evento::IncontriOK);
     attesi(unione({kSempre, kNominato, kPartite}));
 
     m1().ColInt.ridimensiona(81);
-    m1().ui.comandi.applica(Evento::PronosticoCambiato);
+    test::ui().comandi.applica(Evento::PronosticoCambiato);
     AggiornaBarraStato();
     attesi(unione({kSempre, kNominato, kPartite, kPronostico}));
 
-    m1().ui.comandi.applica(Evento::CondizioneOK);
+    test::ui().comandi.applica(Evento::CondizioneOK);
     attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni}));
 
     m1().ColRid.ridimensiona(9);
-    m1().ui.comandi.applica(Evento::RiduzioneConferma);
+    test::ui().comandi.applica(Evento::RiduzioneConferma);
     AggiornaBarraStato();
     const Insieme ridotto = unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni, kRidotto});
     attesi(ridotto);
-    EXPECT_TRUE(m1().ui.barraStatoRidVisibile);
+    EXPECT_TRUE(test::ui().barraStatoRidVisibile);
 
     m1().NumColAccorpate = 5;
-    m1().ui.comandi.applica(Evento::Accorpa);
+    test::ui().comandi.applica(Evento::Accorpa);
     AggiornaBarraStatoRid();
     attesi(ridotto);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
-    EXPECT_FALSE(m1().ui.comandi[Voce::tmAccorpa].visibile);
-    EXPECT_TRUE(m1().ui.comandi[Voce::tmDisaccorpa].visibile);
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
+    EXPECT_FALSE(test::ui().comandi[Voce::tmAccorpa].visibile);
+    EXPECT_TRUE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
 
     d.risposta(Risposta::OK);
     ComandoDisaccorpa(d);
     attesi(ridotto);
     EXPECT_EQ(d.ultima().testo, QStringLiteral("Colonne disaccorpate"));
     EXPECT_EQ(d.ultima().icona, Icona::Informazione);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
-    EXPECT_TRUE(m1().ui.comandi[Voce::tmAccorpa].visibile);
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
+    EXPECT_TRUE(test::ui().comandi[Voce::tmAccorpa].visibile);
     EXPECT_EQ(m1().Modificato, 0); // unmerging does not mark the system
 
     // A changed forecast drops the reduced columns but keeps "&Elabora Ridotto".
     m1().ColRid.ridimensiona(0);
-    m1().ui.comandi.applica(Evento::PronosticoCambiato);
+    test::ui().comandi.applica(Evento::PronosticoCambiato);
     AggiornaBarraStato();
     attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni}));
-    EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
+    EXPECT_FALSE(test::ui().barraStatoRidVisibile);
 
     AzzeraPronostico();
     attesi(kSempre);
@@ -145,23 +146,23 @@ TEST_F(Comandi, StageWalkFollowsTheStageTable)
 
 TEST_F(Comandi, ChangedForecastWhileMergedRestoresTheMergeCaption)
 {
-    m1().ui.comandi.applica(Evento::Accorpa);
-    m1().ui.comandi.applica(Evento::PronosticoCambiato);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
+    test::ui().comandi.applica(Evento::Accorpa);
+    test::ui().comandi.applica(Evento::PronosticoCambiato);
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
 }
 
 TEST_F(Comandi, OpenEnablesWhatTheFilesHold)
 {
-    m1().ui.comandi.applicaApertura({true, false, false});
+    test::ui().comandi.applicaApertura({true, false, false});
     attesi(unione({kSempre, kNominato}));
     AzzeraPronostico();
-    m1().ui.comandi.applicaApertura({false, false, false});
+    test::ui().comandi.applicaApertura({false, false, false});
     Insieme partiteSenzaIncontri = unione({kSempre, kNominato, kPartite});
     attesi(partiteSenzaIncontri); // mnuIncontri keeps its own state and its parent decides
     AzzeraPronostico();
     m1().ColInt.ridimensiona(81);
     m1().ColRid.ridimensiona(9);
-    m1().ui.comandi.applicaApertura({false, true, true});
+    test::ui().comandi.applicaApertura({false, true, true});
     AggiornaBarraStato();
     attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni, kRidotto}));
 }
@@ -254,7 +255,7 @@ TEST_F(Comandi, NewStopsWhenTheSaveFails)
     ComandoNuovo(d, apriIncontri);
     EXPECT_EQ(d.ultima().icona, Icona::Critica);
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Mio"));
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Mio *"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Mio *"));
     EXPECT_EQ(incontriAperti, 0);
 }
 
@@ -308,7 +309,7 @@ TEST_P(Quote, AnswerTable)
     EXPECT_EQ(m1().Quote, c.quote);
     const bool cambiato = c.quote != 2;
     EXPECT_EQ(m1().Modificato, cambiato ? 1 : 0);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (%1)").arg(c.quote));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (%1)").arg(c.quote));
     if (c.messaggio) {
         EXPECT_EQ(d.ultima().testo, QString::fromLatin1(c.messaggio));
         EXPECT_EQ(d.ultima().icona, c.icona);
@@ -339,8 +340,8 @@ TEST_F(Comandi, SharesChangeRefreshesTheReducedBar)
     AggiornaBarraStato();
     d.testo(QStringLiteral("4"));
     ComandoQuote(d);
-    EXPECT_EQ(m1().ui.barraStatoRid[6], QStringLiteral("Quote: 4"));
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Mio *"));
+    EXPECT_EQ(test::ui().barraStatoRid[6], QStringLiteral("Quote: 4"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Mio *"));
 }
 
 TEST_F(Comandi, PrintCommandsPickTheirRoutine)

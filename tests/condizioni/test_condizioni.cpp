@@ -1,4 +1,5 @@
 // The checks and the "&OK" of the two condition editors, without windows.
+#include "interfaccia_prova.h"
 #include "condizioni.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
@@ -173,7 +174,7 @@ class Memorizza : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         m1().oggi = [] { return QDate(2026, 12, 12); };
         m1().nomeStampante = [] { return QString(); };
         AzzeraPronostico();
@@ -185,25 +186,25 @@ protected:
     }
     bool elabora() const
     {
-        return m1().ui.comandi[Voce::mnuElabora].abilitata && m1().ui.comandi[Voce::tmElabora].abilitata;
+        return test::ui().comandi[Voce::mnuElabora].abilitata && test::ui().comandi[Voce::tmElabora].abilitata;
     }
     std::array<Valore, 50> prima;
 };
 
 TEST_F(Memorizza, SegniRifiutatoSegnaComunqueModificatoENonMemorizza)
 {
-    m1().ui.comandi.abilita({Voce::mnuElabora, Voce::tmElabora}, false);
+    test::ui().comandi.abilita({Voce::mnuElabora, Voce::tmElabora}, false);
     const auto e = confermaCond(kModoSegni, caselle({{1, "5"}, {2, "3"}}));
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_TRUE(m1().Condizioni == prima);
     EXPECT_FALSE(elabora());
 }
 
 TEST_F(Memorizza, SegniMemorizzaSoloDaUnoADodici)
 {
-    m1().ui.comandi.abilita({Voce::mnuElabora, Voce::tmElabora}, false);
+    test::ui().comandi.abilita({Voce::mnuElabora, Voce::tmElabora}, false);
     TestiCondizioni t = caselle({}, "2");
     t[7] = QStringLiteral("01");
     const auto e = confermaCond(kModoSegni, t);
@@ -215,7 +216,7 @@ TEST_F(Memorizza, SegniMemorizzaSoloDaUnoADodici)
     for (int k = 13; k <= 49; ++k)
         EXPECT_TRUE(m1().Condizioni[std::size_t(k)] == prima[std::size_t(k)]) << k;
     EXPECT_TRUE(m1().Condizioni[0] == prima[0]);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_TRUE(elabora());
 }
 
@@ -236,7 +237,7 @@ TEST_F(Memorizza, InterruzioniMemorizzaSoloDaTrediciASedici)
 
 TEST_F(Memorizza, SimmetrieEParalleliRiscrivonoTuttiIDodiciElementi)
 {
-    m1().ui.comandi.abilita({Voce::mnuElabora, Voce::tmElabora}, false);
+    test::ui().comandi.abilita({Voce::mnuElabora, Voce::tmElabora}, false);
     TestiCondizioni t = testiCondizioniCorrenti();
     t[17] = QStringLiteral("1");
     t[18] = QStringLiteral("3");
@@ -254,7 +255,7 @@ TEST_F(Memorizza, SimmetrieEParalleliRiscrivonoTuttiIDodiciElementi)
         EXPECT_TRUE(m1().Condizioni[std::size_t(k)] == prima[std::size_t(k)]) << k;
     for (int k = 25; k <= 45; ++k)
         EXPECT_TRUE(m1().Condizioni[std::size_t(k)] == prima[std::size_t(k)]) << k;
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_TRUE(elabora());
 }
 

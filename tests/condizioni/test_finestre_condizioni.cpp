@@ -1,6 +1,7 @@
 // The two condition editors as the user reaches them: from the main window's
 // commands (modal windows are answered by the test, never run), and built
 // directly with their mode code stored first, driven through their handlers.
+#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "espansione.h"
@@ -42,8 +43,8 @@ protected:
         }
         ContaSegni();
         integrale();
-        m1().ui.comandi.applica(Evento::IncontriOK);
-        m1().ui.comandi.applica(Evento::PronosticoCambiato);
+        test::ui().comandi.applica(Evento::IncontriOK);
+        test::ui().comandi.applica(Evento::PronosticoCambiato);
         aggiornaDidascalia();
         finestra->sincronizza();
         prima = m1().Condizioni;

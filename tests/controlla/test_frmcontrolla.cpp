@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "cablaggio_risultati.h"
@@ -26,7 +27,7 @@ class Controlla : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         m1().NomeSistema = QStringLiteral("Prova");
         for (int i = 1; i <= 13; ++i) {
             m1().Partite[i].setParte(1, 15, QStringLiteral("Casa %1").arg(i));
@@ -37,7 +38,7 @@ protected:
     void TearDown() override
     {
         f.reset();
-        reimpostaModulo1();
+        test::reimposta();
     }
 
     static void aggiungi(Colonne &c, std::initializer_list<const char *> segni)
@@ -360,7 +361,7 @@ TEST_F(ControllaDaFinestra, IComandiAprononoLaFinestraColLoroCodice)
     EXPECT_EQ(codici, (std::vector<QString>{QStringLiteral("CInt"), QStringLiteral("CRid")}));
 
     // The toolbar's "Spoglio Schedine" does what "Sistema Ridotto" does.
-    m1().ui.comandi[Voce::tmConColRid].abilitata = true;
+    test::ui().comandi[Voce::tmConColRid].abilitata = true;
     finestra->sincronizza();
     finestra->azione(Voce::tmConColRid)->trigger();
     ASSERT_EQ(codici.size(), 3u);

@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
 #include "spoglio.h"
@@ -185,7 +186,7 @@ TEST(Spoglio, ConcordaConIlConteggioPartitaPerPartita)
 
 TEST(Spoglio, IlCodiceSceglieLeColonne)
 {
-    reimpostaModulo1();
+    test::reimposta();
     m1().ColInt.aggiungi("1111111111111");
     m1().ColInt.aggiungi("1111111111112");
     m1().ColRid.aggiungi("2222222222222");
@@ -194,7 +195,7 @@ TEST(Spoglio, IlCodiceSceglieLeColonne)
     EXPECT_EQ(colonneDaControllare(QStringLiteral("CInt")), &m1().ColInt);
     for (const char *altro : {"cint", "CRID", "TEMP", ""})
         EXPECT_EQ(colonneDaControllare(QString::fromLatin1(altro)), nullptr) << altro;
-    reimpostaModulo1();
+    test::reimposta();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The dictation window: what it shows while a run goes on, and how it closes,
 // driven with the recording player and a clock of the test's own.
+#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "frmdetta.h"
@@ -32,7 +33,7 @@ protected:
             m.ColRid.aggiungi(QString(13, QLatin1Char("1X2"[i % 3])).toLatin1().constData());
         m.ColInt.ridimensiona(3);
         m.Quote = 1;
-        m.ui.comandi.applica(Evento::RiduzioneConferma);
+        test::ui().comandi.applica(Evento::RiduzioneConferma);
         AggiornaBarraStato();
         finestra->sincronizza();
         suono.orologio = [this] { return tempo.ms; };

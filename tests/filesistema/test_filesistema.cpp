@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "avviso.h"
 #include "barrastato.h"
 #include "dialoghi_scriptati.h"
@@ -116,11 +117,11 @@ struct Istantanea {
     static Istantanea ora()
     {
         const Modulo1 &m = m1();
-        Istantanea s{m.NomeSistema, m.ui.didascalia, m.Opzioni[1], m.Modificato, m.Quote, m.NumColInt(), m.NumColRid(),
-                     m.ColInt, m.ColRid, m.Partite, m.Condizioni, m.ui.caselleAbilita, m.ui.proCondVisibile,
+        Istantanea s{m.NomeSistema, test::ui().didascalia, m.Opzioni[1], m.Modificato, m.Quote, m.NumColInt(), m.NumColRid(),
+                     m.ColInt, m.ColRid, m.Partite, m.Condizioni, test::ui().caselleAbilita, test::ui().proCondVisibile,
                      aperture(), {}};
         for (int v = 0; v < kNumeroVoci; ++v)
-            s.abilitate[std::size_t(v)] = m.ui.comandi[Voce(v)].abilitata;
+            s.abilitate[std::size_t(v)] = test::ui().comandi[Voce(v)].abilitata;
         return s;
     }
     void controllaUguale() const
@@ -149,7 +150,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        reimpostaModulo1();
+        test::reimposta();
         Modulo1 &m = m1();
         m.oggi = [] { return QDate(2026, 3, 1); };
         m.nomeStampante = [] { return QStringLiteral("Stampante PDF"); };
@@ -183,7 +184,7 @@ protected:
         m.ColRid.ridimensiona(ridotte);
         for (std::int32_t j = 1; j <= ridotte; ++j)
             std::memcpy(m.ColRid.colonna(j), tutte.colonna(tutte.numero() + 1 - j), kSegniColonna);
-        m.ui.comandi.applicaApertura({false, m.NumColInt() > 0, ridotte > 0});
+        test::ui().comandi.applicaApertura({false, m.NumColInt() > 0, ridotte > 0});
         ContaFissiDoppieTriple();
         segnaModificato();
     }
@@ -216,12 +217,12 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     m.Condizioni[28] = Valore(0); // a bare 0 where a text may stand
     // Merged when saved: the merge is not part of the set.
     m.NumColAccorpate = 3;
-    m.ui.comandi.applica(Evento::Accorpa);
+    test::ui().comandi.applica(Evento::Accorpa);
 
     DialoghiScriptati d;
     ASSERT_TRUE(SalvaPronostico(d));
     EXPECT_EQ(m.Modificato, 0);
-    EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
     const auto cnd = righe(file(sistemi, QStringLiteral("Prova"), ".cnd"));
     ASSERT_EQ(cnd.size(), 50);
     EXPECT_EQ(cnd[0], QByteArray("5"));
@@ -239,7 +240,7 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
 
     ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Prova"), ".pro")));
     EXPECT_EQ(m.NomeSistema, QStringLiteral("Prova"));
-    EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
     EXPECT_EQ(m.Modificato, 0);
     EXPECT_TRUE(m.Partite == partite);
     EXPECT_EQ(m.Partite[1].parte(1, 15).trimmed(), QStringLiteral("Città"));
@@ -247,7 +248,7 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     EXPECT_TRUE(m.Condizioni[25].isTesto());
     EXPECT_TRUE(m.Condizioni[28].isNumero());
     EXPECT_EQ(m.Quote, 5);
-    EXPECT_EQ(m.ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (5)"));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (5)"));
     EXPECT_EQ(m.NumColInt(), 12);
     EXPECT_EQ(m.NumColRid(), 5);
     EXPECT_TRUE(m.ColInt == colInt);
@@ -255,18 +256,18 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     EXPECT_EQ(m.NumConcorso.testo(), QStringLiteral("12"));
     EXPECT_EQ(m.DataConcorso.testo(), QStringLiteral("05/03/2026"));
     EXPECT_EQ(m.Abilitazioni.testo(), QStringLiteral("0100001"));
-    EXPECT_EQ(m.ui.caselleAbilita, (std::array<bool, 7>{false, true, false, false, false, false, true}));
+    EXPECT_EQ(test::ui().caselleAbilita, (std::array<bool, 7>{false, true, false, false, false, false, true}));
     // Unmerged, with the commands of a reduced system and its panels.
     EXPECT_EQ(m.NumColAccorpate, 0);
-    EXPECT_TRUE(m.ui.comandi[Voce::tmAccorpa].visibile);
-    EXPECT_FALSE(m.ui.comandi[Voce::tmDisaccorpa].visibile);
-    EXPECT_EQ(m.ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
-    EXPECT_TRUE(m.ui.comandi.utilizzabile(Voce::mnuElabora));
-    EXPECT_TRUE(m.ui.comandi.utilizzabile(Voce::mnuVediColRid));
-    EXPECT_TRUE(m.ui.comandi.utilizzabile(Voce::mnuAccorpa));
-    EXPECT_TRUE(m.ui.comandi.utilizzabile(Voce::mnuPronostico));
-    EXPECT_TRUE(m.ui.barraStatoRidVisibile);
-    EXPECT_TRUE(m.ui.proCondVisibile);
+    EXPECT_TRUE(test::ui().comandi[Voce::tmAccorpa].visibile);
+    EXPECT_FALSE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
+    EXPECT_TRUE(test::ui().comandi.utilizzabile(Voce::mnuElabora));
+    EXPECT_TRUE(test::ui().comandi.utilizzabile(Voce::mnuVediColRid));
+    EXPECT_TRUE(test::ui().comandi.utilizzabile(Voce::mnuAccorpa));
+    EXPECT_TRUE(test::ui().comandi.utilizzabile(Voce::mnuPronostico));
+    EXPECT_TRUE(test::ui().barraStatoRidVisibile);
+    EXPECT_TRUE(test::ui().proCondVisibile);
     EXPECT_EQ(aperture(), riposiziona + 1);
     EXPECT_EQ(m.NumTriple, 1);
     EXPECT_EQ(m.NumDoppie, 2);
@@ -321,9 +322,9 @@ TEST_F(FileSistema, ThirteenFixedSignsGiveAnEmptyIntegralFile)
     EXPECT_EQ(m.NumColInt(), 0);
     EXPECT_EQ(m.NumFisse, 13);
     EXPECT_EQ(m.DataConcorso.testo(), QStringLiteral("31/02/26x "));
-    EXPECT_TRUE(m.ui.comandi.utilizzabile(Voce::mnuPronostico));
-    EXPECT_FALSE(m.ui.comandi.utilizzabile(Voce::mnuElabora));
-    EXPECT_FALSE(m.ui.proCondVisibile);
+    EXPECT_TRUE(test::ui().comandi.utilizzabile(Voce::mnuPronostico));
+    EXPECT_FALSE(test::ui().comandi.utilizzabile(Voce::mnuElabora));
+    EXPECT_FALSE(test::ui().proCondVisibile);
 }
 
 TEST_F(FileSistema, NamedSystemWithoutMatchesOpensNamedOnly)
@@ -335,8 +336,8 @@ TEST_F(FileSistema, NamedSystemWithoutMatchesOpensNamedOnly)
     AzzeraPronostico();
     ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Vuoto"), ".pro")));
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Vuoto"));
-    EXPECT_TRUE(m1().ui.comandi.utilizzabile(Voce::mnuSalva));
-    EXPECT_FALSE(m1().ui.comandi.utilizzabile(Voce::mnuPronostico));
+    EXPECT_TRUE(test::ui().comandi.utilizzabile(Voce::mnuSalva));
+    EXPECT_FALSE(test::ui().comandi.utilizzabile(Voce::mnuPronostico));
 }
 
 TEST_F(FileSistema, StaleReducedColumnsAreIgnored)
@@ -354,8 +355,8 @@ TEST_F(FileSistema, StaleReducedColumnsAreIgnored)
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().ColRid.numero(), 0);
     EXPECT_EQ(m1().NumColInt(), 12);
-    EXPECT_FALSE(m1().ui.comandi.utilizzabile(Voce::mnuVediColRid));
-    EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
+    EXPECT_FALSE(test::ui().comandi.utilizzabile(Voce::mnuVediColRid));
+    EXPECT_FALSE(test::ui().barraStatoRidVisibile);
 }
 
 // ---- Refused opens ----------------------------------------------------------
@@ -695,7 +696,7 @@ TEST_F(FileSistema, SaveAsDialogAndNames)
     EXPECT_FALSE(QFileInfo::exists(file(sistemi, QStringLiteral("ABC"), ".pro")));
     ASSERT_TRUE(SalvaPronostico(d));
     EXPECT_TRUE(QFileInfo::exists(file(sistemi, QStringLiteral("ABC"), ".pro")));
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - ABC"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - ABC"));
 
     // Another folder becomes the systems folder.
     d.azzera();
@@ -729,7 +730,7 @@ TEST_F(FileSistema, SaveIntoAFolderThatCannotHoldFilesFailsAndKeepsTheMark)
         EXPECT_EQ(d.ultima().titolo, QStringLiteral("MIRALBENTO 13"));
         EXPECT_EQ(d.ultima().icona, Icona::Critica);
         EXPECT_EQ(m1().Modificato, 1);
-        EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+        EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
     }
 }
 
@@ -759,7 +760,7 @@ TEST_F(FileSistema, AFailureHalfWayLeavesTheOldSetWhole)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(contenuto(nomi[i]), prima[i]) << nomi[i].toStdString();
     EXPECT_EQ(QDir(sistemi).entryList(QDir::Files).size(), 3); // no temporary files left behind
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Intero *"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Intero *"));
 }
 
 // ---- The set as one unit ----------------------------------------------------

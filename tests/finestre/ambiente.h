@@ -2,6 +2,7 @@
 // A main window over a fresh shared state, with scripted dialogs, modal
 // windows recorded instead of run, and the end of the program counted.
 
+#include "interfaccia_prova.h"
 #include "cablaggio.h"
 #include "cablaggio_costruzione.h"
 #include "cablaggio_risultati.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         statoDiProva(QDate(2026, 12, 12), [this] { return stampante; });
-        finestra = std::make_unique<frmMIRALBENTO>(dialoghi);
+        finestra = std::make_unique<frmMIRALBENTO>(dialoghi, test::ui());
         // The panels are there from the start, as in the program.
         PannelliCostruzione::di(*finestra);
         finestra->setImpiantoStampa(impianto);

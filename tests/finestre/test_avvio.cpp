@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "ambiente.h"
 #include "avvio.h"
 #include "avviofinestra.h"
@@ -99,7 +100,7 @@ class SequenzaAvvio : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         m1().oggi = [] { return QDate(2026, 12, 12); };
         m1().nomeStampante = [] { return QStringLiteral("Stampante di prova"); };
         ASSERT_TRUE(cartella.isValid());
@@ -148,7 +149,7 @@ TEST_F(SequenzaAvvio, BothFilesPresentAreRead)
     EXPECT_EQ(m1().Opzioni[3], QStringLiteral("3"));
     // The options were read after the reset: no shares until the first system.
     EXPECT_EQ(m1().Quote, 0);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (0)"));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (0)"));
 }
 
 struct FileCorto {
@@ -321,7 +322,7 @@ TEST_F(AvvioSulloSchermo, StartsWithTheSplashThePanelAndOnlyTheAlwaysAvailableCo
         // The commands, without the menus that only hold them.
         if (d.tipo == TipoVoce::Sottomenu && d.id != Voce::mnuFinestra)
             continue;
-        if (m1().ui.comandi.utilizzabile(d.id)) {
+        if (test::ui().comandi.utilizzabile(d.id)) {
             usabili.insert(d.id);
             // Offered when something has been built for it.
             const bool pronto = d.tipo == TipoVoce::Sottomenu || finestra->comandi().registrato(comandoDi(d.id));

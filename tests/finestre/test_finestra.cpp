@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "ambiente.h"
 #include "avviso.h"
 #include "barrastato.h"
@@ -177,7 +178,7 @@ TEST_F(FinestraPrincipale, ToolbarHasItsButtonsInOrderWithGapsBetweenGroups)
     m1().ColRid.ridimensiona(4);
     m1().ColInt.ridimensiona(9);
     m1().NumColAccorpate = 2;
-    m1().ui.comandi.applica(Evento::Accorpa);
+    test::ui().comandi.applica(Evento::Accorpa);
     AggiornaBarraStatoRid();
     finestra->sincronizza();
     barra->layout()->activate();
@@ -214,9 +215,9 @@ TEST_F(FinestraPrincipale, CommandsWithNothingBuiltForThemShowDisabled)
 {
     azzera();
     registraComandiSistema(*finestra);
-    m1().ui.comandi.applica(Evento::IncontriOK);
-    m1().ui.comandi.applica(Evento::PronosticoCambiato);
-    m1().ui.comandi.applica(Evento::RiduzioneConferma);
+    test::ui().comandi.applica(Evento::IncontriOK);
+    test::ui().comandi.applica(Evento::PronosticoCambiato);
+    test::ui().comandi.applica(Evento::RiduzioneConferma);
     finestra->sincronizza();
     // The listings, the report page, the properties, the viewer, the coupons, the archive and the
     // statistics are built.
@@ -263,12 +264,12 @@ TEST_F(FinestraPrincipale, ItemsUnderADisabledMenuAreDisabledUntilTheMenuIs)
 {
     azzera();
     registraComandiSistema(*finestra);
-    EXPECT_TRUE(m1().ui.comandi[Voce::mnuIncontri].abilitata); // its own state
+    EXPECT_TRUE(test::ui().comandi[Voce::mnuIncontri].abilitata); // its own state
     EXPECT_FALSE(finestra->azione(Voce::mnuIncontri)->isEnabled());
     EXPECT_FALSE(finestra->azione(Voce::mnuModifica)->isEnabled());
     EXPECT_FALSE(finestra->azione(Voce::tmIncontri)->isEnabled());
 
-    m1().ui.comandi.applica(Evento::IncontriAnnulla); // a named system
+    test::ui().comandi.applica(Evento::IncontriAnnulla); // a named system
     finestra->sincronizza();
     EXPECT_TRUE(finestra->azione(Voce::mnuModifica)->isEnabled());
     EXPECT_TRUE(finestra->azione(Voce::mnuIncontri)->isEnabled());
@@ -294,8 +295,8 @@ TEST_F(FinestraPrincipale, ShortcutsOfItemsUnderDisabledMenusDoNothing)
 
     // The same keys work once the menus above are enabled, and Ctrl+N always.
     QTest::keyClick(finestra.get(), Qt::Key_N, Qt::ControlModifier);
-    m1().ui.comandi.applica(Evento::IncontriOK);
-    m1().ui.comandi.applica(Evento::PronosticoCambiato);
+    test::ui().comandi.applica(Evento::IncontriOK);
+    test::ui().comandi.applica(Evento::PronosticoCambiato);
     finestra->sincronizza();
     QTest::keyClick(finestra.get(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(finestra.get(), Qt::Key_G, Qt::ControlModifier);
@@ -315,7 +316,7 @@ TEST_F(FinestraPrincipale, ButtonsRunTheCommandOfTheirMenuItem)
 
     // Once enabled: tmStCompl prints with the report ("&Ridotto"), tmRidotto
     // has its own print, both merge buttons toggle the merge.
-    m1().ui.comandi.applica(Evento::RiduzioneConferma);
+    test::ui().comandi.applica(Evento::RiduzioneConferma);
     finestra->sincronizza();
     eseguiti.clear();
     finestra->azione(Voce::tmStCompl)->trigger();
@@ -337,8 +338,8 @@ TEST_F(FinestraPrincipale, CommandsMirrorTheStateTheyChange)
     finestra->comandi().registra(Voce::mnuNuovo, [] {
         m1().NomeSistema = QStringLiteral("Prova");
         segnaModificato();
-        m1().ui.comandi.applica(Evento::IncontriOK);
-        m1().ui.barraStato[2] = QStringLiteral("Colonne: 9");
+        test::ui().comandi.applica(Evento::IncontriOK);
+        test::ui().barraStato[2] = QStringLiteral("Colonne: 9");
     });
     finestra->comandi().esegui(Voce::mnuNuovo);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
@@ -369,7 +370,7 @@ TEST_F(FinestraPrincipale, StatusBarsAsDesigned)
     AggiornaBarraStato();
     finestra->sincronizza();
     EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
-    EXPECT_EQ(finestra->pannelloStato(2)->text(), m1().ui.barraStato[2]);
+    EXPECT_EQ(finestra->pannelloStato(2)->text(), test::ui().barraStato[2]);
     EXPECT_EQ(finestra->pannelloStatoRid(6)->text(), QStringLiteral("Quote: 2"));
     EXPECT_EQ(finestra->pannelloStatoRid(1)->text(), QStringLiteral("Sistema CONDIZIONATO"));
 
@@ -407,7 +408,7 @@ protected:
         FinestraPrincipale::SetUp();
         prima = QApplication::font();
         QApplication::setFont(carattereProgramma());
-        finestra = std::make_unique<frmMIRALBENTO>(dialoghi);
+        finestra = std::make_unique<frmMIRALBENTO>(dialoghi, test::ui());
         PannelliCostruzione::di(*finestra);
         azzera();
         finestra->show();
@@ -463,7 +464,7 @@ TEST_F(BarreDiStato, LongCountsShowWholeWithoutWideningTheWindow)
 
 TEST_F(BarreDiStato, TheSecondBarGrowsTheWindowAndLeavesTheForecastPanelWhole)
 {
-    m1().ui.proCondVisibile = true;
+    test::ui().proCondVisibile = true;
     conta(81, 0, 0, 1);
     ASSERT_TRUE(finestra->barraStatoRid()->isHidden());
     const int altezza = finestra->height();
@@ -569,14 +570,14 @@ TEST_F(FinestraPrincipale, EsciAndTheCloseBoxAskTheQuestionsOfShutDown)
 TEST_F(FinestraPrincipale, ToolbarToggleKeepsMergeButtonsAsTheyWere)
 {
     azzera();
-    m1().ui.comandi[Voce::tmAccorpa].visibile = false;
-    m1().ui.comandi[Voce::tmDisaccorpa].visibile = true;
+    test::ui().comandi[Voce::tmAccorpa].visibile = false;
+    test::ui().comandi[Voce::tmDisaccorpa].visibile = true;
     finestra->sincronizza();
 
     finestra->azione(Voce::mnuToolBar)->trigger();
     EXPECT_TRUE(finestra->barraStrumenti()->isHidden());
     EXPECT_FALSE(finestra->azione(Voce::mnuToolBar)->isChecked());
-    EXPECT_FALSE(m1().ui.comandi[Voce::mnuToolBar].spuntata);
+    EXPECT_FALSE(test::ui().comandi[Voce::mnuToolBar].spuntata);
 
     finestra->comandi().esegui(Voce::mnuToolBar);
     EXPECT_FALSE(finestra->barraStrumenti()->isHidden());
@@ -617,7 +618,7 @@ TEST_F(FinestraPrincipale, ThePrinterPanelShowsTheServersNewAnswerAtOnce)
     impianto.dopoIlLavoro = stampante;
     impianto.lavoroFinito();
     EXPECT_EQ(finestra->pannelloStato(6)->text(), QStringLiteral("Rimasta"));
-    EXPECT_EQ(m1().ui.barraStato[6], QStringLiteral("Rimasta"));
+    EXPECT_EQ(test::ui().barraStato[6], QStringLiteral("Rimasta"));
 }
 
 TEST_F(FinestraPrincipale, WithoutAPrinterTheSetUpTellsWhereThePrintsGo)
@@ -721,7 +722,7 @@ TEST_F(FinestraPrincipale, WindowMenuListsTheChildWindows)
 {
     azzera();
     PannelliCostruzione::di(*finestra).mostraAbilita();
-    m1().ui.proCondVisibile = true;
+    test::ui().proCondVisibile = true;
     finestra->sincronizza();
     finestra->finestre().ricostruisciMenu(finestra->menu(Voce::mnuFinestra));
     QStringList voci;
@@ -749,7 +750,7 @@ TEST_F(FinestraPrincipale, PanelOfEnabledKindsChangesOnlyItsBoxes)
         prima.push_back(finestra->azione(d.id)->isEnabled());
     PannelliCostruzione::di(*finestra).abilita()->ckSim->click();
     PannelliCostruzione::di(*finestra).abilita()->ckSegniMinMax->click();
-    EXPECT_EQ(m1().ui.caselleAbilita, (std::array<bool, 7>{false, false, false, true, false, false, false}));
+    EXPECT_EQ(test::ui().caselleAbilita, (std::array<bool, 7>{false, false, false, true, false, false, false}));
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
     EXPECT_EQ(m1().Modificato, 0);
     std::vector<bool> dopo;
@@ -759,7 +760,7 @@ TEST_F(FinestraPrincipale, PanelOfEnabledKindsChangesOnlyItsBoxes)
 
     // An open sets the boxes and sends the panel back to its place.
     cornice->move(400, 300);
-    m1().ui.caselleAbilita = {false, true, false, false, false, false, true};
+    test::ui().caselleAbilita = {false, true, false, false, false, false, true};
     avvisi().apertura.avvisa();
     finestra->sincronizza();
     EXPECT_TRUE(PannelliCostruzione::di(*finestra).abilita()->ckSegniCons->isChecked());
@@ -781,7 +782,7 @@ TEST_F(FinestraPrincipale, ForecastPanelShowsTheForecastWhenActivated)
     m1().Partite[1].setParte(31, 3, QStringLiteral("1"));
     m1().Partite[2].setParte(31, 3, QStringLiteral("1X"));
     m1().Partite[3].setParte(31, 3, QStringLiteral("X21"));
-    m1().ui.proCondVisibile = true;
+    test::ui().proCondVisibile = true;
     finestra->sincronizza();
     QPointer<frmPROCOND> pannello = PannelliCostruzione::di(*finestra).proCond();
     ASSERT_FALSE(pannello.isNull());
@@ -813,13 +814,13 @@ TEST_F(FinestraPrincipale, OpeningAnotherSystemShowsItsForecastInANewPanel)
 {
     azzera();
     m1().Partite[1].setParte(31, 3, QStringLiteral("1"));
-    m1().ui.proCondVisibile = true;
+    test::ui().proCondVisibile = true;
     finestra->sincronizza();
     QPointer<frmPROCOND> vecchio = PannelliCostruzione::di(*finestra).proCond();
     // An open resets and shows the panel again within one command.
     AzzeraPronostico();
     m1().Partite[1].setParte(31, 3, QStringLiteral("X2"));
-    m1().ui.proCondVisibile = true;
+    test::ui().proCondVisibile = true;
     finestra->sincronizza();
     EXPECT_TRUE(vecchio.isNull());
     ASSERT_NE(PannelliCostruzione::di(*finestra).proCond(), nullptr);

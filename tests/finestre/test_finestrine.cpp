@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "disegni.h"
 #include "frmabout.h"
 #include "frmattesa.h"
@@ -76,7 +77,7 @@ struct CasoAttesa {
 
 class Attesa : public ::testing::TestWithParam<CasoAttesa> {
 protected:
-    void SetUp() override { reimpostaModulo1(); }
+    void SetUp() override { test::reimposta(); }
 };
 
 TEST_P(Attesa, PictureFollowsTheOperationCode)
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Codici, Attesa,
 
 TEST(AttesaEtichette, DesignTextsAndRepaintOnDemand)
 {
-    reimpostaModulo1();
+    test::reimposta();
     m1().TipoOperazione = QStringLiteral("STAM");
     frmATTESA attesa;
     EXPECT_EQ(attesa.lblMessaggio->text(), QStringLiteral("Generazione del Sistema Integrale. Attendere...!"));

@@ -4,6 +4,7 @@
 // the start of a system's life, from which the tests drive it through the
 // forecast, the conditions, the reduction, the merge, the check and the files.
 
+#include "interfaccia_prova.h"
 #include "barrastato.h"
 #include "comandi.h"
 #include "condizioni.h"
@@ -94,7 +95,7 @@ inline unsigned tipiRespinti(const QString &colonna)
     const MisureColonna mc = CalcolaMisure(b.constData());
     const auto &c = m1().Condizioni;
     const auto fuori = [&c](int v, int min) { return v < c[std::size_t(min)].numero() || v > c[std::size_t(min + 1)].numero(); };
-    const auto &ab = m1().ui.caselleAbilita;
+    const auto &ab = test::ui().caselleAbilita;
     unsigned f = 0;
     if (ab[ckSegniMinMax] && (fuori(mc.S1, 1) || fuori(mc.SX, 3) || fuori(mc.S2, 5)))
         f |= 1u << ckSegniMinMax;
@@ -153,7 +154,7 @@ inline const std::vector<std::vector<Voce>> &vociPerStadio()
 inline void verificaStadio(Stadio s, bool elabora, const char *dove)
 {
     const auto &t = vociPerStadio();
-    const StatoComandi &c = m1().ui.comandi;
+    const StatoComandi &c = test::ui().comandi;
     for (std::size_t g = 0; g < t.size(); ++g) {
         for (Voce v : t[g]) {
             bool atteso = int(g) <= int(s);
@@ -172,17 +173,17 @@ inline void verificaNonAccorpato(const char *dove)
 {
     const Modulo1 &m = m1();
     EXPECT_EQ(m.NumColAccorpate, 0) << dove;
-    EXPECT_EQ(m.ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne")) << dove;
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne")) << dove;
     if (m.NumColRid() < 1) {
-        EXPECT_FALSE(m.ui.barraStatoRidVisibile) << dove;
-        EXPECT_FALSE(m.ui.comandi[Voce::tmAccorpa].abilitata) << dove;
-        EXPECT_FALSE(m.ui.comandi[Voce::tmDisaccorpa].abilitata) << dove;
+        EXPECT_FALSE(test::ui().barraStatoRidVisibile) << dove;
+        EXPECT_FALSE(test::ui().comandi[Voce::tmAccorpa].abilitata) << dove;
+        EXPECT_FALSE(test::ui().comandi[Voce::tmDisaccorpa].abilitata) << dove;
         return;
     }
-    EXPECT_TRUE(m.ui.barraStatoRidVisibile) << dove;
-    EXPECT_TRUE(m.ui.comandi[Voce::tmAccorpa].visibile) << dove;
-    EXPECT_FALSE(m.ui.comandi[Voce::tmDisaccorpa].visibile) << dove;
-    EXPECT_EQ(m.ui.barraStatoRid[8], QString()) << dove;
+    EXPECT_TRUE(test::ui().barraStatoRidVisibile) << dove;
+    EXPECT_TRUE(test::ui().comandi[Voce::tmAccorpa].visibile) << dove;
+    EXPECT_FALSE(test::ui().comandi[Voce::tmDisaccorpa].visibile) << dove;
+    EXPECT_EQ(test::ui().barraStatoRid[8], QString()) << dove;
 }
 
 // Conditions through the editors' own "&OK" and the panel's boxes: every
@@ -211,7 +212,7 @@ inline void condizioniDagliEditor()
     r = normalizzaSequele(r);
     ASSERT_TRUE(verificaSequele(r).ok);
     memorizzaSequele(r);
-    m1().ui.caselleAbilita = {true, true, true, true, false, true, true};
+    test::ui().caselleAbilita = {true, true, true, true, false, true, true};
 }
 
 // The integral columns that no enabled kind rejects, in their order.
@@ -257,9 +258,9 @@ protected:
     {
         ProgressoNullo p;
         VistaRiduzioneNulla v;
-        const EsitoRiduzione e = EseguiRiduzione(p, v);
+        const EsitoRiduzione e = EseguiRiduzione(test::ui().caselleAbilita, p, v);
         EXPECT_EQ(e.stato, EsitoRiduzione::Completa) << e.esito.messaggio().toStdString();
-        return e.stato == EsitoRiduzione::Completa && ConfermaRiduzione().ok();
+        return e.stato == EsitoRiduzione::Completa && ConfermaRiduzione(test::ui().caselleAbilita).ok();
     }
 
     DialoghiScriptati dialoghi;

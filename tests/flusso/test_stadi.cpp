@@ -1,5 +1,6 @@
 // The commands, the merge toggle and the status bars as a system moves from
 // stage to stage, and what each later event undoes.
+#include "interfaccia_prova.h"
 #include "accorpa.h"
 #include "ambiente.h"
 #include "comandisistema.h"
@@ -29,10 +30,10 @@ protected:
         ASSERT_EQ(Accorpa(progresso).stato, EsitoAccorpa::Accorpato);
         verificaStadio(Ridotto, true, "merged");
         ASSERT_GT(m1().NumColAccorpate, 0);
-        EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
-        EXPECT_FALSE(m1().ui.comandi[Voce::tmAccorpa].visibile);
-        EXPECT_TRUE(m1().ui.comandi[Voce::tmDisaccorpa].visibile);
-        EXPECT_FALSE(m1().ui.barraStatoRid[8].isEmpty());
+        EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
+        EXPECT_FALSE(test::ui().comandi[Voce::tmAccorpa].visibile);
+        EXPECT_TRUE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
+        EXPECT_FALSE(test::ui().barraStatoRid[8].isEmpty());
     }
 };
 
@@ -41,7 +42,7 @@ TEST_F(Stadi, NewReductionDropsTheMerge)
     finoAdAccorpato();
     const std::int32_t prima = m1().NumColRid();
     // A looser run: without the sequences more columns are kept.
-    m1().ui.caselleAbilita[ckSequele] = false;
+    test::ui().caselleAbilita[ckSequele] = false;
     const QStringList attese = ridotteAttese();
     ASSERT_TRUE(riduci());
     EXPECT_GT(m1().NumColRid(), prima);
@@ -49,7 +50,7 @@ TEST_F(Stadi, NewReductionDropsTheMerge)
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1111001"));
     verificaNonAccorpato("new reduction");
     verificaStadio(Ridotto, true, "new reduction");
-    EXPECT_TRUE(m1().ui.barraStatoRidVisibile);
+    EXPECT_TRUE(test::ui().barraStatoRidVisibile);
     EXPECT_EQ(m1().NumSchedine, std::floor(m1().NumColRid() / 4.0 + 0.9));
 }
 
@@ -66,11 +67,11 @@ TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
     EXPECT_EQ(m1().ColRid.numero(), 0);
     EXPECT_EQ(testi(m1().ColInt, m1().NumColInt()), colonneAttese(c));
     verificaNonAccorpato("changed forecast");
-    EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
+    EXPECT_FALSE(test::ui().barraStatoRidVisibile);
     // "&Elabora Ridotto" keeps the state it had.
     verificaStadio(Pronostico, true, "changed forecast");
     EXPECT_EQ(m1().Abilitazioni.testo(), abilitazioni);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Flusso *"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Flusso *"));
 
     // Saved and opened in this state: integral columns only, "&Elabora" at once.
     ASSERT_TRUE(SalvaPronostico(dialoghi));
@@ -79,7 +80,7 @@ TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(testi(m1().ColInt, m1().NumColInt()), colonneAttese(c));
     verificaStadio(Condizioni, true, "open of an integral system");
-    EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
+    EXPECT_FALSE(test::ui().barraStatoRidVisibile);
 }
 
 TEST_F(Stadi, UnmergeAndResetUndoTheMerge)
@@ -97,7 +98,7 @@ TEST_F(Stadi, UnmergeAndResetUndoTheMerge)
     AzzeraPronostico();
     verificaNonAccorpato("reset");
     verificaStadio(Vuoto, false, "reset");
-    EXPECT_FALSE(m1().ui.barraStatoRidVisibile);
+    EXPECT_FALSE(test::ui().barraStatoRidVisibile);
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().NumColInt(), 0);
 }
@@ -111,17 +112,17 @@ TEST_F(Stadi, UncommittedRunChangesNothing)
     condizioniDagliEditor();
     m1().Modificato = 0;
     aggiornaDidascalia();
-    const StatoComandi comandi = m1().ui.comandi;
-    const auto barra = m1().ui.barraStato;
+    const StatoComandi comandi = test::ui().comandi;
+    const auto barra = test::ui().barraStato;
     ProgressoNullo p;
     VistaRiduzioneNulla v;
-    ASSERT_EQ(EseguiRiduzione(p, v).stato, EsitoRiduzione::Completa);
+    ASSERT_EQ(EseguiRiduzione(test::ui().caselleAbilita, p, v).stato, EsitoRiduzione::Completa);
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000000"));
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_EQ(m1().ui.barraStato, barra);
+    EXPECT_EQ(test::ui().barraStato, barra);
     for (int i = 0; i < kNumeroVoci; ++i)
-        EXPECT_EQ(m1().ui.comandi[Voce(i)].abilitata, comandi[Voce(i)].abilitata) << definizione(Voce(i)).nome;
+        EXPECT_EQ(test::ui().comandi[Voce(i)].abilitata, comandi[Voce(i)].abilitata) << definizione(Voce(i)).nome;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // files that keep it. Each step is checked against an independent count over
 // the integral columns, so a fault where two pieces meet (an order, a bound
 // read from the wrong element, a kind applied that is not enabled) shows.
+#include "interfaccia_prova.h"
 #include "accorpa.h"
 #include "ambiente.h"
 #include "comandisistema.h"
@@ -78,7 +79,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     EXPECT_EQ(testi(m.ColRid, m.ColRid.numero()), attese);
     EXPECT_EQ(m.NumColRid(), attese.size());
     EXPECT_EQ(m.Abilitazioni.testo(), QStringLiteral("1111011"));
-    EXPECT_TRUE(m.ui.barraStatoRidVisibile);
+    EXPECT_TRUE(test::ui().barraStatoRidVisibile);
     EXPECT_EQ(m.Modificato, 1);
 
     // The merge stands for exactly the reduced columns, in their order.
@@ -115,8 +116,8 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
             espanse << b << a;
     }
     EXPECT_EQ(espanse, attese);
-    EXPECT_EQ(m.ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
-    EXPECT_EQ(m.ui.barraStatoRid[8], QStringLiteral("Accorpate: %1").arg(acc.accorpate));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
+    EXPECT_EQ(test::ui().barraStatoRid[8], QStringLiteral("Accorpate: %1").arg(acc.accorpate));
 
     // The check of the reduced system, also while it is merged, counts the
     // reduced columns: a winning column with a "-" and two changed matches.
@@ -154,7 +155,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     const auto condizioni = m.Condizioni;
     const Colonne colInt = m.ColInt, colRid = m.ColRid;
     const QString abilitazioni = m.Abilitazioni.testo();
-    const auto caselleAbilita = m.ui.caselleAbilita;
+    const auto caselleAbilita = test::ui().caselleAbilita;
     const std::uint8_t quote = m.Quote;
 
     AzzeraPronostico();
@@ -164,7 +165,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     dialoghi.file(pro);
     ASSERT_TRUE(ApriPronostico(dialoghi));
     EXPECT_EQ(m.NomeSistema, QStringLiteral("Flusso"));
-    EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Flusso"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Flusso"));
     EXPECT_EQ(m.Modificato, 0);
     for (int i = 0; i <= 16; ++i)
         EXPECT_EQ(m.Partite[std::size_t(i)].testo(), partite[std::size_t(i)].testo()) << "Partite " << i;
@@ -178,12 +179,12 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     EXPECT_EQ(testi(m.ColRid, m.ColRid.numero()), attese);
     EXPECT_TRUE(m.ColRid == colRid);
     EXPECT_EQ(m.Abilitazioni.testo(), abilitazioni);
-    EXPECT_EQ(m.ui.caselleAbilita, caselleAbilita);
+    EXPECT_EQ(test::ui().caselleAbilita, caselleAbilita);
     EXPECT_EQ(m.Quote, quote);
     EXPECT_EQ(std::tuple(int(m.NumFisse), int(m.NumDoppie), int(m.NumTriple)),
               std::tuple(caso.fisse, caso.doppie, caso.triple));
     verificaNonAccorpato("after the open");
-    EXPECT_TRUE(m.ui.barraStatoRidVisibile);
+    EXPECT_TRUE(test::ui().barraStatoRidVisibile);
     verificaStadio(Ridotto, true, "after the open");
 
     // The reopened system reduces again to the same columns.

@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "frmconcorso.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
@@ -22,7 +23,7 @@ class Concorso : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         m1().oggi = [] { return kOggi; };
         m1().nomeStampante = [] { return QStringLiteral("Stampante PDF"); };
         AzzeraPronostico();
@@ -49,7 +50,7 @@ TEST_F(Concorso, NewSystemShowsZeroAndTodayAndOkWithoutChangesIsNoChange)
     EXPECT_EQ(m1().NumConcorso.testo(), QStringLiteral("0 "));
     EXPECT_EQ(m1().DataConcorso.testo(), QStringLiteral("12/12/2026"));
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
 }
 
 TEST_F(Concorso, TypedNumberIsStoredPaddedAndMarksModified)
@@ -61,7 +62,7 @@ TEST_F(Concorso, TypedNumberIsStoredPaddedAndMarksModified)
     EXPECT_EQ(m1().NumConcorso.testo(), QStringLiteral("7 "));
     EXPECT_EQ(m1().DataConcorso.testo(), QStringLiteral("12/12/2026"));
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
 }
 
 TEST_F(Concorso, AnotherDateAloneMarksModifiedAndComesBack)

@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "frmincontri.h"
 #include "incontri.h"
 #include "modulo1.h"
@@ -46,7 +47,7 @@ class Incontri : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         m1().oggi = [] { return QDate(2026, 12, 12); };
         m1().nomeStampante = [] { return QStringLiteral("Stampante PDF"); };
         for (int n = 1; n <= 74; ++n)
@@ -90,8 +91,8 @@ TEST_F(Incontri, OkWithBlankBoxesStoresPlaceholdersAndLeavesForecast)
         EXPECT_EQ(m1().Partite[i].testo(), QString(33, QLatin1Char(' '))) << i;
 
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
-    const StatoComandi &c = m1().ui.comandi;
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    const StatoComandi &c = test::ui().comandi;
     for (Voce v : {Voce::mnuSalva, Voce::mnuSalvaCome, Voce::mnuIncontri, Voce::mnuConcData,
                    Voce::mnuPronostico, Voce::mnuQuote, Voce::mnuRisultati, Voce::mnuProprieta,
                    Voce::tmSalva, Voce::tmIncontri, Voce::tmPronostico, Voce::tmProprieta,
@@ -230,8 +231,8 @@ TEST_F(Incontri, AnnullaOnANamedSavedSystemMarksItModified)
     EXPECT_EQ(m1().Partite[1].testo(), QStringLiteral("ROMA           LAZIO          1  "));
     EXPECT_EQ(m1().Partite[2].testo(), QString(33, QLatin1Char(' ')));
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
-    const StatoComandi &c = m1().ui.comandi;
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    const StatoComandi &c = test::ui().comandi;
     for (Voce v : {Voce::mnuSalva, Voce::mnuSalvaCome, Voce::mnuIncontri, Voce::tmSalva, Voce::tmIncontri})
         EXPECT_TRUE(c.utilizzabile(v)) << definizione(v).nome;
     for (Voce v : {Voce::mnuConcData, Voce::mnuPronostico, Voce::mnuQuote, Voce::mnuRisultati,
@@ -245,7 +246,7 @@ TEST_F(Incontri, EscapeIsAnnulla)
     frmINCONTRI frm(barra);
     QTest::keyClick(frm.cboFuori[3]->lineEdit(), Qt::Key_Escape);
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_TRUE(m1().ui.comandi.utilizzabile(Voce::mnuIncontri));
+    EXPECT_TRUE(test::ui().comandi.utilizzabile(Voce::mnuIncontri));
     EXPECT_EQ(frm.result(), QDialog::Rejected);
 }
 
@@ -254,9 +255,9 @@ TEST_F(Incontri, AnnullaWithoutANameChangesNothing)
     frmINCONTRI frm(barra);
     frm.cmdAnnulla_Click();
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13"));
-    EXPECT_FALSE(m1().ui.comandi.utilizzabile(Voce::mnuSalva));
-    EXPECT_FALSE(m1().ui.comandi.utilizzabile(Voce::tmIncontri));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13"));
+    EXPECT_FALSE(test::ui().comandi.utilizzabile(Voce::mnuSalva));
+    EXPECT_FALSE(test::ui().comandi.utilizzabile(Voce::tmIncontri));
     EXPECT_EQ(m1().Partite[1].testo(), QString(33, QLatin1Char(' ')));
 }
 
@@ -269,8 +270,8 @@ TEST_F(Incontri, CloseBoxChangesNothing)
     frm.close();
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
-    EXPECT_FALSE(m1().ui.comandi.utilizzabile(Voce::mnuSalva));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
+    EXPECT_FALSE(test::ui().comandi.utilizzabile(Voce::mnuSalva));
     EXPECT_EQ(m1().Partite[1].testo(), QString(33, QLatin1Char(' ')));
 }
 

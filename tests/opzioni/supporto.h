@@ -1,6 +1,7 @@
 #pragma once
 // A program folder of its own for every test, and the bytes of data files.
 
+#include "interfaccia_prova.h"
 #include "filetesto.h"
 #include "modulo1.h"
 #include "sistema.h"
@@ -21,7 +22,7 @@ protected:
         m1().FileOpzioni = QDir(cartella.path()).filePath(QStringLiteral("Opzioni.sys"));
         m1().FileSquadre = QDir(cartella.path()).filePath(QStringLiteral("Squadre.sys"));
     }
-    void TearDown() override { reimpostaModulo1(); }
+    void TearDown() override { test::reimposta(); }
 
     static QByteArray contenuto(const QString &percorso)
     {

@@ -1,5 +1,6 @@
 // The options file and the table of teams: format, round trips, damaged files.
 
+#include "interfaccia_prova.h"
 #include "opzioni.h"
 #include "qt_gtest.h"
 #include "squadre.h"
@@ -235,7 +236,7 @@ TEST_F(FileOpzioni, TheAssembledProgramFolderAfterAMoveUsesItsOwnSystemsFolder)
     ASSERT_FALSE(QFileInfo::exists(prima));
     EXPECT_FALSE(contenuto(QDir(dopo).filePath(QStringLiteral("Opzioni.sys"))).contains(QFile::encodeName(prima)));
 
-    reimpostaModulo1();
+    test::reimposta();
     m1().CartellaApp = dopo;
     m1().FileOpzioni = QDir(dopo).filePath(QStringLiteral("Opzioni.sys"));
     const auto letto = LeggiOpzioni();

@@ -1,4 +1,5 @@
 // The forecast window inside the main window, opened by its command.
+#include "interfaccia_prova.h"
 #include "cablaggio_costruzione.h"
 #include "frmprocond.h"
 #include "pannelli.h"
@@ -39,7 +40,7 @@ protected:
         m.NomeSistema = QStringLiteral("Prova");
         for (int i = 1; i <= 13; ++i)
             m.Partite[std::size_t(i)] = QStringLiteral("CASA%1").arg(i).leftJustified(15) + QStringLiteral("OSPITE%1").arg(i).leftJustified(15);
-        m.ui.comandi.applica(Evento::IncontriOK);
+        test::ui().comandi.applica(Evento::IncontriOK);
         aggiornaDidascalia();
         finestra->sincronizza();
     }

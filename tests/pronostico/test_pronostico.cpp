@@ -1,4 +1,5 @@
 // The forecast rules and the integral system, without a screen.
+#include "interfaccia_prova.h"
 #include "lavoro_registrato.h"
 #include "barrastato.h"
 #include "modulo1.h"
@@ -38,7 +39,7 @@ class Integrale : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         m1().oggi = [] { return QDate(2026, 12, 12); };
         m1().nomeStampante = [] { return QStringLiteral("Stampante"); };
         m1().Opzioni[2] = QStringLiteral("0.5");
@@ -220,7 +221,7 @@ struct CasoCambio {
 
 class Cambio : public ::testing::TestWithParam<CasoCambio> {
 protected:
-    void SetUp() override { reimpostaModulo1(); }
+    void SetUp() override { test::reimposta(); }
 };
 
 TEST_P(Cambio, AgainstTheStoredForecast)
@@ -356,12 +357,12 @@ TEST_F(Integrale, ConfirmationDropsReducedAndMergedColumnsAndMovesTheStage)
     m.ColRid.ridimensiona(5);
     m.ColInt.ridimensiona(10);
     m.NumColAccorpate = 3;
-    m.ui.comandi.applica(Evento::IncontriOK);
-    m.ui.comandi.applica(Evento::CondizioneOK);
-    m.ui.comandi.applica(Evento::RiduzioneConferma);
-    m.ui.comandi.applica(Evento::Accorpa);
+    test::ui().comandi.applica(Evento::IncontriOK);
+    test::ui().comandi.applica(Evento::CondizioneOK);
+    test::ui().comandi.applica(Evento::RiduzioneConferma);
+    test::ui().comandi.applica(Evento::Accorpa);
     AggiornaBarraStato();
-    ASSERT_TRUE(m.ui.barraStatoRidVisibile);
+    ASSERT_TRUE(test::ui().barraStatoRidVisibile);
 
     Pronostico p;
     p.fill("1X2");
@@ -376,24 +377,24 @@ TEST_F(Integrale, ConfirmationDropsReducedAndMergedColumnsAndMovesTheStage)
     EXPECT_EQ(m.Segni1Fissi, 0);
     EXPECT_EQ(m.Partite[1].parte(1, 4), QStringLiteral("CASA"));
     EXPECT_EQ(m.Modificato, 1);
-    EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
-    EXPECT_EQ(m.ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
     for (Voce v : {Voce::mnuSegni, Voce::mnuInt, Voce::mnuSim, Voce::mnuPar, Voce::mnuSequele, Voce::mnuParP3,
                    Voce::mnuStampaPro, Voce::mnuIntegrale, Voce::mnuVediColInt, Voce::mnuConColInt})
-        EXPECT_TRUE(m.ui.comandi.utilizzabile(v)) << definizione(v).nome;
+        EXPECT_TRUE(test::ui().comandi.utilizzabile(v)) << definizione(v).nome;
     for (Voce v : {Voce::tmStampaPro, Voce::tmSegni, Voce::tmInt, Voce::tmSim, Voce::tmPar, Voce::tmParP3,
                    Voce::tmSequele, Voce::tmVediColInt})
-        EXPECT_TRUE(m.ui.comandi[v].abilitata) << definizione(v).nome;
+        EXPECT_TRUE(test::ui().comandi[v].abilitata) << definizione(v).nome;
     for (Voce v : {Voce::mnuSchedine, Voce::mnuRidotto, Voce::mnuConColRid, Voce::mnuDetta, Voce::mnuVediColRid,
                    Voce::mnuAccorpa, Voce::tmSchedine, Voce::tmRidotto, Voce::tmStCompl, Voce::tmConColRid,
                    Voce::tmDetta, Voce::tmAccorpa, Voce::tmDisaccorpa, Voce::tmVediColRid})
-        EXPECT_FALSE(m.ui.comandi[v].abilitata) << definizione(v).nome;
+        EXPECT_FALSE(test::ui().comandi[v].abilitata) << definizione(v).nome;
     // "&Elabora Ridotto" keeps what it had.
-    EXPECT_TRUE(m.ui.comandi[Voce::mnuElabora].abilitata);
-    EXPECT_FALSE(m.ui.barraStatoRidVisibile);
-    EXPECT_EQ(m.ui.barraStato[2], QStringLiteral("Colonne: 1.594.323"));
-    EXPECT_EQ(m.ui.barraStato[3], QStringLiteral("Costo (€): 797.161,50"));
-    EXPECT_EQ(m.ui.barraStato[5], QStringLiteral("Fi=0      Do=0      Tr=13"));
+    EXPECT_TRUE(test::ui().comandi[Voce::mnuElabora].abilitata);
+    EXPECT_FALSE(test::ui().barraStatoRidVisibile);
+    EXPECT_EQ(test::ui().barraStato[2], QStringLiteral("Colonne: 1.594.323"));
+    EXPECT_EQ(test::ui().barraStato[3], QStringLiteral("Costo (€): 797.161,50"));
+    EXPECT_EQ(test::ui().barraStato[5], QStringLiteral("Fi=0      Do=0      Tr=13"));
 }
 
 } // namespace

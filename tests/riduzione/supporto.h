@@ -3,6 +3,7 @@
 // integral system filled here (every combination of a forecast), and a view
 // of the reduction window that records what the run shows.
 
+#include "interfaccia_prova.h"
 #include "database.h"
 #include "filetesto.h"
 #include "misure.h"
@@ -102,9 +103,9 @@ protected:
     // Only the kinds named are enabled, in the panel's order.
     static void abilita(const std::vector<int> &caselle)
     {
-        m1().ui.caselleAbilita = {};
+        test::ui().caselleAbilita = {};
         for (int c : caselle)
-            m1().ui.caselleAbilita[std::size_t(c)] = true;
+            test::ui().caselleAbilita[std::size_t(c)] = true;
     }
     static void condizione(int indice, Valore v) { m1().Condizioni[std::size_t(indice)] = std::move(v); }
     // Bounds that span the whole range of every kind.
@@ -128,11 +129,11 @@ protected:
     // is shown with the system's name as title.
     EsitoRiduzione esegui()
     {
-        const EsitoRiduzione e = EseguiRiduzione(progresso, vista);
+        const EsitoRiduzione e = EseguiRiduzione(test::ui().caselleAbilita, progresso, vista);
         mostra(dialoghi(), e.esito, m1().NomeSistema);
         return e;
     }
-    bool conferma() { return mostra(dialoghi(), ConfermaRiduzione(), m1().NomeSistema); }
+    bool conferma() { return mostra(dialoghi(), ConfermaRiduzione(test::ui().caselleAbilita), m1().NomeSistema); }
     virtual Dialoghi &dialoghi() = 0;
 
     static QStringList store()

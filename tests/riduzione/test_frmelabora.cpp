@@ -1,5 +1,6 @@
 // The reduction window inside the main window: its buttons, the deactivation
 // rule, the commit and the reset.
+#include "interfaccia_prova.h"
 #include "cablaggio_costruzione.h"
 #include "pannelli.h"
 #include "segnaposti.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         AmbienteRiduzione::SetUp();
-        finestra = std::make_unique<frmMIRALBENTO>(d);
+        finestra = std::make_unique<frmMIRALBENTO>(d, test::ui());
         finestra->finestre().setEsecutoreModale([](QDialog &) { return int(QDialog::Rejected); });
         finestra->setUscita([] {});
         registraComandiCostruzione(*finestra);
@@ -74,7 +75,7 @@ TEST_F(FinestraElabora, EveryRowTitleShowsWholeInTheProgramFont)
 {
     const QFont prima = QApplication::font();
     QApplication::setFont(carattereProgramma());
-    frmELABORA w(d, finestra->progresso(), [] {});
+    frmELABORA w(d, finestra->progresso(), test::ui().caselleAbilita, [] {});
     for (int r = 1; r <= kRigheRiduzione; ++r) {
         const QLabel *t = w.lblTitolo[std::size_t(r)];
         EXPECT_LE(t->fontMetrics().horizontalAdvance(t->text()), t->contentsRect().width())
@@ -176,7 +177,7 @@ TEST_F(FinestraElabora, BoxesChangedSinceTheRunAreNeverCommitted)
     ASSERT_TRUE(w);
     w->cmdAvvia->click();
     ASSERT_TRUE(w->confermabile());
-    m1().ui.caselleAbilita[ckInt] = true; // a kind the run did not apply
+    test::ui().caselleAbilita[ckInt] = true; // a kind the run did not apply
     w->cmdOK_Click();
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_TRUE(w->cmdOK->isHidden());

@@ -1,4 +1,5 @@
 // The reduction run and its commit, without the window.
+#include "interfaccia_prova.h"
 #include "barrastato.h"
 #include "dialoghi_scriptati.h"
 #include "qt_gtest.h"
@@ -40,13 +41,13 @@ TEST_F(Riduzione, NoKindEnabledKeepsAndCommitsEveryIntegralColumn)
     EXPECT_EQ(m1().ColRid, m1().ColInt);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("0000000"));
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
-    EXPECT_TRUE(m1().ui.barraStatoRidVisibile);
-    EXPECT_EQ(m1().ui.barraStatoRid[2], QStringLiteral("Colonne: 72"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_TRUE(test::ui().barraStatoRidVisibile);
+    EXPECT_EQ(test::ui().barraStatoRid[2], QStringLiteral("Colonne: 72"));
     for (Voce v : {Voce::mnuRidotto, Voce::mnuSchedine, Voce::mnuDetta, Voce::mnuAccorpa, Voce::mnuVediColRid,
                    Voce::mnuConColRid, Voce::tmRidotto, Voce::tmStCompl, Voce::tmSchedine, Voce::tmDetta,
                    Voce::tmAccorpa, Voce::tmVediColRid, Voce::tmConColRid})
-        EXPECT_TRUE(m1().ui.comandi[v].abilitata) << definizione(v).nome;
+        EXPECT_TRUE(test::ui().comandi[v].abilitata) << definizione(v).nome;
 }
 
 TEST_F(Riduzione, FullRangeBoundsKeepEveryColumnInEveryStep)
@@ -264,7 +265,7 @@ TEST_F(Riduzione, EmptyIntegralSystemIsAStoppedRun)
     EXPECT_FALSE(conferma());
     avvisoVuoto();
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_FALSE(m1().ui.comandi[Voce::mnuAccorpa].abilitata);
+    EXPECT_FALSE(test::ui().comandi[Voce::mnuAccorpa].abilitata);
 }
 
 TEST_F(Riduzione, CommitReplacesAMergeAndTakesTheBoxesAsAbilitazioni)
@@ -272,8 +273,8 @@ TEST_F(Riduzione, CommitReplacesAMergeAndTakesTheBoxesAsAbilitazioni)
     riempiIntegrale({"1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "X"}); // 9
     m1().ColRid.aggiungi("2222222222222");
     m1().NumColAccorpate = 1;
-    m1().ui.comandi.applica(Evento::Accorpa);
-    m1().ui.comandi[Voce::mnuAccorpa].testo = QStringLiteral("Dis&accorpa");
+    test::ui().comandi.applica(Evento::Accorpa);
+    test::ui().comandi[Voce::mnuAccorpa].testo = QStringLiteral("Dis&accorpa");
     limitiPieni();
     condizione(3, 1); // at least one "X"
     abilita({ckSegniMinMax, ckSequele});
@@ -282,10 +283,10 @@ TEST_F(Riduzione, CommitReplacesAMergeAndTakesTheBoxesAsAbilitazioni)
     EXPECT_EQ(m1().NumColRid(), 9);
     EXPECT_EQ(m1().ColRid.testo(1), QStringLiteral("1111111111111").left(12) + QLatin1Char('X'));
     EXPECT_EQ(m1().NumColAccorpate, 0);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
-    EXPECT_TRUE(m1().ui.comandi[Voce::tmAccorpa].visibile);
-    EXPECT_FALSE(m1().ui.comandi[Voce::tmDisaccorpa].visibile);
-    EXPECT_TRUE(m1().ui.barraStatoRid[8].isEmpty());
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
+    EXPECT_TRUE(test::ui().comandi[Voce::tmAccorpa].visibile);
+    EXPECT_FALSE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
+    EXPECT_TRUE(test::ui().barraStatoRid[8].isEmpty());
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1000010"));
 }
 

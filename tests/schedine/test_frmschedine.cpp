@@ -1,5 +1,6 @@
 // The coupon window: its load from "DefPrnV.sys", the boxes' checks, the
 // calibration stored, the test prints and a run of coupons.
+#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "barrastato.h"
 #include "cablaggio.h"
@@ -35,7 +36,7 @@ protected:
             m.ColRid.aggiungi(QString(13, QLatin1Char("1X2"[i % 3])).toLatin1().constData());
         m.ColInt.ridimensiona(n);
         m.Quote = 1;
-        m.ui.comandi.applica(Evento::RiduzioneConferma);
+        test::ui().comandi.applica(Evento::RiduzioneConferma);
         AggiornaBarraStato();
         finestra->sincronizza();
     }

@@ -1,5 +1,6 @@
 // The excluded-sequences window, built directly and driven through its
 // handlers; "&OK" reached by the Enter key too, never through exec().
+#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "cablaggio_costruzione.h"
@@ -24,7 +25,7 @@ class FinestraSequele : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         AzzeraPronostico();
         m1().NomeSistema = QStringLiteral("Prova");
         aggiornaDidascalia();
@@ -194,7 +195,7 @@ TEST_F(FinestraSequele, EnterOnOkChecksTheBoxBeingEditedAndStoresNothing)
     EXPECT_EQ(f.result(), 0);
     EXPECT_EQ(m1().Condizioni[25].testo(), QStringLiteral("0"));
     EXPECT_EQ(m1().Modificato, 0);
-    EXPECT_FALSE(m1().ui.comandi[Voce::mnuElabora].abilitata);
+    EXPECT_FALSE(test::ui().comandi[Voce::mnuElabora].abilitata);
 }
 
 TEST_F(FinestraSequele, EnterOnOkMovingTheFocusToAnEarlierRowSetsOffNoSecondCheck)
@@ -236,8 +237,8 @@ TEST_F(FinestraSequele, OkStoresClearedAndCheckedRowsMarksModifiedAndCloses)
     EXPECT_EQ(c[44].testo(), QStringLiteral("13-1"));
     EXPECT_EQ(c[45].testo(), QStringLiteral("N"));
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
-    EXPECT_TRUE(m1().ui.comandi[Voce::tmElabora].abilitata);
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_TRUE(test::ui().comandi[Voce::tmElabora].abilitata);
 }
 
 TEST_F(FinestraSequele, OkRefusesANumberOutsideTheMatchesAndFocusesIt)
@@ -283,7 +284,7 @@ TEST_F(ComandoSequele, TheCommandOpensTheEditorAndItsOkReachesTheMainWindow)
         return d.result();
     });
     // The toolbar button, usable once a forecast is confirmed.
-    m1().ui.comandi.applica(Evento::PronosticoCambiato);
+    test::ui().comandi.applica(Evento::PronosticoCambiato);
     finestra->sincronizza();
     ASSERT_TRUE(finestra->azione(Voce::tmSequele)->isEnabled());
     ASSERT_FALSE(finestra->azione(Voce::tmElabora)->isEnabled());

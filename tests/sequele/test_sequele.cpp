@@ -1,5 +1,6 @@
 // The rules of the excluded-sequences editor as plain functions: what leaving
 // a box accepts, what "&OK" checks and stores.
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
 #include "sequele.h"
@@ -135,7 +136,7 @@ class Memorizza : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         AzzeraPronostico();
         m1().NomeSistema = QStringLiteral("Prova");
         aggiornaDidascalia();
@@ -154,7 +155,7 @@ TEST_F(Memorizza, NewSystemOpensEmptyAndStoresEmptyInactiveRows)
     }
     const RigheSequele n = normalizzaSequele(g);
     ASSERT_TRUE(verificaSequele(n).ok);
-    ASSERT_FALSE(m1().ui.comandi[Voce::mnuElabora].abilitata);
+    ASSERT_FALSE(test::ui().comandi[Voce::mnuElabora].abilitata);
     memorizzaSequele(n);
     for (int r = 1; r <= kRigheSequele; ++r) {
         EXPECT_TRUE(m1().Condizioni[indiceSegni(r)].isTesto());
@@ -163,9 +164,9 @@ TEST_F(Memorizza, NewSystemOpensEmptyAndStoresEmptyInactiveRows)
         EXPECT_EQ(testo(indiceFlag(r)), QStringLiteral("N"));
     }
     EXPECT_EQ(m1().Modificato, 1);
-    EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
-    EXPECT_TRUE(m1().ui.comandi[Voce::mnuElabora].abilitata);
-    EXPECT_TRUE(m1().ui.comandi[Voce::tmElabora].abilitata);
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova *"));
+    EXPECT_TRUE(test::ui().comandi[Voce::mnuElabora].abilitata);
+    EXPECT_TRUE(test::ui().comandi[Voce::tmElabora].abilitata);
     EXPECT_EQ(testo(24), QStringLiteral("0")); // nothing outside 25..45
     EXPECT_EQ(testo(46), QStringLiteral("0"));
 }

@@ -1,3 +1,4 @@
+#include "interfaccia_prova.h"
 #include "barrastato.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
@@ -12,7 +13,7 @@ class Stato : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reimpostaModulo1();
+        test::reimposta();
         m1().oggi = [] { return QDate(2026, 12, 12); };
         m1().nomeStampante = [] { return QStringLiteral("Stampante PDF"); };
     }
@@ -25,13 +26,13 @@ TEST_F(Stato, ResetGivesNewEmptySystem)
     m1().NomeSistema = QStringLiteral("Vecchio");
     m1().Modificato = 1;
     m1().NumColAccorpate = 5;
-    m1().ui.comandi.applica(Evento::Accorpa);
+    test::ui().comandi.applica(Evento::Accorpa);
     AzzeraPronostico();
     const Modulo1 &m = m1();
-    EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13"));
+    EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13"));
     EXPECT_TRUE(m.NomeSistema.isEmpty());
     EXPECT_EQ(m.Quote, 3);
-    EXPECT_EQ(m.ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (3)"));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (3)"));
     EXPECT_EQ(m.NumConcorso.testo(), QStringLiteral("0 "));
     EXPECT_EQ(m.DataConcorso.testo(), QStringLiteral("12/12/2026"));
     EXPECT_EQ(m.Partite[15].testo(), QStringLiteral("1000000") + QString(26, QLatin1Char(' ')));
@@ -41,12 +42,12 @@ TEST_F(Stato, ResetGivesNewEmptySystem)
     EXPECT_EQ(m.Condizioni[0].numero(), 1);
     EXPECT_EQ(m.Condizioni[49].numero(), 0);
     EXPECT_EQ(m.NumColAccorpate, 0);
-    EXPECT_TRUE(m.ui.comandi[Voce::tmAccorpa].visibile);
-    EXPECT_FALSE(m.ui.comandi[Voce::tmDisaccorpa].visibile);
-    EXPECT_EQ(m.ui.comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
-    EXPECT_FALSE(m.ui.barraStatoRidVisibile);
-    EXPECT_EQ(m.ui.barraStato[6], QStringLiteral("Stampante PDF"));
-    EXPECT_TRUE(m.ui.barraStato[2].isEmpty());
+    EXPECT_TRUE(test::ui().comandi[Voce::tmAccorpa].visibile);
+    EXPECT_FALSE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
+    EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
+    EXPECT_FALSE(test::ui().barraStatoRidVisibile);
+    EXPECT_EQ(test::ui().barraStato[6], QStringLiteral("Stampante PDF"));
+    EXPECT_TRUE(test::ui().barraStato[2].isEmpty());
 }
 
 TEST_F(Stato, ResetAfterAUsedSystemEqualsAResetAtStartUp)
@@ -93,7 +94,7 @@ TEST_F(Stato, ResetBeforeOptionsAreReadLeavesNoShares)
 {
     AzzeraPronostico();
     EXPECT_EQ(m1().Quote, 0);
-    EXPECT_EQ(m1().ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (0)"));
+    EXPECT_EQ(test::ui().comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (0)"));
 }
 
 TEST_F(Stato, CountsOfTheForecast)
@@ -226,7 +227,7 @@ TEST_P(BarraIntegrale, LargestSystemCosts)
     m1().ColInt.ridimensiona(kMaxColonne);
     m1().NumTriple = 13;
     AggiornaBarraStato();
-    const auto &p = m1().ui.barraStato;
+    const auto &p = test::ui().barraStato;
     EXPECT_EQ(p[2], QStringLiteral("Colonne: 1.594.323"));
     EXPECT_EQ(p[3], QStringLiteral("Costo (€): ") + QString::fromUtf8(GetParam().euro));
     EXPECT_EQ(p[4], QStringLiteral("Costo (£): ") + QString::fromUtf8(GetParam().lire));
@@ -265,12 +266,12 @@ TEST_P(BarraRidotto, CouponsAndMergedPanel)
     m1().NumColAccorpate = c.accorpate;
     AggiornaBarraStato();
     const auto &m = m1();
-    const auto &p = m.ui.barraStatoRid;
-    EXPECT_EQ(m.ui.barraStatoRidVisibile, c.ridotte >= 1);
+    const auto &p = test::ui().barraStatoRid;
+    EXPECT_EQ(test::ui().barraStatoRidVisibile, c.ridotte >= 1);
     const bool usabili = c.ridotte >= 1;
     for (Voce v : {Voce::mnuVediColRid, Voce::mnuConColRid, Voce::mnuRidotto, Voce::mnuSchedine, Voce::mnuDetta,
                    Voce::mnuAccorpa})
-        EXPECT_EQ(m.ui.comandi[v].abilitata, usabili) << definizione(v).nome;
+        EXPECT_EQ(test::ui().comandi[v].abilitata, usabili) << definizione(v).nome;
     if (!usabili) {
         for (int i = 2; i <= 7; ++i)
             EXPECT_TRUE(p[i].isEmpty());
@@ -282,9 +283,9 @@ TEST_P(BarraRidotto, CouponsAndMergedPanel)
     EXPECT_EQ(m.RestoSchedine, c.resto);
     EXPECT_EQ(p[2], QStringLiteral("Colonne: %1").arg(c.ridotte));
     EXPECT_EQ(p[6], QStringLiteral("Quote: 2"));
-    EXPECT_EQ(m.ui.comandi[Voce::tmAccorpa].visibile, c.accorpate == 0);
-    EXPECT_EQ(m.ui.comandi[Voce::tmDisaccorpa].visibile, c.accorpate > 0);
-    EXPECT_EQ(m.ui.comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (2)"));
+    EXPECT_EQ(test::ui().comandi[Voce::tmAccorpa].visibile, c.accorpate == 0);
+    EXPECT_EQ(test::ui().comandi[Voce::tmDisaccorpa].visibile, c.accorpate > 0);
+    EXPECT_EQ(test::ui().comandi[Voce::mnuQuote].testo, QStringLiteral("&Quote (2)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,7 +305,7 @@ TEST_F(Stato, ReducedPanelsPercentAndShareCost)
     m1().ColInt.ridimensiona(81);
     m1().ColRid.ridimensiona(10);
     AggiornaBarraStato();
-    const auto &p = m1().ui.barraStatoRid;
+    const auto &p = test::ui().barraStatoRid;
     EXPECT_EQ(p[3], QStringLiteral("Costo (€): 5,00"));
     EXPECT_EQ(p[4], QStringLiteral("Costo (£): 9.681"));
     EXPECT_EQ(p[5], QStringLiteral("Rid. : 12 %"));
@@ -321,9 +322,9 @@ TEST_F(Stato, ReducedCountFallingToZeroKeepsCouponsAndPanel8)
     m1().ColRid.ridimensiona(0);
     m1().NumColAccorpate = 0;
     AggiornaBarraStatoRid();
-    EXPECT_EQ(m1().ui.barraStatoRid[8], QStringLiteral("Accorpate: 5"));
+    EXPECT_EQ(test::ui().barraStatoRid[8], QStringLiteral("Accorpate: 5"));
     EXPECT_EQ(m1().NumSchedine, 2);
-    EXPECT_TRUE(m1().ui.barraStatoRid[2].isEmpty());
+    EXPECT_TRUE(test::ui().barraStatoRid[2].isEmpty());
 }
 
 TEST(Posizione, CentraTopRoundsHalfToEven)

@@ -3,6 +3,7 @@
 // and printer, over a program folder of the test's own, and the program's
 // databases made from the shipped schema.
 
+#include "interfaccia_prova.h"
 #include "filetesto.h"
 #include "modulo1.h"
 #include "schema.h"
@@ -43,7 +44,7 @@ inline void creaDatabasiSpediti(const QString &cartella)
 // printer name, so that nothing depends on the machine.
 inline void statoDiProva(QDate oggi, std::function<QString()> stampante)
 {
-    reimpostaModulo1();
+    test::reimposta();
     m1().oggi = [oggi] { return oggi; };
     m1().nomeStampante = std::move(stampante);
 }

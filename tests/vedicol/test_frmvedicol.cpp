@@ -1,5 +1,6 @@
 // The column viewer as the user meets it: the listing of the chosen system,
 // its print, and the export with its message, whether it succeeds or fails.
+#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "comandisistema.h"
 #include "database.h"
@@ -172,7 +173,7 @@ protected:
         m1().ColInt.ridimensiona(9);
         m1().ColRid.ridimensiona(2);
         for (Evento e : {Evento::IncontriOK, Evento::PronosticoCambiato, Evento::RiduzioneConferma})
-            m1().ui.comandi.applica(e);
+            test::ui().comandi.applica(e);
         finestra->sincronizza();
         risposte[QStringLiteral("frmVEDICOL")] = [this](QDialog &d) {
             etichette << static_cast<frmVEDICOL &>(d).lblCol->text();
