@@ -2,11 +2,11 @@
 // A program folder holding an empty "Accorpa.mdb" made from the shipped
 // schema, and a current system in the reduced stage with the given columns.
 
-#include "interfaccia_prova.h"
 #include "accorpa.h"
 #include "barrastato.h"
 #include "database.h"
 #include "filetesto.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
 #include "schema.h"

@@ -1,10 +1,11 @@
-#include "interfaccia_prova.h"
 #include "barrastato.h"
 #include "codici.h"
 #include "comandisistema.h"
 #include "dialoghi_scriptati.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,30 +43,15 @@ std::vector<std::string> nomi(const Insieme &s)
     return v;
 }
 
-// The commands usable from each stage, as the stage table lists them
-// (commands under a submenu listed one by one).
-const Insieme kSempre = {Voce::mnuNuovo, Voce::tmNuovo, Voce::mnuApri, Voce::tmApri, Voce::mnuImposta,
-                         Voce::mnuEsci, Voce::mnuSquadre, Voce::mnuApplicazione, Voce::mnuToolBar,
-                         Voce::mnuAggiungiCol, Voce::tmAggiungiCol, Voce::mnuStatistiche, Voce::tmStatistiche,
-                         Voce::mnuAbout, Voce::tmAbout};
-const Insieme kNominato = {Voce::mnuSalva, Voce::tmSalva, Voce::mnuSalvaCome, Voce::mnuIncontri, Voce::tmIncontri};
-const Insieme kPartite = {Voce::mnuConcData, Voce::tmConcData, Voce::mnuPronostico, Voce::tmPronostico,
-                          Voce::mnuQuote, Voce::mnuRisultati, Voce::mnuProprieta, Voce::tmProprieta};
-const Insieme kPronostico = {Voce::mnuStampaPro, Voce::tmStampaPro, Voce::mnuIntegrale, Voce::mnuSegni,
-                             Voce::mnuInt, Voce::mnuSim, Voce::mnuPar, Voce::mnuSequele, Voce::mnuParP3,
-                             Voce::tmSegni, Voce::tmInt, Voce::tmSim, Voce::tmPar, Voce::tmParP3, Voce::tmSequele,
-                             Voce::mnuConColInt, Voce::mnuVediColInt, Voce::tmVediColInt};
-const Insieme kCondizioni = {Voce::mnuElabora, Voce::tmElabora};
-const Insieme kRidotto = {Voce::mnuRidotto, Voce::tmRidotto, Voce::tmStCompl, Voce::mnuSchedine, Voce::tmSchedine,
-                          Voce::mnuDetta, Voce::tmDetta, Voce::mnuAccorpa, Voce::tmAccorpa, Voce::tmDisaccorpa,
-                          Voce::mnuVediColRid, Voce::tmVediColRid, Voce::mnuConColRid, Voce::tmConColRid};
-
-Insieme unione(std::initializer_list<Insieme> l)
+// The commands usable in stage `s` as the user sees them: without the menus.
+Insieme attesiNelloStadio(Stadio s)
 {
-    Insieme s;
-    for (const auto &x : l)
-        s.insert(x.begin(), x.end());
-    return s;
+    Insieme u;
+    for (Voce v : test::usabiliNelloStadio(s)) {
+        if (definizione(v).tipo != TipoVoce::Sottomenu)
+            u.insert(v);
+    }
+    return u;
 }
 
 class Comandi : public ::testing::Test {
@@ -81,7 +67,7 @@ protected:
         AzzeraPronostico();
     }
     void toccaFile(const QString &nome) { QFile(QDir(dir.path()).filePath(nome)).open(QIODevice::WriteOnly); }
-    void attesi(const Insieme &s) { EXPECT_EQ(nomi(usabili()), nomi(s)); }
+    void attesi(Stadio s) { EXPECT_EQ(nomi(usabili()), nomi(attesiNelloStadio(s))); }
 
     QTemporaryDir dir;
     DialoghiScriptati d;
@@ -91,42 +77,41 @@ protected:
 
 TEST_F(Comandi, StageWalkFollowsTheStageTable)
 {
-    attesi(kSempre);
+    attesi(StadioVuoto);
     d.testo(QStringLiteral("Prova"));
     ComandoNuovo(d, apriIncontri);
     EXPECT_EQ(incontriAperti, 1);
     EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
-    attesi(kSempre); // the matches editor is still open
+    attesi(StadioVuoto); // the matches editor is still open
 
     test::ui().comandi.applica(Evento::IncontriOK);
-    attesi(unione({kSempre, kNominato, kPartite}));
+    attesi(StadioPartite);
 
     m1().ColInt.ridimensiona(81);
     test::ui().comandi.applica(Evento::PronosticoCambiato);
     AggiornaBarraStato();
-    attesi(unione({kSempre, kNominato, kPartite, kPronostico}));
+    attesi(StadioPronostico);
 
     test::ui().comandi.applica(Evento::CondizioneOK);
-    attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni}));
+    attesi(StadioCondizioni);
 
     m1().ColRid.ridimensiona(9);
     test::ui().comandi.applica(Evento::RiduzioneConferma);
     AggiornaBarraStato();
-    const Insieme ridotto = unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni, kRidotto});
-    attesi(ridotto);
+    attesi(StadioRidotto);
     EXPECT_TRUE(test::ui().barraStatoRidVisibile);
 
     m1().NumColAccorpate = 5;
     test::ui().comandi.applica(Evento::Accorpa);
     AggiornaBarraStatoRid();
-    attesi(ridotto);
+    attesi(StadioRidotto);
     EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
     EXPECT_FALSE(test::ui().comandi[Voce::tmAccorpa].visibile);
     EXPECT_TRUE(test::ui().comandi[Voce::tmDisaccorpa].visibile);
 
     d.risposta(Risposta::OK);
     ComandoDisaccorpa(d);
-    attesi(ridotto);
+    attesi(StadioRidotto);
     EXPECT_EQ(d.ultima().testo, QStringLiteral("Colonne disaccorpate"));
     EXPECT_EQ(d.ultima().icona, Icona::Informazione);
     EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("&Accorpa Colonne"));
@@ -137,11 +122,11 @@ TEST_F(Comandi, StageWalkFollowsTheStageTable)
     m1().ColRid.ridimensiona(0);
     test::ui().comandi.applica(Evento::PronosticoCambiato);
     AggiornaBarraStato();
-    attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni}));
+    attesi(StadioCondizioni);
     EXPECT_FALSE(test::ui().barraStatoRidVisibile);
 
     AzzeraPronostico();
-    attesi(kSempre);
+    attesi(StadioVuoto);
 }
 
 TEST_F(Comandi, ChangedForecastWhileMergedRestoresTheMergeCaption)
@@ -154,17 +139,100 @@ TEST_F(Comandi, ChangedForecastWhileMergedRestoresTheMergeCaption)
 TEST_F(Comandi, OpenEnablesWhatTheFilesHold)
 {
     test::ui().comandi.applicaApertura({true, false, false});
-    attesi(unione({kSempre, kNominato}));
+    attesi(StadioNominato);
     AzzeraPronostico();
     test::ui().comandi.applicaApertura({false, false, false});
-    Insieme partiteSenzaIncontri = unione({kSempre, kNominato, kPartite});
-    attesi(partiteSenzaIncontri); // mnuIncontri keeps its own state and its parent decides
+    attesi(StadioPartite); // mnuIncontri keeps its own state and its parent decides
     AzzeraPronostico();
     m1().ColInt.ridimensiona(81);
     m1().ColRid.ridimensiona(9);
     test::ui().comandi.applicaApertura({false, true, true});
     AggiornaBarraStato();
-    attesi(unione({kSempre, kNominato, kPartite, kPronostico, kCondizioni, kRidotto}));
+    attesi(StadioRidotto);
+}
+
+// Each row's stage column against the stage table: a command moved to
+// another stage, or given a state of its own, is named here.
+TEST(StadioDelleVoci, EveryRowIsUsableFromTheStageTheTableGivesIt)
+{
+    std::set<Voce> dalMenu;
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        const std::set<Voce> figli = test::vociDelMenu(d.id);
+        dalMenu.insert(figli.begin(), figli.end());
+    }
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        SCOPED_TRACE(d.nome);
+        std::vector<Stadio> stadi;
+        for (int s = StadioVuoto; s <= StadioAccorpato; ++s) {
+            if (test::vociDelloStadio(Stadio(s)).count(d.id))
+                stadi.push_back(Stadio(s));
+        }
+        if (dalMenu.count(d.id)) {
+            EXPECT_TRUE(stadi.empty());
+            EXPECT_FALSE(d.stadio.has_value());
+            continue;
+        }
+        ASSERT_EQ(stadi.size(), 1u);
+        EXPECT_EQ(d.stadio, std::optional<Stadio>(stadi.front()));
+    }
+}
+
+// What each stage event turns on and off, by stage: from everything off it
+// enables exactly the commands of its stages, from everything on it disables
+// exactly theirs.
+struct CasoEvento {
+    Evento evento;
+    std::vector<Stadio> abilita;
+    std::vector<Stadio> disabilita;
+};
+
+class EventoStadio : public ::testing::TestWithParam<CasoEvento> {};
+
+TEST_P(EventoStadio, TurnsTheCommandsOfItsStages)
+{
+    const CasoEvento c = GetParam();
+    auto delleFasi = [](const std::vector<Stadio> &stadi) {
+        std::set<Voce> v;
+        for (Stadio s : stadi)
+            v.insert(test::vociDelloStadio(s).begin(), test::vociDelloStadio(s).end());
+        return v;
+    };
+    auto conStato = [](const StatoComandi &stato, bool abilitata) {
+        std::set<Voce> v;
+        for (const DefinizioneVoce &d : tabellaVoci()) {
+            if (stato[d.id].abilitata == abilitata)
+                v.insert(d.id);
+        }
+        return v;
+    };
+    StatoComandi spenti;
+    for (const DefinizioneVoce &d : tabellaVoci())
+        spenti[d.id].abilitata = false;
+    spenti.applica(c.evento);
+    EXPECT_EQ(conStato(spenti, true), delleFasi(c.abilita));
+
+    StatoComandi accesi;
+    accesi.applica(c.evento);
+    EXPECT_EQ(conStato(accesi, false), delleFasi(c.disabilita));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, EventoStadio,
+    ::testing::Values(
+        CasoEvento{Evento::Azzera, {},
+                   {StadioNominato, StadioPartite, StadioPronostico, StadioCondizioni, StadioRidotto}},
+        CasoEvento{Evento::IncontriAnnulla, {StadioNominato}, {}},
+        CasoEvento{Evento::IncontriOK, {StadioNominato, StadioPartite}, {}},
+        CasoEvento{Evento::PronosticoCambiato, {StadioPronostico}, {StadioRidotto}},
+        CasoEvento{Evento::CondizioneOK, {StadioCondizioni}, {}},
+        CasoEvento{Evento::RiduzioneConferma, {StadioRidotto}, {}},
+        CasoEvento{Evento::Accorpa, {}, {}}, CasoEvento{Evento::Disaccorpa, {}, {}}));
+
+TEST(StadioDelleVoci, AFailureNamesTheCommandAndTheStage)
+{
+    EXPECT_EQ(::testing::PrintToString(Voce::mnuSalvaCome), "mnuSalvaCome");
+    EXPECT_EQ(::testing::PrintToString(std::set<Voce>{Voce::tmAbout, Voce::mnuNuovo}), "{ mnuNuovo, tmAbout }");
+    EXPECT_EQ(::testing::PrintToString(std::optional<Stadio>(StadioPartite)), "(StadioPartite)");
 }
 
 TEST_F(Comandi, NewRefusesBadNamesAndAsksAgain)

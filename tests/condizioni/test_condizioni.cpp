@@ -1,6 +1,6 @@
 // The checks and the "&OK" of the two condition editors, without windows.
-#include "interfaccia_prova.h"
 #include "condizioni.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
 

@@ -1,12 +1,12 @@
 // The two condition editors as the user reaches them: from the main window's
 // commands (modal windows are answered by the test, never run), and built
 // directly with their mode code stored first, driven through their handlers.
-#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "espansione.h"
 #include "frmcond.h"
 #include "frmcondsp.h"
+#include "interfaccia_prova.h"
 #include "qt_gtest.h"
 #include "tabellapronostico.h"
 

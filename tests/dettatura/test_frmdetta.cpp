@@ -1,9 +1,9 @@
 // The dictation window: what it shows while a run goes on, and how it closes,
 // driven with the recording player and a clock of the test's own.
-#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "frmdetta.h"
+#include "interfaccia_prova.h"
 #include "supporto.h"
 
 #include <QAction>

@@ -2,7 +2,6 @@
 // A main window over a fresh shared state, with scripted dialogs, modal
 // windows recorded instead of run, and the end of the program counted.
 
-#include "interfaccia_prova.h"
 #include "cablaggio.h"
 #include "cablaggio_costruzione.h"
 #include "cablaggio_risultati.h"
@@ -10,6 +9,7 @@
 #include "dialoghi_scriptati.h"
 #include "frmincontri.h"
 #include "frmmiralbento.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "pannelli.h"
 #include "sistema.h"

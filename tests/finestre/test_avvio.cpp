@@ -1,10 +1,11 @@
-#include "interfaccia_prova.h"
 #include "ambiente.h"
 #include "avvio.h"
 #include "avviofinestra.h"
 #include "database.h"
 #include "filetesto.h"
 #include "frmabilita.h"
+#include "interfaccia_prova.h"
+#include "stadi_comandi.h"
 #include "pannelli.h"
 #include "qt_gtest.h"
 #include "twips.h"
@@ -312,26 +313,19 @@ TEST_F(AvvioSulloSchermo, StartsWithTheSplashThePanelAndOnlyTheAlwaysAvailableCo
     EXPECT_EQ(cornice->pos(), QPoint(twipsInPixel(100), twipsInPixel(100)));
     EXPECT_TRUE(PannelliCostruzione::di(*finestra).abilita()->ckSegniMinMax->isChecked());
 
-    const std::set<Voce> attesi = {
-        Voce::mnuNuovo,      Voce::mnuApri,        Voce::mnuImposta,   Voce::mnuEsci,
-        Voce::mnuSquadre,    Voce::mnuApplicazione, Voce::mnuToolBar,  Voce::mnuAggiungiCol,
-        Voce::mnuStatistiche, Voce::mnuFinestra,   Voce::mnuAbout,     Voce::tmNuovo,
-        Voce::tmApri,        Voce::tmAggiungiCol,  Voce::tmStatistiche, Voce::tmAbout};
     std::set<Voce> usabili;
     for (const DefinizioneVoce &d : tabellaVoci()) {
-        // The commands, without the menus that only hold them.
-        if (d.tipo == TipoVoce::Sottomenu && d.id != Voce::mnuFinestra)
-            continue;
         if (test::ui().comandi.utilizzabile(d.id)) {
             usabili.insert(d.id);
             // Offered when something has been built for it.
             const bool pronto = d.tipo == TipoVoce::Sottomenu || finestra->comandi().registrato(comandoDi(d.id));
             EXPECT_EQ(finestra->azione(d.id)->isEnabled(), pronto) << d.nome;
-        } else {
+        } else if (d.tipo != TipoVoce::Sottomenu) {
+            // A menu shows its own state; under a disabled menu it cannot be opened.
             EXPECT_FALSE(finestra->azione(d.id)->isEnabled() && finestra->azione(d.id)->isVisible()) << d.nome;
         }
     }
-    EXPECT_EQ(usabili, attesi);
+    EXPECT_EQ(usabili, usabiliNelloStadio(StadioVuoto));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13"));
     EXPECT_TRUE(m1().NomeSistema.isEmpty());
     EXPECT_EQ(m1().NumConcorso.testo(), QStringLiteral("0 "));

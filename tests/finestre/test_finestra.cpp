@@ -1,10 +1,11 @@
-#include "interfaccia_prova.h"
 #include "ambiente.h"
 #include "avviso.h"
 #include "barrastato.h"
 #include "carattere.h"
 #include "frmabilita.h"
 #include "frmprocond.h"
+#include "interfaccia_prova.h"
+#include "stadi_comandi.h"
 #include "pannelli.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
@@ -104,14 +105,6 @@ const AttesaVoce kAlbero[] = {
     {"mnuAbout", "&Info", "", ""},
 };
 
-std::set<Voce> usabiliDopoAvvio()
-{
-    return {Voce::mnuFile, Voce::mnuNuovo, Voce::mnuApri, Voce::mnuImposta, Voce::mnuEsci, Voce::mnuOpzioni,
-            Voce::mnuSquadre, Voce::mnuApplicazione, Voce::mnuVisualizza, Voce::mnuToolBar, Voce::mnuArchivio,
-            Voce::mnuAggiungiCol, Voce::mnuStatistiche, Voce::mnuFinestra, Voce::mnuAbout, Voce::tmNuovo,
-            Voce::tmApri, Voce::tmAggiungiCol, Voce::tmStatistiche, Voce::tmAbout};
-}
-
 } // namespace
 
 TEST_F(FinestraPrincipale, MenuTreeHasEveryItemWithCaptionShortcutAndPlace)
@@ -207,7 +200,7 @@ TEST_F(FinestraPrincipale, AfterTheResetOnlyTheAlwaysAvailableCommandsAreUsable)
         }
     }
     // Every command has its window or its job: all of them are offered.
-    EXPECT_EQ(usabili, usabiliDopoAvvio());
+    EXPECT_EQ(usabili, usabiliNelloStadio(StadioVuoto));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13"));
 }
 

@@ -4,13 +4,13 @@
 // the start of a system's life, from which the tests drive it through the
 // forecast, the conditions, the reduction, the merge, the check and the files.
 
-#include "interfaccia_prova.h"
 #include "barrastato.h"
 #include "comandi.h"
 #include "condizioni.h"
 #include "dialoghi_scriptati.h"
 #include "filetesto.h"
 #include "incontri.h"
+#include "interfaccia_prova.h"
 #include "misure.h"
 #include "modulo1.h"
 #include "progresso.h"
@@ -20,6 +20,7 @@
 #include "schema.h"
 #include "sequele.h"
 #include "sistema.h"
+#include "stadi_comandi.h"
 
 #include <QDir>
 #include <QStringList>
@@ -125,39 +126,15 @@ inline unsigned tipiRespinti(const QString &colonna)
     return f;
 }
 
-// The commands that change with the stage, grouped by the stage from which
-// they are usable; the always-usable ones last.
-enum Stadio { Vuoto, Nominato, Partite, Pronostico, Condizioni, Ridotto };
-inline const std::vector<std::vector<Voce>> &vociPerStadio()
-{
-    using V = Voce;
-    static const std::vector<std::vector<Voce>> t = {
-        {V::mnuNuovo, V::tmNuovo, V::mnuApri, V::tmApri, V::mnuImposta, V::mnuEsci, V::mnuSquadre,
-         V::mnuApplicazione, V::mnuToolBar, V::mnuAggiungiCol, V::tmAggiungiCol, V::mnuStatistiche,
-         V::tmStatistiche, V::mnuFinestra, V::mnuAbout, V::tmAbout},
-        {V::mnuSalva, V::tmSalva, V::mnuSalvaCome, V::mnuModifica, V::tmIncontri},
-        {V::mnuConcData, V::tmConcData, V::mnuPronostico, V::tmPronostico, V::mnuQuote, V::mnuRisultati,
-         V::mnuProprieta, V::tmProprieta},
-        {V::mnuStampa, V::tmStampaPro, V::mnuCond, V::tmSegni, V::tmInt, V::tmSim, V::tmPar, V::tmParP3,
-         V::tmSequele, V::mnuColVincente, V::mnuVediColInt, V::tmVediColInt},
-        {V::mnuElabora, V::tmElabora},
-        {V::mnuRidotto, V::tmRidotto, V::tmStCompl, V::mnuSchedine, V::tmSchedine, V::mnuDetta, V::tmDetta,
-         V::mnuAccorpa, V::tmAccorpa, V::tmDisaccorpa, V::mnuVediColRid, V::tmVediColRid, V::mnuConColRid,
-         V::tmConColRid},
-    };
-    return t;
-}
-
 // The enabled state of every stage-bound command against the stage; a
 // confirmed changed forecast keeps "&Elabora Ridotto" as it was, hence the
 // separate flag.
 inline void verificaStadio(Stadio s, bool elabora, const char *dove)
 {
-    const auto &t = vociPerStadio();
     const StatoComandi &c = test::ui().comandi;
-    for (std::size_t g = 0; g < t.size(); ++g) {
-        for (Voce v : t[g]) {
-            bool atteso = int(g) <= int(s);
+    for (int g = StadioVuoto; g <= StadioRidotto; ++g) {
+        for (Voce v : vociDelloStadio(Stadio(g))) {
+            bool atteso = g <= int(s);
             if (v == Voce::mnuElabora || v == Voce::tmElabora)
                 atteso = elabora;
             EXPECT_EQ(c[v].abilitata, atteso) << dove << ": " << definizione(v).nome;

@@ -1,10 +1,10 @@
 // The commands, the merge toggle and the status bars as a system moves from
 // stage to stage, and what each later event undoes.
-#include "interfaccia_prova.h"
 #include "accorpa.h"
 #include "ambiente.h"
 #include "comandisistema.h"
 #include "filesistema.h"
+#include "interfaccia_prova.h"
 
 namespace mb13::test {
 namespace {
@@ -14,21 +14,21 @@ protected:
     // From a named system to a merged one, checking the commands at each stage.
     void finoAdAccorpato()
     {
-        verificaStadio(Vuoto, false, "reset");
+        verificaStadio(StadioVuoto, false, "reset");
         m1().NomeSistema = QStringLiteral("Flusso");
         AnnullaIncontri();
-        verificaStadio(Nominato, false, "named");
+        verificaStadio(StadioNominato, false, "named");
         sistemaConPartite();
-        verificaStadio(Partite, false, "matches");
+        verificaStadio(StadioPartite, false, "matches");
         ConfermaPronostico(pronosticoMisto(), progresso);
-        verificaStadio(Pronostico, false, "forecast");
+        verificaStadio(StadioPronostico, false, "forecast");
         condizioniDagliEditor();
-        verificaStadio(Condizioni, true, "conditions");
+        verificaStadio(StadioCondizioni, true, "conditions");
         ASSERT_TRUE(riduci());
-        verificaStadio(Ridotto, true, "reduced");
+        verificaStadio(StadioRidotto, true, "reduced");
         verificaNonAccorpato("reduced");
         ASSERT_EQ(Accorpa(progresso).stato, EsitoAccorpa::Accorpato);
-        verificaStadio(Ridotto, true, "merged");
+        verificaStadio(StadioRidotto, true, "merged");
         ASSERT_GT(m1().NumColAccorpate, 0);
         EXPECT_EQ(test::ui().comandi[Voce::mnuAccorpa].testo, QStringLiteral("Dis&accorpa"));
         EXPECT_FALSE(test::ui().comandi[Voce::tmAccorpa].visibile);
@@ -49,7 +49,7 @@ TEST_F(Stadi, NewReductionDropsTheMerge)
     EXPECT_EQ(testi(m1().ColRid, m1().NumColRid()), attese);
     EXPECT_EQ(m1().Abilitazioni.testo(), QStringLiteral("1111001"));
     verificaNonAccorpato("new reduction");
-    verificaStadio(Ridotto, true, "new reduction");
+    verificaStadio(StadioRidotto, true, "new reduction");
     EXPECT_TRUE(test::ui().barraStatoRidVisibile);
     EXPECT_EQ(m1().NumSchedine, std::floor(m1().NumColRid() / 4.0 + 0.9));
 }
@@ -69,7 +69,7 @@ TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
     verificaNonAccorpato("changed forecast");
     EXPECT_FALSE(test::ui().barraStatoRidVisibile);
     // "&Elabora Ridotto" keeps the state it had.
-    verificaStadio(Pronostico, true, "changed forecast");
+    verificaStadio(StadioPronostico, true, "changed forecast");
     EXPECT_EQ(m1().Abilitazioni.testo(), abilitazioni);
     EXPECT_EQ(test::ui().didascalia, QStringLiteral("MIRALBENTO 13 - Flusso *"));
 
@@ -79,7 +79,7 @@ TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
     ASSERT_TRUE(apriSistema(dialoghi, QDir(m1().Opzioni[1]).filePath(QStringLiteral("Flusso.pro"))));
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(testi(m1().ColInt, m1().NumColInt()), colonneAttese(c));
-    verificaStadio(Condizioni, true, "open of an integral system");
+    verificaStadio(StadioCondizioni, true, "open of an integral system");
     EXPECT_FALSE(test::ui().barraStatoRidVisibile);
 }
 
@@ -91,13 +91,13 @@ TEST_F(Stadi, UnmergeAndResetUndoTheMerge)
     ComandoDisaccorpa(dialoghi);
     EXPECT_EQ(dialoghi.ultima().testo, QStringLiteral("Colonne disaccorpate"));
     verificaNonAccorpato("unmerge");
-    verificaStadio(Ridotto, true, "unmerge");
+    verificaStadio(StadioRidotto, true, "unmerge");
     EXPECT_EQ(m1().Modificato, modificato);
 
     ASSERT_EQ(Accorpa(progresso).stato, EsitoAccorpa::Accorpato);
     AzzeraPronostico();
     verificaNonAccorpato("reset");
-    verificaStadio(Vuoto, false, "reset");
+    verificaStadio(StadioVuoto, false, "reset");
     EXPECT_FALSE(test::ui().barraStatoRidVisibile);
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().NumColInt(), 0);

@@ -4,11 +4,11 @@
 // files that keep it. Each step is checked against an independent count over
 // the integral columns, so a fault where two pieces meet (an order, a bound
 // read from the wrong element, a kind applied that is not enabled) shows.
-#include "interfaccia_prova.h"
 #include "accorpa.h"
 #include "ambiente.h"
 #include "comandisistema.h"
 #include "filesistema.h"
+#include "interfaccia_prova.h"
 #include "spoglio.h"
 
 #include <QFileInfo>
@@ -185,7 +185,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
               std::tuple(caso.fisse, caso.doppie, caso.triple));
     verificaNonAccorpato("after the open");
     EXPECT_TRUE(test::ui().barraStatoRidVisibile);
-    verificaStadio(Ridotto, true, "after the open");
+    verificaStadio(StadioRidotto, true, "after the open");
 
     // The reopened system reduces again to the same columns.
     ASSERT_TRUE(riduci());

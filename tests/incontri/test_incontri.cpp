@@ -1,6 +1,6 @@
-#include "interfaccia_prova.h"
 #include "frmincontri.h"
 #include "incontri.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "progresso.h"
 #include "qt_gtest.h"

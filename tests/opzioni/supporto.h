@@ -1,8 +1,8 @@
 #pragma once
 // A program folder of its own for every test, and the bytes of data files.
 
-#include "interfaccia_prova.h"
 #include "filetesto.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "sistema.h"
 

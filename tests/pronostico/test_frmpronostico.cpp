@@ -1,7 +1,7 @@
 // The forecast window inside the main window, opened by its command.
-#include "interfaccia_prova.h"
 #include "cablaggio_costruzione.h"
 #include "frmprocond.h"
+#include "interfaccia_prova.h"
 #include "pannelli.h"
 #include "segnaposti.h"
 #include "../finestre/ambiente.h"

@@ -3,9 +3,9 @@
 // integral system filled here (every combination of a forecast), and a view
 // of the reduction window that records what the run shows.
 
-#include "interfaccia_prova.h"
 #include "database.h"
 #include "filetesto.h"
+#include "interfaccia_prova.h"
 #include "misure.h"
 #include "modulo1.h"
 #include "riduzione.h"

@@ -1,7 +1,7 @@
 // The reduction window inside the main window: its buttons, the deactivation
 // rule, the commit and the reset.
-#include "interfaccia_prova.h"
 #include "cablaggio_costruzione.h"
+#include "interfaccia_prova.h"
 #include "pannelli.h"
 #include "segnaposti.h"
 #include "cablaggio.h"

@@ -1,7 +1,7 @@
 // The reduction run and its commit, without the window.
-#include "interfaccia_prova.h"
 #include "barrastato.h"
 #include "dialoghi_scriptati.h"
+#include "interfaccia_prova.h"
 #include "qt_gtest.h"
 #include "supporto.h"
 

@@ -1,11 +1,11 @@
 // The coupon window: its load from "DefPrnV.sys", the boxes' checks, the
 // calibration stored, the test prints and a run of coupons.
-#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "barrastato.h"
 #include "cablaggio.h"
 #include "filetesto.h"
 #include "frmschedine.h"
+#include "interfaccia_prova.h"
 #include "schedine.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // The excluded-sequences window, built directly and driven through its
 // handlers; "&OK" reached by the Enter key too, never through exec().
-#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "cablaggio_costruzione.h"
 #include "casella.h"
 #include "frmsequele.h"
+#include "interfaccia_prova.h"
 #include "qt_gtest.h"
 #include "tabellapronostico.h"
 

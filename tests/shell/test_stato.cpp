@@ -1,5 +1,5 @@
-#include "interfaccia_prova.h"
 #include "barrastato.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
 

@@ -3,8 +3,8 @@
 // and printer, over a program folder of the test's own, and the program's
 // databases made from the shipped schema.
 
-#include "interfaccia_prova.h"
 #include "filetesto.h"
+#include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "schema.h"
 

@@ -2,7 +2,8 @@
 // The commands of the main window by the stage from which they are usable,
 // written out once for every test that checks a stage: the stage column of
 // the rows (voci.inc) is held against this list, not against itself. And a
-// printer for gtest, so that a failure names a command instead of its number.
+// printer for gtest, so that a failure names a command or a stage instead
+// of its number.
 
 #include "comandi.h"
 
@@ -15,6 +16,13 @@ namespace mb13 {
 inline void PrintTo(Voce v, std::ostream *os)
 {
     *os << (v == Voce::Numero ? "Voce::Numero" : definizione(v).nome);
+}
+
+inline void PrintTo(Stadio s, std::ostream *os)
+{
+    static const char *const nomi[] = {"StadioVuoto",      "StadioNominato",   "StadioPartite", "StadioPronostico",
+                                       "StadioCondizioni", "StadioRidotto",    "StadioAccorpato"};
+    *os << nomi[int(s)];
 }
 
 } // namespace mb13

@@ -1,6 +1,5 @@
 // The column viewer as the user meets it: the listing of the chosen system,
 // its print, and the export with its message, whether it succeeds or fails.
-#include "interfaccia_prova.h"
 #include "../finestre/ambiente.h"
 #include "comandisistema.h"
 #include "database.h"
@@ -8,6 +7,7 @@
 #include "frmpresenta.h"
 #include "dialoghi_scriptati.h"
 #include "frmvedicol.h"
+#include "interfaccia_prova.h"
 #include "qt_gtest.h"
 #include "sistema.h"
 
