@@ -11,8 +11,8 @@
 // reduced columns change only with ConfermaRiduzione.
 
 #include "esito.h"
-#include "modulo1.h"
 #include "progresso.h"
+#include "tipi.h"
 
 #include <QString>
 #include <cstdint>

@@ -18,11 +18,6 @@ namespace mb13 {
 
 inline const QString kTitoloApp = QStringLiteral("MIRALBENTO 13");
 
-// The boxes of the panel of enabled condition kinds, in the panel's order,
-// as indexes of CaselleAbilita and characters of Abilitazioni.
-enum CasellaAbilita : int { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
-// Whether each box is ticked.
-using CaselleAbilita = std::array<bool, 7>;
 
 // Program-level state: filled by start-up, kept across systems; the reset of
 // the current system does not touch it.

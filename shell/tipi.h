@@ -1,12 +1,20 @@
 #pragma once
-// The kinds of value of the current system's state: fixed texts and columns.
+// The kinds of value of the current system's state: fixed texts, columns
+// and the enabled condition kinds.
 
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace mb13 {
+
+// The boxes of the panel of enabled condition kinds, in the panel's order,
+// as indexes of CaselleAbilita and characters of Abilitazioni.
+enum CasellaAbilita : int { ckSegniMinMax, ckSegniCons, ckInt, ckSim, ckPar, ckSequele, ckParalleliP3 };
+// Whether each box is ticked.
+using CaselleAbilita = std::array<bool, 7>;
 
 // A text that always holds exactly N characters: a shorter value is filled with
 // blanks on the right, a longer one cut to its first N characters.

@@ -6,7 +6,7 @@
 // Whoever shows the main window connects a Vista for as long as it shows it
 // (the program its Interfaccia, interfaccia.h; a test its own).
 
-#include "modulo1.h"
+#include "tipi.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 // are the live state `caselle` of the main window's Interfaccia; the main
 // window writes them from that state and a tick writes it back, nothing more.
 
-#include <QWidget>
-#include "modulo1.h"
+#include "tipi.h"
 
+#include <QWidget>
 #include <array>
 
 class QCheckBox;
