@@ -7,9 +7,9 @@ namespace mb13 {
 namespace {
 
 // The longest name the file system takes (255 bytes) less the longest ending
-// the program gives a system's file (".salvataggio.nuovo"). Letters outside
-// ASCII take more than one byte each.
-constexpr qsizetype kByteMassimiNome = 255 - 18;
+// the program gives a system's file (".salvataggio.~mb13-nuovo"). Letters
+// outside ASCII take more than one byte each.
+constexpr qsizetype kByteMassimiNome = 255 - 24;
 
 } // namespace
 
