@@ -452,13 +452,15 @@ TEST_F(RegistroOstile, WithoutARecordOnlyMarkedPiecesAreTouched)
     nienteToccato("look-alikes");
 }
 
-// A hard link planted where a working copy goes (the record's or a file's)
-// is replaced, never written through: the file it shares its content with,
+// A hard link planted where a working copy goes (the record's or a file's),
+// beside a due record that keeps it from being tidied away first, is
+// replaced, never written through: the file it shares its content with,
 // elsewhere, keeps it.
 TEST_F(RegistroOstile, AHardLinkWhereAWorkingCopyGoesIsNotWrittenThrough)
 {
     for (const QString &lavoro : {percorsoNuovo(registro), percorsoNuovo(set[0])}) {
         QFile::remove(lavoro);
+        scrivi(registro, "AVANTI ~mb13\r\nSX.cnd\r\n");
         ASSERT_EQ(::link(QFile::encodeName(vittima).constData(), QFile::encodeName(lavoro).constData()), 0);
         ASSERT_TRUE(scriviInsieme(registro, {{set[0], "nuovo .pro"}, {set[1], "nuovo .cnd"}}).ok());
         EXPECT_EQ(contenuto(vittima), QByteArray("dati dell'utente")) << lavoro.toStdString();

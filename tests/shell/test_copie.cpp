@@ -9,64 +9,40 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 #include <csignal>
 #include <sys/types.h>
 
 namespace {
 
-// Rounds of three copies each: before the lock left a lock being created
-// alone, about one round in ten let two copies run.
-constexpr int kGiri = 150;
+// Before a lock being created was left alone, about one round in ten let
+// two of three copies run.
 constexpr int kCopie = 3;
-
-QByteArray riga(QProcess &p)
-{
-    while (!p.canReadLine()) {
-        if (!p.waitForReadyRead(20000))
-            return {};
-    }
-    return p.readLine().trimmed();
-}
+constexpr int kGiri = 200;
 
 TEST(CopieSimultanee, OfCopiesStartedAtOneInstantExactlyOneRuns)
 {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    QProcess copie;
+    copie.start(QStringLiteral(MB13_COPIA_BLOCCATA),
+                {cartella.path(), QString::number(kCopie), QString::number(kGiri)});
+    ASSERT_TRUE(copie.waitForStarted());
+    if (!copie.waitForFinished(240000)) {
+        ::kill(pid_t(copie.processId()), SIGKILL);
+        copie.waitForFinished();
+        FAIL() << "the copies did not end";
+    }
+    ASSERT_EQ(copie.exitCode(), 0);
+    const QList<QByteArray> giri = copie.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(giri.size(), kGiri);
     int doppi = 0;
     for (int giro = 0; giro < kGiri; ++giro) {
-        QTemporaryDir cartella;
-        ASSERT_TRUE(cartella.isValid());
-        std::vector<std::unique_ptr<QProcess>> copie;
-        for (int i = 0; i < kCopie; ++i) {
-            copie.push_back(std::make_unique<QProcess>());
-            copie.back()->start(QStringLiteral(MB13_COPIA_BLOCCATA), {cartella.path()});
-        }
-        for (auto &c : copie) {
-            ASSERT_TRUE(c->waitForStarted());
-            ASSERT_EQ(riga(*c), QByteArray("pronto"));
-        }
-        for (auto &c : copie)
-            c->write("via\n");
-        int presi = 0;
-        for (auto &c : copie) {
-            const QByteArray detto = riga(*c);
-            if (detto == "preso")
-                ++presi;
-            else
-                EXPECT_EQ(detto, QByteArray("rifiutato MIRALBENTO 13 è già in esecuzione.")) << "round " << giro;
-        }
-        if (presi != 1)
+        const QByteArray attesa = "1 " + QByteArray::number(kCopie - 1);
+        if (giri[giro] != attesa)
             ++doppi;
-        EXPECT_EQ(presi, 1) << "round " << giro;
-        for (auto &c : copie) {
-            c->closeWriteChannel();
-            if (!c->waitForFinished(20000)) {
-                ::kill(pid_t(c->processId()), SIGKILL);
-                c->waitForFinished();
-            }
-        }
-        if (doppi > 0)
+        EXPECT_EQ(giri[giro], attesa) << "round " << giro << ": copies that ran, copies refused";
+        if (doppi > 3)
             break;
     }
 }
