@@ -107,8 +107,9 @@ Blocco togliBloccoAbbandonato(const QString &percorso)
     if (fd < 0)
         return errno == ENOENT ? Blocco::Tolto : Blocco::Bloccato;
     const auto chiudi = qScopeGuard([fd] { ::close(fd); });
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? Blocco::Altrui : Blocco::Bloccato;
+    // Where the file system has no such locks, what the file says decides.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Blocco::Altrui;
     struct stat aperto {};
     if (::fstat(fd, &aperto) != 0 || ::lstat(nome.constData(), &st) != 0 || st.st_dev != aperto.st_dev
         || st.st_ino != aperto.st_ino)
