@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
@@ -568,10 +569,14 @@ TEST_F(FileSistema, ASystemWhoseNameIsNotUtf8OpensAndSavesOverItself)
         std::sort(nomi.begin(), nomi.end());
         return nomi;
     };
-    for (const bool maiuscole : {false, true}) {
-        // Qt's own removal would not see them.
+    // Qt's own removal would not see them.
+    const auto togli = [&] {
         for (const QByteArray &n : elenco())
             ::unlink((QFile::encodeName(sistemi) + '/' + n).constData());
+    };
+    const auto allaFine = qScopeGuard(togli);
+    for (const bool maiuscole : {false, true}) {
+        togli();
         prepara(QStringLiteral("Scelto"), kDodici, 2);
         DialoghiScriptati d;
         ASSERT_TRUE(SalvaPronostico(d));
@@ -596,8 +601,6 @@ TEST_F(FileSistema, ASystemWhoseNameIsNotUtf8OpensAndSavesOverItself)
         ASSERT_TRUE(letto.ok());
         EXPECT_TRUE(letto->contains("NUOVA"));
     }
-    for (const QByteArray &n : elenco())
-        ::unlink((QFile::encodeName(sistemi) + '/' + n).constData());
 }
 
 TEST_F(FileSistema, AQuoteTypedInATeamNameComesBack)

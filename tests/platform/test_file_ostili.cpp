@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
@@ -233,10 +234,11 @@ TEST(FileOstili, ANameThatIsNotUtf8TravelsAsItsBytes)
         ASSERT_TRUE(salvaFileAtomico(p, "\"dati\"\r\n").ok()) << nome.toHex().constData();
         EXPECT_TRUE(esiste(p));
         const QByteArray vero = QFile::encodeName(dir.path()) + '/' + nome;
+        // Qt's own removal of the folder would not see it.
+        const auto togli = qScopeGuard([&vero] { ::unlink(vero.constData()); });
         EXPECT_EQ(::access(vero.constData(), F_OK), 0) << nome.toHex().constData();
         EXPECT_EQ(*leggiFile(p), QByteArray("\"dati\"\r\n"));
         EXPECT_TRUE(fileDellaCartella(dir.path()).contains(s)) << nome.toHex().constData();
-        ASSERT_EQ(::unlink(vero.constData()), 0);
     }
     // A name that is UTF-8 reads as Qt reads it.
     EXPECT_EQ(decodificaNome("Caf\xc3\xa9"), QStringLiteral("Café"));
