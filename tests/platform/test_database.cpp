@@ -214,6 +214,15 @@ TEST_F(DatabaseSuFile, TheEnginesCommonFailuresAreToldInItalian)
          QStringLiteral("file non trovato")},
         {"a folder in its place", [&](Database &db) { return db.apri(cartella); },
          QStringLiteral("file non accessibile")},
+        {"its journal cannot be written",
+         [&](Database &db) {
+             if (!db.apri(percorso_) || !QDir().mkdir(percorso_ + QStringLiteral("-journal")))
+                 return true;
+             const bool ok = db.esegui(QStringLiteral("INSERT INTO Colonne (Col) VALUES ('x')"));
+             QDir().rmdir(percorso_ + QStringLiteral("-journal"));
+             return ok;
+         },
+         QStringLiteral("errore del disco")},
         {"no such table",
          [&](Database &db) {
              return db.apri(percorso_) && Istruzione(db, QStringLiteral("SELECT * FROM Manca")).valida();
