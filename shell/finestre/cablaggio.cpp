@@ -71,7 +71,7 @@ void registraComandiShell(ServiziFinestre &s)
     });
     c.registra(Voce::mnuSalva, [&d] {
         PuntatoreOccupato p;
-        SalvaPronostico(d);
+        ComandoSalva(d);
     });
     c.registra(Voce::mnuSalvaCome, [&d] {
         PuntatoreOccupato p;
