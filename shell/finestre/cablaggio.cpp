@@ -1,7 +1,6 @@
 #include "cablaggio.h"
 
 #include "comandisistema.h"
-#include "filesistema.h"
 #include "frmabout.h"
 #include "frmconcorso.h"
 #include "frmincontri.h"
