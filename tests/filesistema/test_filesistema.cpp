@@ -579,8 +579,7 @@ TEST_F(FileSistema, ASystemWhoseNameIsNotUtf8OpensAndSavesOverItself)
     for (const bool maiuscole : {false, true}) {
         togli();
         prepara(QStringLiteral("Scelto"), kDodici, 2);
-        DialoghiScriptati d;
-        ASSERT_TRUE(SalvaPronostico(d));
+        ASSERT_TRUE(SalvaPronostico().ok());
         QList<QByteArray> attesi;
         for (const char *ext : {".pro", ".cnd", ".cln", ".ntg"}) {
             const QByteArray e = maiuscole ? QByteArray(ext).toUpper() : QByteArray(ext);
@@ -592,11 +591,12 @@ TEST_F(FileSistema, ASystemWhoseNameIsNotUtf8OpensAndSavesOverItself)
         std::sort(attesi.begin(), attesi.end());
         AzzeraPronostico();
         const QString pro = decodificaNome(QFile::encodeName(sistemi) + "/Caf\xe9" + (maiuscole ? ".PRO" : ".pro"));
-        ASSERT_TRUE(apriSistema(d, pro)) << (d.chiamate().empty() ? "" : d.ultima().testo.toStdString());
+        const EsitoScelta aperto = apriSistema(pro);
+        ASSERT_TRUE(aperto.fatto) << aperto.esito.messaggio().toStdString();
         EXPECT_EQ(m1().NomeSistema, decodificaNome("Caf\xe9"));
         EXPECT_EQ(m1().NumColRid(), 2);
         m1().Partite[1].setParte(1, 15, QStringLiteral("NUOVA"));
-        ASSERT_TRUE(SalvaPronostico(d));
+        ASSERT_TRUE(SalvaPronostico().ok());
         EXPECT_EQ(elenco(), attesi) << "upper case: " << maiuscole;
         const auto letto = leggiFile(pro);
         ASSERT_TRUE(letto.ok());
