@@ -1,6 +1,6 @@
 #include "nomi.h"
 
-#include <QFile>
+#include "filetesto.h"
 
 namespace mb13 {
 
@@ -22,7 +22,7 @@ QString erroreNomeSistema(const QString &nome)
         if (c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("/\\:*?\"<>|").contains(c))
             return kNomeNonValido;
     }
-    if (n.size() > kLunghezzaMassimaNome || QFile::encodeName(n).size() > kByteMassimiNome)
+    if (n.size() > kLunghezzaMassimaNome || codificaNome(n).size() > kByteMassimiNome)
         return kNomeTroppoLungo;
     return {};
 }
