@@ -45,6 +45,17 @@ TEST_F(DatabaseAltrui, EveryMessageSaysALockedDatabaseInItalian)
              const auto letto = LeggiAccorpa(file("Accorpa.mdb"));
              return letto ? Esito() : letto.esito();
          }},
+        {"the reduction's run", "Ridotto.mdb",
+         [&] {
+             riempiIntegrale({QStringLiteral("1X"), QStringLiteral("X2"), QStringLiteral("1"), QStringLiteral("1"),
+                              QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                              QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                              QStringLiteral("1")});
+             VistaRegistrata vista;
+             const EsitoRiduzione r = EseguiRiduzione(progresso, vista);
+             EXPECT_EQ(r.stato, EsitoRiduzione::Fallita);
+             return r.esito;
+         }},
         {"the reduction's commit", "Ridotto.mdb", [] { return ConfermaRiduzione(); }},
         {"the start-up check", "Export.mdb",
          [&] {
