@@ -3,6 +3,7 @@
 // records of a set save that name files elsewhere. Nothing outside the folder
 // changes, nothing hangs, and the message names the cause.
 
+#include "database.h"
 #include "filetesto.h"
 #include "insiemefile.h"
 #include "qt_gtest.h"
@@ -187,16 +188,39 @@ TEST(FileOstili, AWritePastTheFileSizeLimitFailsWithItsReason)
     QTemporaryDir dir;
     const QByteArray grande(256 * 1024, 'x');
     const QString motivo = motivoErrno(EFBIG);
+    const QString database = dir.filePath(QStringLiteral("Ridotto.mdb"));
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(database, true));
+        ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Colonne (Col TEXT)")));
+    }
     const struct {
         const char *cosa;
-        std::function<QString()> scrivi; // the message
+        std::function<bool()> scrivi; // whether it failed as it should
     } casi[] = {
-        {"an atomic save", [&] { return salvaFileAtomico(dir.filePath(QStringLiteral("Finale.rsl")), grande).messaggio(); }},
+        {"an atomic save",
+         [&] {
+             const QString m = salvaFileAtomico(dir.filePath(QStringLiteral("Finale.rsl")), grande).messaggio();
+             return m.startsWith(QStringLiteral("Impossibile salvare il file ")) && m.contains(motivo);
+         }},
         {"a set save",
          [&] {
-             return scriviInsieme(dir.filePath(QStringLiteral("X.salvataggio")),
-                                  {{dir.filePath(QStringLiteral("X.pro")), grande}})
-                 .messaggio();
+             const QString m = scriviInsieme(dir.filePath(QStringLiteral("X.salvataggio")),
+                                             {{dir.filePath(QStringLiteral("X.pro")), grande}})
+                                   .messaggio();
+             return m.startsWith(QStringLiteral("Impossibile salvare il file ")) && m.contains(motivo);
+         }},
+        {"a database write",
+         [&] {
+             Database db;
+             if (!db.apri(database))
+                 return false;
+             Istruzione ins(db, QStringLiteral("INSERT INTO Colonne (Col) VALUES (?1)"));
+             bool ok = true;
+             for (int i = 0; ok && i < 64; ++i)
+                 ok = ins.lega(1, QString::fromLatin1(grande.left(16 * 1024))).esegui();
+             return !ok && (db.ultimoErrore() == QStringLiteral("disco pieno")
+                            || db.ultimoErrore() == QStringLiteral("errore del disco"));
          }},
     };
     for (const auto &c : casi) {
@@ -208,8 +232,7 @@ TEST(FileOstili, AWritePastTheFileSizeLimitFailsWithItsReason)
             ::getrlimit(RLIMIT_FSIZE, &limite);
             limite.rlim_cur = 64 * 1024;
             ::setrlimit(RLIMIT_FSIZE, &limite);
-            const QString m = c.scrivi();
-            ::_exit(m.startsWith(QStringLiteral("Impossibile salvare il file ")) && m.contains(motivo) ? 0 : 1);
+            ::_exit(c.scrivi() ? 0 : 1);
         }
         int stato = 0;
         ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
@@ -217,7 +240,7 @@ TEST(FileOstili, AWritePastTheFileSizeLimitFailsWithItsReason)
         EXPECT_EQ(WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, 0) << c.cosa;
     }
     // Nothing of them is left beside the files, and nothing was replaced.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ridotto.mdb")});
 }
 
 // A name that is not UTF-8 comes back from the file system as the bytes it
