@@ -60,7 +60,9 @@ Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> 
 // Completes or takes back a save left by a crash: with a record, the set
 // becomes wholly new (or wholly old, when the save was being taken back);
 // without one, what a save of the files `possibili` (final paths) left
-// beside them is removed. A record that names any file but those of
+// beside them under the program's mark is removed, and nothing else. A
+// record of the version before, whose working copies had no mark, is
+// completed with those. A record that names any file but those of
 // `possibili` (or their working copies) is void: it is removed, the message
 // says so, and no other file is touched.
 Esito completaInsieme(const QString &registro, const std::vector<QString> &possibili,
