@@ -5,6 +5,7 @@
 
 #include "accorpa.h"
 #include "databaseprogramma.h"
+#include "interfaccia_prova.h"
 #include "senza_attesa.h"
 #include "supporto.h"
 
@@ -18,11 +19,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(cartella.isValid());
-        reimpostaModulo1();
+        test::reimposta();
         m1().CartellaApp = cartella.path();
         creaDatabasiSpediti(cartella.path());
     }
-    void TearDown() override { reimpostaModulo1(); }
+    void TearDown() override { test::reimposta(); }
 
     QString file(const char *nome) const { return cartella.filePath(QString::fromLatin1(nome)); }
 
@@ -52,11 +53,11 @@ TEST_F(DatabaseAltrui, EveryMessageSaysALockedDatabaseInItalian)
                               QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
                               QStringLiteral("1")});
              VistaRegistrata vista;
-             const EsitoRiduzione r = EseguiRiduzione(progresso, vista);
+             const EsitoRiduzione r = EseguiRiduzione(test::ui().caselleAbilita, progresso, vista);
              EXPECT_EQ(r.stato, EsitoRiduzione::Fallita);
              return r.esito;
          }},
-        {"the reduction's commit", "Ridotto.mdb", [] { return ConfermaRiduzione(); }},
+        {"the reduction's commit", "Ridotto.mdb", [] { return ConfermaRiduzione(test::ui().caselleAbilita); }},
         {"the start-up check", "Export.mdb",
          [&] {
              const auto avvisi = ControllaDatabase(cartella.path());
