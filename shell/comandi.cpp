@@ -122,7 +122,7 @@ Voce comandoDi(Voce v)
     return d.tipo == TipoVoce::Pulsante && d.comando != V::Numero ? d.comando : v;
 }
 
-StatoComandi::StatoComandi()
+StatoComandi::StatoComandi() : voci_(kNumeroVoci)
 {
     for (const auto &d : kVoci)
         voci_[std::size_t(d.id)].testo = QString::fromUtf8(d.testo);

@@ -1,10 +1,10 @@
 #pragma once
 // The main window's menu items and toolbar buttons as data: what each one is
-// (one row each, in voci.inc), the stage from which each is usable, and the
-// state of every one as the stage events leave it. The command registry
-// builds its actions from the table and mirrors the state held here.
+// (one row each, in voci.inc) and the stage from which each is usable. The
+// command registry builds its actions from the table and mirrors their state
+// (statocomandi.h).
 
-#include "vista.h"
+#include "statocomandi.h"
 
 #include <QString>
 #include <array>
@@ -20,19 +20,6 @@ enum class Voce : int {
     Numero
 };
 inline constexpr int kNumeroVoci = int(Voce::Numero);
-
-// The stages of the current system; each includes the ones before it. No
-// variable holds the stage: the commands usable are the stage as the user
-// sees it.
-enum Stadio : int {
-    StadioVuoto,      // no system: the commands usable always
-    StadioNominato,   // named, no confirmed matches
-    StadioPartite,    // matches confirmed
-    StadioPronostico, // a changed forecast confirmed, its integral system made
-    StadioCondizioni, // a condition editor confirmed: a reduction may run
-    StadioRidotto,    // reduced columns
-    StadioAccorpato,  // the reduced columns merged: the same commands
-};
 
 enum class TipoVoce { Menu, Sottomenu, Pulsante };
 
@@ -78,45 +65,5 @@ const std::array<DefinizioneVoce, kNumeroVoci> &tabellaVoci();
 const DefinizioneVoce &definizione(Voce v);
 // The menu command that a button runs; a menu item (or tmRidotto) itself.
 Voce comandoDi(Voce v);
-
-struct StatoVoce {
-    bool abilitata = true;
-    bool visibile = true;
-    bool spuntata = false;
-    QString testo;
-};
-
-class StatoComandi {
-public:
-    StatoComandi();
-    const StatoVoce &operator[](Voce v) const { return voci_[std::size_t(v)]; }
-    StatoVoce &operator[](Voce v) { return voci_[std::size_t(v)]; }
-
-    void applica(Evento e);
-    void applicaApertura(const EsitoApertura &a);
-    // The part of AggiornaBarraStatoRid that touches the commands.
-    void applicaBarraRid(bool ridotto, bool accorpato, int quote);
-    void setTestoQuote(int quote) { segui({.quote = quote}); }
-
-    // What the captions and the merge buttons follow; an empty field leaves
-    // its part as it is. The merge caption and the buttons are set apart, as
-    // the stage events and the status-bar refresh set them at different times.
-    struct Seguito {
-        std::optional<bool> testoAccorpato{};    // the merge item reads "Dis&accorpa"
-        std::optional<bool> pulsanteAccorpato{}; // tmDisaccorpa shown in place of tmAccorpa
-        std::optional<int> quote{};              // "&Quote (n)"
-    };
-    void segui(const Seguito &s);
-
-    // A command is usable when it and all the menus above it are enabled.
-    bool utilizzabile(Voce v) const;
-    void abilita(std::initializer_list<Voce> voci, bool si);
-
-private:
-    // Every command of a stage in `stadi` (only the menu items, when asked).
-    void abilitaStadi(std::initializer_list<Stadio> stadi, bool si, bool soloMenu = false);
-
-    std::array<StatoVoce, kNumeroVoci> voci_;
-};
 
 } // namespace mb13

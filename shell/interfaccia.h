@@ -6,8 +6,8 @@
 // window; a test makes its own, so that the logic can be driven and checked
 // without a screen.
 
-#include "comandi.h"
 #include "modulo1.h"
+#include "statocomandi.h"
 #include "vista.h"
 
 #include <QString>

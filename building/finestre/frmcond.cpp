@@ -1,5 +1,6 @@
 #include "frmcond.h"
 
+#include "comandi.h"
 #include "disegni.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"

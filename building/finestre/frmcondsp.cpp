@@ -1,5 +1,6 @@
 #include "frmcondsp.h"
 
+#include "comandi.h"
 #include "disegni.h"
 #include "modulo1.h"
 #include "tabellapronostico.h"

@@ -1,6 +1,7 @@
 #include "frmvedicol.h"
 
 #include "codici.h"
+#include "comandi.h"
 #include "disegni.h"
 #include "modulo1.h"
 #include "puntatore_qt.h"

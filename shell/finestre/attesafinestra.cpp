@@ -1,5 +1,6 @@
 #include "attesafinestra.h"
 
+#include "comandi.h"
 #include "frmattesa.h"
 #include "gestorefinestre.h"
 #include "servizifinestre.h"

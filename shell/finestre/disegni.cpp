@@ -1,5 +1,7 @@
 #include "disegni.h"
 
+#include "comandi.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPainter>

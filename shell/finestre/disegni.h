@@ -3,14 +3,15 @@
 // toolbar buttons, the pictures of the wait window, the splash and about
 // pictures, the window icon.
 
-#include "comandi.h"
-
 #include <QIcon>
 #include <QPixmap>
 
 class QLabel;
 
 namespace mb13 {
+
+// A menu item or toolbar button (comandi.h).
+enum class Voce : int;
 
 // The picture of a toolbar button.
 QIcon iconaPulsante(Voce pulsante);

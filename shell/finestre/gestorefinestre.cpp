@@ -2,6 +2,7 @@
 
 #include "avviso.h"
 #include "barrastato.h"
+#include "comandi.h"
 #include "tastialt.h"
 #include "twips.h"
 

@@ -10,8 +10,6 @@
 // windows that the program, not the user, closes; "Fi&nestra" lists the
 // child windows.
 
-#include "comandi.h"
-
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -24,6 +22,9 @@ class QMenu;
 class QWidget;
 
 namespace mb13 {
+
+// How a command shows its window (comandi.h).
+enum class ModoApertura;
 
 class GestoreFinestre {
 public:

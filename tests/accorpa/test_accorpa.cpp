@@ -1,6 +1,7 @@
 // The merge of the reduced columns: the pass, the table it writes and the
 // state of the current system around it.
 #include "interfaccia_prova.h"
+#include "stadi_comandi.h"
 #include "supporto.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "frmaccorpa.h"
+#include "stadi_comandi.h"
 #include "supporto.h"
 
 #include <QAction>

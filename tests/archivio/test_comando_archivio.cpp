@@ -3,6 +3,7 @@
 #include "frmarchivio.h"
 #include "frmrecord.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 
 #include <QFile>
 #include <QLineEdit>

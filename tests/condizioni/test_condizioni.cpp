@@ -3,6 +3,7 @@
 #include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 
 #include <gtest/gtest.h>
 

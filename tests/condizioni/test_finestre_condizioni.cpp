@@ -8,6 +8,7 @@
 #include "frmcondsp.h"
 #include "interfaccia_prova.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 #include "tabellapronostico.h"
 
 #include <QAction>

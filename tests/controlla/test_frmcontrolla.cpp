@@ -5,6 +5,7 @@
 #include "interfaccia_prova.h"
 #include "modulo1.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 #include "tabellapronostico.h"
 
 #include <QAction>

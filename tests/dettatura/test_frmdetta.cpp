@@ -4,6 +4,7 @@
 #include "cablaggio.h"
 #include "frmdetta.h"
 #include "interfaccia_prova.h"
+#include "stadi_comandi.h"
 #include "supporto.h"
 
 #include <QAction>

@@ -9,6 +9,7 @@
 #include "nomi.h"
 #include "opzioni.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "modulo1.h"
 #include "progresso.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

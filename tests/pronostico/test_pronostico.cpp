@@ -5,6 +5,7 @@
 #include "modulo1.h"
 #include "pronostico.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 
 #include <gtest/gtest.h>
 #include <vector>

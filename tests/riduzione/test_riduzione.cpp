@@ -3,6 +3,7 @@
 #include "dialoghi_scriptati.h"
 #include "interfaccia_prova.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 #include "supporto.h"
 
 namespace mb13::test {

@@ -7,6 +7,7 @@
 #include "frmrisultati.h"
 #include "pronostico.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -7,6 +7,7 @@
 #include "frmschedine.h"
 #include "interfaccia_prova.h"
 #include "schedine.h"
+#include "stadi_comandi.h"
 
 #include <QFile>
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "frmsequele.h"
 #include "interfaccia_prova.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 #include "tabellapronostico.h"
 
 #include <QAction>

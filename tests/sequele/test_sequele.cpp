@@ -4,6 +4,7 @@
 #include "modulo1.h"
 #include "qt_gtest.h"
 #include "sequele.h"
+#include "stadi_comandi.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "../finestre/ambiente.h"
 #include "pittura_attesa.h"
 #include "qt_gtest.h"
+#include "stadi_comandi.h"
 #include "supporto.h"
 
 #include "progresso_qt.h"

@@ -3,6 +3,7 @@
 #include "../finestre/ambiente.h"
 #include "archivio_prova.h"
 #include "frmstatistiche.h"
+#include "stadi_comandi.h"
 #include "twips.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "interfaccia_prova.h"
 #include "qt_gtest.h"
 #include "sistema.h"
+#include "stadi_comandi.h"
 
 #include <QFile>
 #include <QFileInfo>
