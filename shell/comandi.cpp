@@ -72,7 +72,7 @@ constexpr std::array<DefinizioneVoce, kNumeroVoci> kVoci = {{
 
 // The identities are made from the same rows by the build, so a row's place
 // is its identity; a row out of step with them does not compile.
-constexpr bool righeAlloroPosto()
+constexpr bool righeAlLoroPosto()
 {
     for (std::size_t i = 0; i < kVoci.size(); ++i) {
         if (kVoci[i].id != Voce(i))
@@ -80,7 +80,7 @@ constexpr bool righeAlloroPosto()
     }
     return true;
 }
-static_assert(righeAlloroPosto(), "voci.inc and the identities made from it differ: configure the build again");
+static_assert(righeAlLoroPosto(), "voci.inc and the identities made from it differ: configure the build again");
 
 // The stage events: which stages' commands each enables and disables. The
 // reset disables all but the always-usable ones; a confirmed changed

@@ -18,7 +18,6 @@ namespace mb13 {
 
 inline const QString kTitoloApp = QStringLiteral("MIRALBENTO 13");
 
-
 // Program-level state: filled by start-up, kept across systems; the reset of
 // the current system does not touch it.
 struct StatoProgramma {
