@@ -74,6 +74,8 @@ private:
 
     Dialoghi &dialoghi_;
     Progresso &progresso_;
+    // The live boxes of the panel of enabled condition kinds.
+    const CaselleAbilita &caselle_;
     std::function<void()> aggiornaPrincipale_;
     EsitoRiduzione esito_;
     bool confermabile_ = false;
@@ -84,7 +86,6 @@ private:
     bool azzerato_ = false;
     Avviso::Iscrizione azzeramento_;
     // The boxes of the enabled kinds as the last run read them.
-    const CaselleAbilita &caselle_;
     CaselleAbilita caselleCorsa_{};
 };
 
