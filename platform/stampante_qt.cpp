@@ -14,11 +14,15 @@
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -63,10 +67,123 @@ QPageSize::PageSizeId formatoQt(FormatoCarta f)
     return QPageSize::A4;
 }
 
-// How long the print server may take to accept a document.
-constexpr int kLimiteInvioMs = 30000;
-
 const QString kServerMuto = QStringLiteral("il server di stampa non risponde");
+const QString kNonConfermata = QStringLiteral(
+    "il server di stampa non ha confermato la stampa in tempo: sarà annullata appena risponde "
+    "(se il programma viene chiuso prima, controllarla nella coda della stampante)");
+
+// A wait on the window's thread lets its events run, so that its windows
+// repaint and its timers fire. Clicks, keys and a window closed by the user
+// are thrown away rather than kept: kept, they would start something once
+// the job is over, such as a second print of what was being printed.
+class SenzaInput : public QObject {
+public:
+    SenzaInput() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SenzaInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        case QEvent::Close:
+            return e->spontaneous();
+        default:
+            return false;
+        }
+    }
+};
+
+// Whether a wait here can let the window's events run: on the thread of the
+// application's event loop only.
+bool attesaConEventi()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Runs the events until `ciclo` is ended or `limiteMs` pass; false at the limit.
+bool attendiCiclo(QEventLoop &ciclo, int limiteMs)
+{
+    bool scaduto = false;
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &ciclo, [&] {
+        scaduto = true;
+        ciclo.quit();
+    });
+    limite.start(std::max(limiteMs, 0));
+    const SenzaInput filtro;
+    ciclo.exec();
+    return !scaduto;
+}
+
+// The hand-overs the server did not confirm in time. Their lp is left to
+// end: the server, once it answers, may still queue the whole document that
+// lp sent, and lp then says its id, by which it is cancelled.
+class Ritardi : public QObject {
+public:
+    static Ritardi &tutti()
+    {
+        static QPointer<Ritardi> r;
+        if (!r)
+            r = new Ritardi(QCoreApplication::instance());
+        return *r;
+    }
+
+    void affida(std::unique_ptr<QProcess> lp, const QString &stampante)
+    {
+        QProcess *p = lp.release();
+        p->setParent(this);
+        ++inSospeso_;
+        connect(p, &QProcess::finished, this, [this, p, stampante] {
+            // "request id is A4-12 (1 file(s))", in the user's language: the
+            // id is the printer's name, a dash and the job's number.
+            static const QString modello = QStringLiteral("(?:^|\\s)(%1-\\d+)(?:\\s|$)");
+            const QRegularExpression id(modello.arg(QRegularExpression::escape(stampante)));
+            const QRegularExpressionMatch m = id.match(QString::fromLocal8Bit(p->readAllStandardOutput()));
+            const bool accodato = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && m.hasMatch();
+            p->deleteLater();
+            if (!accodato) {
+                --inSospeso_;
+                return;
+            }
+            auto *cancel = new QProcess(this);
+            connect(cancel, &QProcess::finished, this, [this, cancel] {
+                --inSospeso_;
+                cancel->deleteLater();
+            });
+            connect(cancel, &QProcess::errorOccurred, this, [this, cancel](QProcess::ProcessError e) {
+                if (e != QProcess::FailedToStart)
+                    return;
+                --inSospeso_;
+                cancel->deleteLater();
+            });
+            cancel->start(QStringLiteral("cancel"), {m.captured(1)});
+        });
+    }
+
+    int inSospeso() const { return inSospeso_; }
+
+private:
+    using QObject::QObject;
+    int inSospeso_ = 0;
+};
+
 
 // A PDF file has no unprintable edge; a printer's usual one keeps the pages
 // as they come out of a printer.
@@ -209,25 +326,42 @@ bool DispositivoQt::invia()
         argomenti << QStringLiteral("-o") << QStringLiteral("print-scaling=none") << QStringLiteral("-o")
                   << QStringLiteral("fit-to-page=false");
     argomenti << file_;
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), argomenti);
-    if (!lp.waitForStarted()) {
+    auto lp = std::make_unique<QProcess>();
+    lp->start(QStringLiteral("lp"), argomenti);
+    if (!lp->waitForStarted()) {
         causa_ = QStringLiteral("manca il programma lp, che invia le stampe alla stampante "
                                 "(pacchetto cups-client)");
         return false;
     }
-    if (!lp.waitForFinished(kLimiteInvioMs)) {
-        lp.kill();
-        lp.waitForFinished();
-        causa_ = kServerMuto;
-        return false;
+    if (!attesaConEventi()) {
+        // Without the application's events nobody could wait for a late
+        // answer: the hand-over ends here.
+        if (!lp->waitForFinished(destinazione_.limiteInvioMs)) {
+            lp->kill();
+            lp->waitForFinished();
+            causa_ = kServerMuto;
+            return false;
+        }
+    } else {
+        QEventLoop ciclo;
+        QObject::connect(lp.get(), &QProcess::finished, &ciclo, &QEventLoop::quit);
+        if (!attendiCiclo(ciclo, destinazione_.limiteInvioMs) && lp->state() != QProcess::NotRunning) {
+            causa_ = kNonConfermata;
+            Ritardi::tutti().affida(std::move(lp), stampante_);
+            return false;
+        }
     }
-    if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+    if (lp->exitStatus() == QProcess::NormalExit && lp->exitCode() == 0)
         return true;
-    const QString detto = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-    causa_ = detto.isEmpty() ? QStringLiteral("lp ha terminato con il codice %1").arg(lp.exitCode())
+    const QString detto = QString::fromLocal8Bit(lp->readAllStandardError()).trimmed();
+    causa_ = detto.isEmpty() ? QStringLiteral("lp ha terminato con il codice %1").arg(lp->exitCode())
                              : detto.section(QLatin1Char('\n'), 0, 0).trimmed();
     return false;
+}
+
+int inviiDaAnnullare()
+{
+    return attesaConEventi() ? Ritardi::tutti().inSospeso() : 0;
 }
 
 void DispositivoQt::annulla()
@@ -516,6 +650,8 @@ struct ImpiantoStampaQt::Domanda {
     std::mutex m;
     std::condition_variable pronta;
     std::optional<StampantiNote> risposta;
+    // The waits on the window's thread, ended when the answer comes.
+    std::vector<QEventLoop *> cicli;
 };
 
 ImpiantoStampaQt::ImpiantoStampaQt(QString cartellaStampe) : cartella_(std::move(cartellaStampe)) {}
@@ -536,12 +672,33 @@ bool ImpiantoStampaQt::aggiorna(int limiteMs)
             const std::lock_guard blocco(d->m);
             d->risposta = std::move(n);
             d->pronta.notify_all();
+            for (QEventLoop *c : d->cicli)
+                QMetaObject::invokeMethod(c, &QEventLoop::quit, Qt::QueuedConnection);
         }).detach();
     }
     const std::shared_ptr<Domanda> d = domanda_;
+    if (attesaConEventi()) {
+        QEventLoop ciclo;
+        bool attesa = false;
+        {
+            const std::lock_guard blocco(d->m);
+            attesa = !d->risposta;
+            if (attesa)
+                d->cicli.push_back(&ciclo);
+        }
+        if (attesa)
+            attendiCiclo(ciclo, limiteMs);
+        const std::lock_guard blocco(d->m);
+        std::erase(d->cicli, &ciclo);
+    }
     std::unique_lock blocco(d->m);
-    if (!d->pronta.wait_for(blocco, std::chrono::milliseconds(limiteMs), [&d] { return d->risposta.has_value(); }))
+    if (!d->pronta.wait_for(blocco, std::chrono::milliseconds(attesaConEventi() ? 0 : limiteMs),
+                            [&d] { return d->risposta.has_value(); }))
         return false;
+    // A wait that this one interrupted (a timer of a window asked too) may
+    // have taken the answer already.
+    if (domanda_ != d)
+        return true;
     note_ = std::move(*d->risposta);
     domanda_.reset();
     cambiato();
@@ -565,12 +722,12 @@ bool ImpiantoStampaQt::haStampante() const
 
 QString ImpiantoStampaQt::nomeStampante() const
 {
-    return inUsoTra(note_.nomi, note_.predefinita, scelta_);
+    return scelta_.isEmpty() ? inUsoTra(note_.nomi, note_.predefinita, scelta_) : scelta_;
 }
 
 QString ImpiantoStampaQt::testoPannello() const
 {
-    return haStampante() ? nomeStampante() : QDir::toNativeSeparators(cartella_);
+    return haStampante() || !scelta_.isEmpty() ? nomeStampante() : QDir::toNativeSeparators(cartella_);
 }
 
 void ImpiantoStampaQt::scegli(const QString &stampante, int copie, bool fascicola)
@@ -594,7 +751,7 @@ bool ImpiantoStampaQt::sceltaStampante(bool lavoro)
         rifiuto_ = kServerMuto;
         return false;
     }
-    QPrinter printer(QPrinterInfo::printerInfo(nomeStampante()));
+    QPrinter printer(QPrinterInfo::printerInfo(inUsoTra(note_.nomi, note_.predefinita, scelta_)));
     DialogoStampante dlg(&printer, finestra_, lavoro);
     const PuntatoreNormale normale; // a command may be running under the busy pointer
     if (dlg.exec() != QDialog::Accepted)
@@ -616,8 +773,11 @@ bool ImpiantoStampaQt::impostaStampante()
 {
     const bool scelta = sceltaStampante(false);
     // A server that did not answer before the dialog is not waited for twice.
-    if (rifiuto_.isEmpty())
-        aggiorna();
+    if (rifiuto_.isEmpty() && aggiorna() && !haStampante() && !scelta_.isEmpty()) {
+        // Chosen again with nothing to choose from: the documents become files.
+        scelta_.clear();
+        cambiato();
+    }
     return scelta;
 }
 
@@ -632,8 +792,12 @@ std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &
     const QDateTime adesso = QDateTime::currentDateTime();
     // The document's printer (a QPrinter) asks the server on this thread:
     // it is made only on an answer, which also tells a printer removed.
-    if (haStampante() && !rispondeOra())
+    if ((haStampante() || !scelta_.isEmpty()) && !rispondeOra())
         return std::make_unique<DispositivoRifiutato>(kServerMuto);
+    // The printer chosen is where the forms were fed: none other stands in for it.
+    if (!scelta_.isEmpty() && !note_.nomi.contains(scelta_))
+        return std::make_unique<DispositivoRifiutato>(
+            QStringLiteral("la stampante %1 non è più installata: sceglierne un'altra con Imposta Stampante").arg(scelta_));
     if (!haStampante())
         return std::make_unique<DispositivoQt>(percorsoPdf(cartella_, sistema, documento, adesso));
     DestinazioneStampa d;

@@ -1,5 +1,6 @@
 // Printing on a print server of the test's own: cups-pdf queues write every
 // job they print as a PDF file, which is read back as the paper would be.
+#include "carta.h"
 #include "qt_gtest.h"
 #include "schedine.h"
 #include "server_privati.h"
@@ -26,100 +27,7 @@
 namespace mb13::test {
 namespace {
 
-constexpr int kDpi = 300;
 constexpr int kPazienzaMs = 30000;
-
-double inMm(double pixel)
-{
-    return pixel * 25.4 / kDpi;
-}
-
-// The pages of a PDF file as grey pictures.
-std::vector<QImage> pagine(const QString &pdf)
-{
-    QTemporaryDir d;
-    const QString radice = QDir(d.path()).filePath(QStringLiteral("p"));
-    if (esegui({QStringLiteral("pdftoppm"), QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                QStringLiteral("-png"), pdf, radice})
-        != 0)
-        return {};
-    std::vector<QImage> p;
-    for (const QString &f : QDir(d.path()).entryList({QStringLiteral("p*.png")}, QDir::Files, QDir::Name))
-        p.push_back(QImage(QDir(d.path()).filePath(f)).convertToFormat(QImage::Format_Grayscale8));
-    return p;
-}
-
-struct Disco {
-    QPointF centro; // mm from the paper's top-left corner
-    double diametro = 0;
-};
-
-// The filled round marks of a page: dark regions about as wide as high that
-// fill a circle's share of their box (letters and lines do not).
-std::vector<Disco> dischi(const QImage &pagina)
-{
-    const int w = pagina.width(), h = pagina.height();
-    std::vector<char> visto(std::size_t(w) * h, 0);
-    auto scuro = [&](int x, int y) { return pagina.constScanLine(y)[x] < 128; };
-    std::vector<Disco> d;
-    std::vector<QPoint> pila;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (visto[std::size_t(y) * w + x] || !scuro(x, y))
-                continue;
-            double sx = 0, sy = 0;
-            int n = 0, x0 = x, x1 = x, y0 = y, y1 = y;
-            pila = {QPoint(x, y)};
-            visto[std::size_t(y) * w + x] = 1;
-            while (!pila.empty()) {
-                const QPoint p = pila.back();
-                pila.pop_back();
-                sx += p.x();
-                sy += p.y();
-                ++n;
-                x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x()), y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
-                for (const QPoint v : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + v;
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                        continue;
-                    char &s = visto[std::size_t(q.y()) * w + q.x()];
-                    if (!s && scuro(q.x(), q.y())) {
-                        s = 1;
-                        pila.push_back(q);
-                    }
-                }
-            }
-            const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
-            const double pieno = double(n) / (bw * bh);
-            if (bw >= 8 && std::abs(bw - bh) <= 2 && pieno > 0.7 && pieno < 0.86)
-                d.push_back({QPointF(inMm(sx / n + 0.5), inMm(sy / n + 0.5)), inMm(2 * std::sqrt(n / M_PI))});
-        }
-    }
-    return d;
-}
-
-// The marks where the coupon's geometry puts them, from the paper's corner.
-std::vector<QPointF> segniSullaCarta(const std::vector<Segno> &segni)
-{
-    std::vector<QPointF> p;
-    for (const Segno &s : segni)
-        p.push_back(QPointF(s.x + kMargineModulo, s.y + kMargineModulo));
-    return p;
-}
-
-// Every expected mark has a disc within 0.15 mm of it, and there are no others.
-void confronta(const std::vector<Disco> &trovati, std::vector<QPointF> attesi, double diametro)
-{
-    ASSERT_EQ(trovati.size(), attesi.size());
-    for (const Disco &d : trovati) {
-        auto vicino = std::min_element(attesi.begin(), attesi.end(), [&](QPointF a, QPointF b) {
-            return QLineF(a, d.centro).length() < QLineF(b, d.centro).length();
-        });
-        EXPECT_LT(QLineF(*vicino, d.centro).length(), 0.15)
-            << "disc at " << d.centro.x() << ", " << d.centro.y() << " mm";
-        EXPECT_NEAR(d.diametro, diametro, 0.12);
-    }
-}
 
 class CopieCups : public ImpiantoStampaQt {
 public:
@@ -310,12 +218,15 @@ struct DialogoVisto {
 DialogoVisto vedi(const std::function<void()> &apri)
 {
     DialogoVisto v;
-    QTimer leggi; // gone with this call when no dialog came
-    leggi.setSingleShot(true);
-    QObject::connect(&leggi, &QTimer::timeout, [&v] {
+    // Asked until a dialog is there: the server may be questioned first, and
+    // the timer fire meanwhile. Gone with this call when no dialog came.
+    QTimer leggi;
+    leggi.setInterval(10);
+    QObject::connect(&leggi, &QTimer::timeout, [&v, &leggi] {
         auto *dlg = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
         if (!dlg)
             return;
+        leggi.stop();
         v.aperto = true;
         v.titolo = dlg->windowTitle();
         auto *pulsanti = dlg->findChild<QDialogButtonBox *>();
@@ -340,7 +251,7 @@ DialogoVisto vedi(const std::function<void()> &apri)
         }
         dlg->reject();
     });
-    leggi.start(0);
+    leggi.start();
     apri();
     return v;
 }
