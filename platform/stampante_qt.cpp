@@ -304,6 +304,8 @@ bool DispositivoQt::fine()
     if (stampante_.isEmpty())
         return consegnaPdf();
     // To the printer through the print system; the file was only the way there.
+    // Removed also when the server is late: an lp that has not read it yet
+    // then fails, and one that has sent it has its job cancelled.
     const bool inviato = invia();
     QFile::remove(file_);
     iniziato_ = false;
@@ -804,6 +806,7 @@ std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &
     d.stampante = nomeStampante();
     d.copie = copie_;
     d.fascicola = fascicola_;
+    d.limiteInvioMs = limiteInvio_;
     if (note_.inUso == d.stampante) {
         d.carta = note_.carta;
         d.margini = note_.margini;

@@ -12,16 +12,20 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPrintDialog>
 #include <QTabWidget>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace mb13::test {
@@ -215,14 +219,14 @@ struct DialogoVisto {
 
 // Runs `apri`, which may show a print dialog modally; the dialog is read
 // once it is on the screen and cancelled.
-DialogoVisto vedi(const std::function<void()> &apri)
+DialogoVisto vedi(const std::function<void()> &apri, bool accetta = false)
 {
     DialogoVisto v;
     // Asked until a dialog is there: the server may be questioned first, and
     // the timer fire meanwhile. Gone with this call when no dialog came.
     QTimer leggi;
     leggi.setInterval(10);
-    QObject::connect(&leggi, &QTimer::timeout, [&v, &leggi] {
+    QObject::connect(&leggi, &QTimer::timeout, [&v, &leggi, accetta] {
         auto *dlg = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
         if (!dlg)
             return;
@@ -249,7 +253,10 @@ DialogoVisto vedi(const std::function<void()> &apri)
                     v.schede << schede->widget(i)->objectName();
             }
         }
-        dlg->reject();
+        if (accetta)
+            dlg->accept();
+        else
+            dlg->reject();
     });
     leggi.start();
     apri();
@@ -322,6 +329,212 @@ TEST_F(StampaCups, APrinterRemovedLeavesThePanel)
     EXPECT_FALSE(detti[0].contains(QStringLiteral("Tolta")));
     EXPECT_FALSE(qt.testoPannello().contains(QStringLiteral("Tolta")));
     EXPECT_TRUE(qt.haStampante());
+}
+
+
+// The print server of the test: the child of this program named cupsd.
+pid_t pidServer()
+{
+    for (const QString &voce : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(voce));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ..."
+        const QByteArray stat = f.readAll();
+        const qsizetype chiusa = stat.lastIndexOf(')');
+        const QList<QByteArray> dopo = stat.mid(chiusa + 2).split(' ');
+        if (stat.contains("(cupsd)") && dopo.size() > 1 && dopo[1].toInt() == getpid())
+            return pid_t(voce.toInt());
+    }
+    return -1;
+}
+
+bool fermo(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = f.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "T";
+}
+
+// The print server stops (SIGSTOP) as the n-th document is handed to it,
+// once it has taken the document whole and before it says so: an lp of the
+// test's own, first on PATH, runs the real one, stops the server, and tells
+// what the real one said only when the server goes on. The timer of a window
+// lets it go on after `stallo` ms, and notes meanwhile how long it waited
+// between two of its turns.
+class Stallo {
+public:
+    Stallo(int n, int stalloMs) : pid_(pidServer()), stallo_(stalloMs), percorso_(qgetenv("PATH"))
+    {
+        const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+        QFile script(QDir(cartella_.path()).filePath(QStringLiteral("lp")));
+        if (pid_ <= 0 || lp.isEmpty() || !script.open(QIODevice::WriteOnly))
+            return;
+        const QString conto = QDir(cartella_.path()).filePath(QStringLiteral("conto"));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "n=$(( $(cat '%1' 2>/dev/null || echo 0) + 1 ))\n"
+                                    "echo $n > '%1'\n"
+                                    "[ $n -eq %2 ] || exec '%4' \"$@\"\n"
+                                    "detto=$('%4' \"$@\")\n"
+                                    "codice=$?\n"
+                                    "kill -STOP %3\n"
+                                    "while grep -q ') T ' /proc/%3/stat; do sleep 0.05; done\n"
+                                    "echo \"$detto\"\n"
+                                    "exit $codice\n")
+                         .arg(conto)
+                         .arg(n)
+                         .arg(pid_)
+                         .arg(lp)
+                         .toLocal8Bit());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", cartella_.path().toLocal8Bit() + ':' + percorso_);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { turno(); });
+        timer_.start(kPassoMs);
+        tempo_.start();
+        pronto_ = true;
+    }
+    ~Stallo()
+    {
+        qputenv("PATH", percorso_);
+        if (pid_ > 0)
+            kill(pid_, SIGCONT);
+    }
+    bool pronto() const { return pronto_; }
+    // Whether the server was stopped and let go again.
+    bool avvenuto() const { return ripreso_; }
+    // The longest wait between two turns of the timer while the server was stopped.
+    qint64 attesaMassimaMs() const { return massima_; }
+    static constexpr int kPassoMs = 20;
+
+private:
+    void turno()
+    {
+        const qint64 adesso = tempo_.elapsed();
+        if (inizio_ >= 0)
+            massima_ = std::max(massima_, adesso - ultimo_);
+        ultimo_ = adesso;
+        if (inizio_ < 0 && !ripreso_ && fermo(pid_))
+            inizio_ = adesso;
+        if (inizio_ >= 0 && adesso - inizio_ >= stallo_) {
+            kill(pid_, SIGCONT);
+            inizio_ = -1;
+            ripreso_ = true;
+        }
+    }
+
+    pid_t pid_;
+    int stallo_;
+    QByteArray percorso_;
+    QTemporaryDir cartella_;
+    QTimer timer_;
+    QElapsedTimer tempo_;
+    qint64 ultimo_ = 0;
+    qint64 inizio_ = -1;
+    qint64 massima_ = 0;
+    bool ripreso_ = false;
+    bool pronto_ = false;
+};
+
+// Runs the window's events until `fatto` holds, or `limiteMs` pass.
+bool attendiEventi(const std::function<bool()> &fatto, int limiteMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < limiteMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fatto();
+}
+
+// A window timer fires on time under a tolerance well below the stall, which
+// a load of the machine does not reach.
+constexpr int kStalloMs = 3000;
+constexpr int kTolleranzaTimerMs = 1000;
+
+TEST_F(StampaCups, AServerStalledWhileACouponIsSentHoldsNoWindowAndItPrintsOnce)
+{
+    usa(QStringLiteral("A4"));
+    ridotto(5);
+    Esito e;
+    {
+        Stallo stallo(2, kStalloMs);
+        ASSERT_TRUE(stallo.pronto());
+        e = Schedine(cups, {1, 2, {0, 0, 1.6}});
+        ASSERT_TRUE(stallo.avvenuto());
+        EXPECT_LT(stallo.attesaMassimaMs(), kTolleranzaTimerMs);
+    }
+    // The server answered within the limit: the coupon is confirmed, and printed once.
+    EXPECT_TRUE(e.ok()) << e.messaggio().toStdString();
+    const QStringList stampati = server.stampati(QStringLiteral("A4"));
+    ASSERT_EQ(stampati.size(), 2);
+    EXPECT_TRUE(titoli({stampati[1]})[0].startsWith(QStringLiteral("prova_-_Schedina_2")));
+}
+
+TEST_F(StampaCups, ACouponTheServerDoesNotConfirmInTimeIsCancelledAndNeverPrints)
+{
+    usa(QStringLiteral("A4"));
+    ridotto(9); // three coupons
+    qt.setLimiteInvio(1000);
+    // The queue holds its jobs until the end, so that whether the late one
+    // prints depends on its cancel alone.
+    const QString sbin = QStringLiteral("/usr/sbin");
+    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("cupsdisable"), {sbin}), QStringLiteral("A4")}), 0);
+    Esito e;
+    {
+        Stallo stallo(2, kStalloMs + 1000);
+        ASSERT_TRUE(stallo.pronto());
+        e = Schedine(cups, {1, 3, {0, 0, 1.6}});
+        EXPECT_LT(stallo.attesaMassimaMs(), kTolleranzaTimerMs);
+        // The server answers later: the late job is cancelled by its id.
+        EXPECT_TRUE(attendiEventi([&] { return stallo.avvenuto() && inviiDaAnnullare() == 0; }, kPazienzaMs));
+    }
+    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("cupsenable"), {sbin}), QStringLiteral("A4")}), 0);
+    // Coupon 2 is told as failed, the user told to look at the queue should
+    // the program end first; the run stops there.
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\nil server di stampa non ha confermato")))
+        << e.messaggio().toStdString();
+    const QStringList stampati = server.stampati(QStringLiteral("A4"));
+    ASSERT_EQ(stampati.size(), 1);
+    EXPECT_TRUE(titoli(stampati)[0].startsWith(QStringLiteral("prova_-_Schedina_1"))) << stampati[0].toStdString();
+}
+
+TEST_F(StampaCups, APrinterChosenAndThenRemovedPrintsNothingAndIsNamed)
+{
+    ASSERT_TRUE(server.coda(QStringLiteral("Tolta"), QStringLiteral("A4")));
+    usa(QStringLiteral("A4"));
+    ImpiantoStampaQt vero(stampe.path());
+    ASSERT_TRUE(vero.aggiorna(kPazienzaMs));
+    vero.scegli(QStringLiteral("Tolta"), 1);
+    ASSERT_TRUE(server.togli(QStringLiteral("Tolta")));
+    ASSERT_TRUE(vero.aggiorna(kPazienzaMs));
+    // The choice stands, as what the coupon window and the status bar show.
+    EXPECT_EQ(vero.testoPannello(), QStringLiteral("Tolta"));
+    AmbienteStampa ambiente{vero, barra, attesa, contorno};
+    ridotto(5);
+
+    const Esito schedine = Schedine(ambiente, {1, 2, {0, 0, 1.6}});
+    const Esito test = StampaTest(vero, {0, 0, 1.6}, false);
+    const Esito elenco = eseguiLavoroStampa(ambiente, {QStringLiteral("Elenco"), QString(), false},
+                                            [](LavoroStampa &l) { l.stampante().riga(QStringLiteral("riga")); });
+    const QString causa = QStringLiteral("la stampante Tolta non è più installata");
+    for (const Esito &e : {schedine, test}) {
+        EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\n") + causa))
+            << e.messaggio().toStdString();
+    }
+    EXPECT_TRUE(elenco.messaggio().startsWith(QStringLiteral("Errore 482 (Errore della stampante: ") + causa))
+        << elenco.messaggio().toStdString();
+    for (const char *c : {"A4", "Letter"})
+        EXPECT_TRUE(server.stampati(QString::fromLatin1(c)).isEmpty()) << c;
+    EXPECT_TRUE(QDir(stampe.path()).entryList(QDir::Files).isEmpty());
+
+    // Chosen again, as the set-up's dialog offers it: the default printer.
+    const DialogoVisto imposta = vedi([&] { EXPECT_TRUE(vero.impostaStampante()); }, true);
+    ASSERT_TRUE(imposta.aperto);
+    EXPECT_EQ(vero.testoPannello(), QStringLiteral("A4"));
+    ASSERT_TRUE(Schedine(ambiente, {1, 2, {0, 0, 1.6}}).ok());
+    EXPECT_EQ(server.stampati(QStringLiteral("A4")).size(), 2);
 }
 
 } // namespace

@@ -166,9 +166,14 @@ bool StampantiIpp::stampante(const QString &nome, const QString &carta, const QS
         // The server makes the queue's driver after lpadmin returns: the paper
         // is set once the driver is there, as the default the program reads.
         if (aggiunta && attendi([&] {
-                QByteArray opzioni;
-                return esegui({trova("lpoptions"), QStringLiteral("-p"), nome}, &opzioni) == 0
-                       && opzioni.contains("IPP Everywhere");
+                // lpoptions keeps a user's choices in the home: a home of its own.
+                const QString uscita = d.filePath(QStringLiteral("lpoptions.txt"));
+                Processo lpoptions;
+                QFile opzioni(uscita);
+                return lpoptions.avvia({trova("lpoptions"), QStringLiteral("-p"), nome},
+                                       {QStringLiteral("HOME=") + cartella_.path()}, uscita)
+                       && lpoptions.aspetta() == 0 && opzioni.open(QIODevice::ReadOnly)
+                       && opzioni.readAll().contains("IPP Everywhere");
             })
             && esegui({trova("lpadmin"), QStringLiteral("-p"), nome, QStringLiteral("-o"),
                        QStringLiteral("PageSize=") + carta})
