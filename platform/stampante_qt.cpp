@@ -68,9 +68,15 @@ QPageSize::PageSizeId formatoQt(FormatoCarta f)
 }
 
 const QString kServerMuto = QStringLiteral("il server di stampa non risponde");
+// A job is handed over held, and let go once the server has said its id:
+// a job the server did not confirm in time is still held when it answers,
+// and is cancelled before it can print. Only a late let-go may print.
 const QString kNonConfermata = QStringLiteral(
-    "il server di stampa non ha confermato la stampa in tempo: sarà annullata appena risponde "
-    "(se il programma viene chiuso prima, controllarla nella coda della stampante)");
+    "il server di stampa non ha confermato la stampa in tempo: resta ferma nella coda "
+    "e viene annullata appena il server risponde, senza uscire");
+const QString kForseStampata = QStringLiteral(
+    "il server di stampa non ha confermato in tempo l'avvio della stampa: potrebbe uscire "
+    "ugualmente, controllare la coda della stampante prima di ristamparla");
 
 // A wait on the window's thread lets its events run, so that its windows
 // repaint and its timers fire. Clicks, keys and a window closed by the user
@@ -132,9 +138,19 @@ bool attendiCiclo(QEventLoop &ciclo, int limiteMs)
     return !scaduto;
 }
 
-// The hand-overs the server did not confirm in time. Their lp is left to
-// end: the server, once it answers, may still queue the whole document that
-// lp sent, and lp then says its id, by which it is cancelled.
+// The id of the job that lp queued, from what it said: "request id is
+// A4-12 (1 file(s))", in the user's language; the id is the printer's name,
+// a dash and the job's number.
+QString idLavoro(const QByteArray &detto, const QString &stampante)
+{
+    static const QString modello = QStringLiteral("(?:^|\\s)(%1-\\d+)(?:\\s|$)");
+    const QRegularExpression id(modello.arg(QRegularExpression::escape(stampante)));
+    return id.match(QString::fromLocal8Bit(detto)).captured(1);
+}
+
+// The requests the server did not answer in time, and the cancels of their
+// jobs. Each lp is left to end: the server, once it answers, may still take
+// the request whole; the job is then cancelled by its id.
 class Ritardi : public QObject {
 public:
     static Ritardi &tutti()
@@ -145,36 +161,38 @@ public:
         return *r;
     }
 
-    void affida(std::unique_ptr<QProcess> lp, const QString &stampante)
+    // `lp` asks for job `id` (a let-go), or queues a job and says its id.
+    void affida(std::unique_ptr<QProcess> lp, const QString &stampante, const QString &id = {})
     {
         QProcess *p = lp.release();
         p->setParent(this);
         ++inSospeso_;
-        connect(p, &QProcess::finished, this, [this, p, stampante] {
-            // "request id is A4-12 (1 file(s))", in the user's language: the
-            // id is the printer's name, a dash and the job's number.
-            static const QString modello = QStringLiteral("(?:^|\\s)(%1-\\d+)(?:\\s|$)");
-            const QRegularExpression id(modello.arg(QRegularExpression::escape(stampante)));
-            const QRegularExpressionMatch m = id.match(QString::fromLocal8Bit(p->readAllStandardOutput()));
-            const bool accodato = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && m.hasMatch();
+        connect(p, &QProcess::finished, this, [this, p, stampante, id] {
+            const QString lavoro = id.isEmpty() && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0
+                                       ? idLavoro(p->readAllStandardOutput(), stampante)
+                                       : id;
             p->deleteLater();
-            if (!accodato) {
-                --inSospeso_;
-                return;
-            }
-            auto *cancel = new QProcess(this);
-            connect(cancel, &QProcess::finished, this, [this, cancel] {
-                --inSospeso_;
-                cancel->deleteLater();
-            });
-            connect(cancel, &QProcess::errorOccurred, this, [this, cancel](QProcess::ProcessError e) {
-                if (e != QProcess::FailedToStart)
-                    return;
-                --inSospeso_;
-                cancel->deleteLater();
-            });
-            cancel->start(QStringLiteral("cancel"), {m.captured(1)});
+            if (!lavoro.isEmpty())
+                annulla(lavoro);
+            --inSospeso_;
         });
+    }
+
+    void annulla(const QString &id)
+    {
+        auto *cancel = new QProcess(this);
+        ++inSospeso_;
+        connect(cancel, &QProcess::finished, this, [this, cancel] {
+            --inSospeso_;
+            cancel->deleteLater();
+        });
+        connect(cancel, &QProcess::errorOccurred, this, [this, cancel](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            --inSospeso_;
+            cancel->deleteLater();
+        });
+        cancel->start(QStringLiteral("cancel"), {id});
     }
 
     int inSospeso() const { return inSospeso_; }
@@ -183,7 +201,6 @@ private:
     using QObject::QObject;
     int inSospeso_ = 0;
 };
-
 
 // A PDF file has no unprintable edge; a printer's usual one keeps the pages
 // as they come out of a printer.
@@ -327,38 +344,64 @@ bool DispositivoQt::invia()
     if (prima_.modulo)
         argomenti << QStringLiteral("-o") << QStringLiteral("print-scaling=none") << QStringLiteral("-o")
                   << QStringLiteral("fit-to-page=false");
-    argomenti << file_;
+    argomenti << QStringLiteral("-H") << QStringLiteral("hold") << file_;
+    const Risposta accodato = chiedi(argomenti);
+    if (accodato != Risposta::Data) {
+        if (accodato == Risposta::Tarda)
+            causa_ = kNonConfermata;
+        return false;
+    }
+    const QString id = idLavoro(detto_, stampante_);
+    // Without its id the job cannot be let go: it stays held, and never prints.
+    if (id.isEmpty()) {
+        causa_ = QStringLiteral("il server di stampa non ha detto il numero della stampa, che resta ferma nella coda");
+        return false;
+    }
+    const Risposta avviato = chiedi({QStringLiteral("-i"), id, QStringLiteral("-H"), QStringLiteral("resume")}, id);
+    if (avviato == Risposta::Data)
+        return true;
+    if (avviato == Risposta::Tarda)
+        causa_ = kForseStampata;
+    else if (attesaConEventi()) // still held: it goes from the queue
+        Ritardi::tutti().annulla(id);
+    else
+        QProcess::startDetached(QStringLiteral("cancel"), {id});
+    return false;
+}
+
+DispositivoQt::Risposta DispositivoQt::chiedi(const QStringList &argomenti, const QString &id)
+{
     auto lp = std::make_unique<QProcess>();
     lp->start(QStringLiteral("lp"), argomenti);
     if (!lp->waitForStarted()) {
         causa_ = QStringLiteral("manca il programma lp, che invia le stampe alla stampante "
                                 "(pacchetto cups-client)");
-        return false;
+        return Risposta::Rifiuto;
     }
     if (!attesaConEventi()) {
         // Without the application's events nobody could wait for a late
-        // answer: the hand-over ends here.
+        // answer: the request ends here.
         if (!lp->waitForFinished(destinazione_.limiteInvioMs)) {
             lp->kill();
             lp->waitForFinished();
             causa_ = kServerMuto;
-            return false;
+            return Risposta::Rifiuto;
         }
     } else {
         QEventLoop ciclo;
         QObject::connect(lp.get(), &QProcess::finished, &ciclo, &QEventLoop::quit);
         if (!attendiCiclo(ciclo, destinazione_.limiteInvioMs) && lp->state() != QProcess::NotRunning) {
-            causa_ = kNonConfermata;
-            Ritardi::tutti().affida(std::move(lp), stampante_);
-            return false;
+            Ritardi::tutti().affida(std::move(lp), stampante_, id);
+            return Risposta::Tarda;
         }
     }
+    detto_ = lp->readAllStandardOutput();
     if (lp->exitStatus() == QProcess::NormalExit && lp->exitCode() == 0)
-        return true;
+        return Risposta::Data;
     const QString detto = QString::fromLocal8Bit(lp->readAllStandardError()).trimmed();
     causa_ = detto.isEmpty() ? QStringLiteral("lp ha terminato con il codice %1").arg(lp->exitCode())
                              : detto.section(QLatin1Char('\n'), 0, 0).trimmed();
-    return false;
+    return Risposta::Rifiuto;
 }
 
 int inviiDaAnnullare()

@@ -42,14 +42,15 @@ struct DestinazioneStampa {
     bool fascicola = true; // the copies of a document one after the other
     QPageSize carta;   // the paper set on the printer: the forms' paper
     QMarginsF margini; // its unprintable edges (mm), for the other documents
-    // How long the server may take to accept the document; past it the job
-    // is cancelled as soon as the server tells its id.
+    // How long the server may take to answer a request for the document;
+    // past it the job is cancelled as soon as the server tells its id.
     int limiteInvioMs = 30000;
 };
 
-// The documents handed over that the server did not confirm in time and
-// whose cancel has not yet been done: each is cancelled by its id as soon as
-// the server answers, so that a document reported as failed never prints.
+// The requests the server did not answer in time, and the cancels of their
+// jobs, not yet done: a job is handed over held and let go once confirmed,
+// so a job not confirmed is cancelled by its id as soon as the server
+// answers, and never prints.
 int inviiDaAnnullare();
 
 // The Qt font of a printer font: the same widths at every resolution, since
@@ -92,6 +93,11 @@ private:
     void penna(const Tratto &t);
     QPageLayout impaginazione(const Impaginazione &imp) const;
     bool invia();
+    // One request to the server through lp: answered, refused (causa_ says
+    // why) or not answered in time (the request is then left to end, and the
+    // job it names or queues is cancelled).
+    enum class Risposta { Data, Rifiuto, Tarda };
+    Risposta chiedi(const QStringList &argomenti, const QString &id = {});
 
     bool creaTemporaneo();
     bool consegnaPdf();
@@ -106,6 +112,7 @@ private:
     DestinazioneStampa destinazione_;
     Impaginazione prima_; // the first page's: the job's paper
     QString causa_;
+    QByteArray detto_; // what lp said last
     bool iniziato_ = false; // begun and not yet sent: annulla removes the file
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;

@@ -453,13 +453,16 @@ bool attendiEventi(const std::function<bool()> &fatto, int limiteMs)
 constexpr int kStalloMs = 3000;
 constexpr int kTolleranzaTimerMs = 1000;
 
+// Each coupon is two requests: its job queued held, then let go.
+constexpr int kRichiesteSchedina = 2;
+
 TEST_F(StampaCups, AServerStalledWhileACouponIsSentHoldsNoWindowAndItPrintsOnce)
 {
     usa(QStringLiteral("A4"));
     ridotto(5);
     Esito e;
     {
-        Stallo stallo(2, kStalloMs);
+        Stallo stallo(kRichiesteSchedina + 1, kStalloMs);
         ASSERT_TRUE(stallo.pronto());
         e = Schedine(cups, {1, 2, {0, 0, 1.6}});
         ASSERT_TRUE(stallo.avvenuto());
@@ -472,32 +475,53 @@ TEST_F(StampaCups, AServerStalledWhileACouponIsSentHoldsNoWindowAndItPrintsOnce)
     EXPECT_TRUE(titoli({stampati[1]})[0].startsWith(QStringLiteral("prova_-_Schedina_2")));
 }
 
-TEST_F(StampaCups, ACouponTheServerDoesNotConfirmInTimeIsCancelledAndNeverPrints)
+struct Tardiva {
+    const char *nome;
+    int richiesta;     // of coupon 2: its job queued, or let go
+    const char *detto; // what the cause says first
+    bool maiStampata;  // whether coupon 2 is sure not to print
+};
+
+class RichiestaTardiva : public StampaCups, public ::testing::WithParamInterface<Tardiva> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Richieste, RichiestaTardiva,
+    ::testing::Values(Tardiva{"Accodata", 1, "il server di stampa non ha confermato la stampa in tempo: resta ferma", true},
+                      Tardiva{"Avviata", 2, "il server di stampa non ha confermato in tempo l'avvio della stampa: potrebbe uscire", false}),
+    [](const auto &i) { return std::string(i.param.nome); });
+
+// A coupon whose request the server does not answer in time is told as
+// failed, and the run stops there. When the late request queued it, it is
+// cancelled once the server answers and never prints; when the late one
+// let it go, the user is told it may still print.
+TEST_P(RichiestaTardiva, TheCouponIsToldAsItIs)
 {
+    const Tardiva &caso = GetParam();
     usa(QStringLiteral("A4"));
     ridotto(9); // three coupons
     qt.setLimiteInvio(1000);
-    // The queue holds its jobs until the end, so that whether the late one
-    // prints depends on its cancel alone.
-    const QString sbin = QStringLiteral("/usr/sbin");
-    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("cupsdisable"), {sbin}), QStringLiteral("A4")}), 0);
     Esito e;
     {
-        Stallo stallo(2, kStalloMs + 1000);
+        Stallo stallo(kRichiesteSchedina + caso.richiesta, kStalloMs + 1000);
         ASSERT_TRUE(stallo.pronto());
         e = Schedine(cups, {1, 3, {0, 0, 1.6}});
         EXPECT_LT(stallo.attesaMassimaMs(), kTolleranzaTimerMs);
         // The server answers later: the late job is cancelled by its id.
         EXPECT_TRUE(attendiEventi([&] { return stallo.avvenuto() && inviiDaAnnullare() == 0; }, kPazienzaMs));
     }
-    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("cupsenable"), {sbin}), QStringLiteral("A4")}), 0);
-    // Coupon 2 is told as failed, the user told to look at the queue should
-    // the program end first; the run stops there.
-    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\nil server di stampa non ha confermato")))
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\n") + QString::fromUtf8(caso.detto)))
         << e.messaggio().toStdString();
-    const QStringList stampati = server.stampati(QStringLiteral("A4"));
-    ASSERT_EQ(stampati.size(), 1);
-    EXPECT_TRUE(titoli(stampati)[0].startsWith(QStringLiteral("prova_-_Schedina_1"))) << stampati[0].toStdString();
+    const QStringList stampati = titoli(server.stampati(QStringLiteral("A4")));
+    ASSERT_GE(stampati.size(), 1);
+    EXPECT_TRUE(stampati[0].startsWith(QStringLiteral("prova_-_Schedina_1"))) << stampati[0].toStdString();
+    if (caso.maiStampata) {
+        EXPECT_EQ(stampati.size(), 1) << stampati.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_FALSE(stampati.join(QLatin1Char(' ')).contains(QStringLiteral("Schedina_3")));
+    // Nothing is left held in the queue.
+    QByteArray coda;
+    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("lpstat")), QStringLiteral("-o")}, &coda), 0);
+    EXPECT_TRUE(coda.trimmed().isEmpty()) << coda.constData();
 }
 
 TEST_F(StampaCups, APrinterChosenAndThenRemovedPrintsNothingAndIsNamed)
