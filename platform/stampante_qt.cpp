@@ -169,8 +169,8 @@ public:
         ++inSospeso_;
         connect(p, &QProcess::finished, this, [this, p, stampante, id] {
             const QString lavoro = id.isEmpty() && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0
-                                       ? idLavoro(p->readAllStandardOutput(), stampante)
-                                       : id;
+                ? idLavoro(p->readAllStandardOutput(), stampante)
+                : id;
             p->deleteLater();
             if (!lavoro.isEmpty())
                 annulla(lavoro);
@@ -842,7 +842,8 @@ std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &
     // The printer chosen is where the forms were fed: none other stands in for it.
     if (!scelta_.isEmpty() && !note_.nomi.contains(scelta_))
         return std::make_unique<DispositivoRifiutato>(
-            QStringLiteral("la stampante %1 non è più installata: sceglierne un'altra con Imposta Stampante").arg(scelta_));
+            QStringLiteral("la stampante %1 non è più installata: sceglierne un'altra con Imposta Stampante")
+                .arg(scelta_));
     if (!haStampante())
         return std::make_unique<DispositivoQt>(percorsoPdf(cartella_, sistema, documento, adesso));
     DestinazioneStampa d;

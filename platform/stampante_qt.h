@@ -112,7 +112,7 @@ private:
     DestinazioneStampa destinazione_;
     Impaginazione prima_; // the first page's: the job's paper
     QString causa_;
-    QByteArray detto_; // what lp said last
+    QByteArray detto_;      // what lp said last
     bool iniziato_ = false; // begun and not yet sent: annulla removes the file
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;

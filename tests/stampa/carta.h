@@ -86,7 +86,8 @@ inline std::vector<Disco> dischi(const QImage &pagina, int dpi = kDpi)
             const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
             const double pieno = double(n) / (bw * bh);
             if (bw >= 8 && std::abs(bw - bh) <= 2 && pieno > 0.7 && pieno < 0.86)
-                d.push_back({QPointF(inMm(sx / n + 0.5, dpi), inMm(sy / n + 0.5, dpi)), inMm(2 * std::sqrt(n / M_PI), dpi)});
+                d.push_back(
+                    {QPointF(inMm(sx / n + 0.5, dpi), inMm(sy / n + 0.5, dpi)), inMm(2 * std::sqrt(n / M_PI), dpi)});
         }
     }
     return d;

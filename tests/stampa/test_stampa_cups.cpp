@@ -331,7 +331,6 @@ TEST_F(StampaCups, APrinterRemovedLeavesThePanel)
     EXPECT_TRUE(qt.haStampante());
 }
 
-
 // The print server of the test: the child of this program named cupsd.
 pid_t pidServer()
 {
@@ -486,8 +485,10 @@ class RichiestaTardiva : public StampaCups, public ::testing::WithParamInterface
 
 INSTANTIATE_TEST_SUITE_P(
     Richieste, RichiestaTardiva,
-    ::testing::Values(Tardiva{"Accodata", 1, "il server di stampa non ha confermato la stampa in tempo: resta ferma", true},
-                      Tardiva{"Avviata", 2, "il server di stampa non ha confermato in tempo l'avvio della stampa: potrebbe uscire", false}),
+    ::testing::Values(
+        Tardiva{"Accodata", 1, "il server di stampa non ha confermato la stampa in tempo: resta ferma", true},
+        Tardiva{"Avviata", 2, "il server di stampa non ha confermato in tempo l'avvio della stampa: potrebbe uscire",
+                false}),
     [](const auto &i) { return std::string(i.param.nome); });
 
 // A coupon whose request the server does not answer in time is told as

@@ -70,8 +70,10 @@ TEST_P(SchedineIpp, EachCouponArrivesWithItsMarksWhereThePdfPutsThem)
     ASSERT_EQ(ricevuti.size(), 2);
     // "<job>-<title>.<format>", the title in lower case.
     for (int s = 0; s < 2; ++s)
-        EXPECT_TRUE(QFileInfo(ricevuti[s]).completeBaseName().section(QLatin1Char('-'), 1).startsWith(
-            QStringLiteral("prova_-_schedina_%1").arg(s + 1)))
+        EXPECT_TRUE(QFileInfo(ricevuti[s])
+                        .completeBaseName()
+                        .section(QLatin1Char('-'), 1)
+                        .startsWith(QStringLiteral("prova_-_schedina_%1").arg(s + 1)))
             << ricevuti[s].toStdString();
 
     // The same coupons in the PDF file of a machine without a printer.

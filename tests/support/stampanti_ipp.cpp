@@ -33,9 +33,9 @@ bool attendi(F fatto)
 
 QString trova(const char *nome)
 {
-    return QStandardPaths::findExecutable(QString::fromLatin1(nome),
-                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
-                                           QStringLiteral("/sbin"), QStringLiteral("/bin")});
+    return QStandardPaths::findExecutable(
+        QString::fromLatin1(nome),
+        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"), QStringLiteral("/bin")});
 }
 
 // A TCP port of the loopback that nothing listens on now.
@@ -119,7 +119,8 @@ StampantiIpp::StampantiIpp()
     }
     pronto_ = attendi([&] { return bus_.attivo() && QFileInfo::exists(socket); });
     if (!pronto_)
-        motivo_ = QStringLiteral("the D-Bus bus of the printers did not start: see ") + d.filePath(QStringLiteral("dbus.log"));
+        motivo_ = QStringLiteral("the D-Bus bus of the printers did not start: see ")
+            + d.filePath(QStringLiteral("dbus.log"));
 }
 
 QString StampantiIpp::spool(const QString &nome) const
@@ -158,10 +159,10 @@ bool StampantiIpp::stampante(const QString &nome, const QString &carta, const QS
         QByteArray detto;
         const bool aggiunta = attendi([&] {
             return p->attivo()
-                   && esegui({trova("lpadmin"), QStringLiteral("-p"), nome, QStringLiteral("-v"), indirizzo,
-                              QStringLiteral("-m"), QStringLiteral("everywhere"), QStringLiteral("-E")},
-                             &detto)
-                          == 0;
+                && esegui({trova("lpadmin"), QStringLiteral("-p"), nome, QStringLiteral("-v"), indirizzo,
+                           QStringLiteral("-m"), QStringLiteral("everywhere"), QStringLiteral("-E")},
+                          &detto)
+                == 0;
         });
         // The server makes the queue's driver after lpadmin returns: the paper
         // is set once the driver is there, as the default the program reads.
@@ -172,12 +173,12 @@ bool StampantiIpp::stampante(const QString &nome, const QString &carta, const QS
                 QFile opzioni(uscita);
                 return lpoptions.avvia({trova("lpoptions"), QStringLiteral("-p"), nome},
                                        {QStringLiteral("HOME=") + cartella_.path()}, uscita)
-                       && lpoptions.aspetta() == 0 && opzioni.open(QIODevice::ReadOnly)
-                       && opzioni.readAll().contains("IPP Everywhere");
+                    && lpoptions.aspetta() == 0 && opzioni.open(QIODevice::ReadOnly)
+                    && opzioni.readAll().contains("IPP Everywhere");
             })
             && esegui({trova("lpadmin"), QStringLiteral("-p"), nome, QStringLiteral("-o"),
                        QStringLiteral("PageSize=") + carta})
-                   == 0) {
+                == 0) {
             stampanti_[nome] = std::move(p);
             return true;
         }
