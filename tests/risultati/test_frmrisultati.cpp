@@ -177,6 +177,31 @@ TEST_F(FinestraRisultati, TypedScoresGiveSignsColoursAndPoints)
     EXPECT_EQ(w->txtPro[16]->text(), QStringLiteral("1.234,56"));
 }
 
+TEST_F(FinestraRisultati, TypedScoresAreReadUpToTheFirstCharacterThatIsNotADigit)
+{
+    struct Caso {
+        const char *digitato;
+        const char *punteggio; // the score box after Tab
+        const char *segno;
+    };
+    const Caso casi[] = {
+        {"2-1-", "2-1-", "1"}, {"1-2-3", "1-2-3", "2"}, {"0-0-", "0-0-", "X"}, {"1-10", "1-10", "2"},
+        {"1--3", "*", "-"},    {"3-", "*", "-"},        {"-2", "*", "-"},      {"--", "*", "-"},
+        {"21", "*", "-"},
+    };
+    frmRISULTATI *w = apri();
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(w);
+    // Match 1, forecast "1": only a home win scores.
+    for (const Caso &c : casi) {
+        w->txtPro[3]->clear();
+        digita(*w, 3, QString::fromLatin1(c.digitato));
+        EXPECT_EQ(w->txtPro[3]->text(), QString::fromLatin1(c.punteggio)) << c.digitato;
+        EXPECT_EQ(w->txtPro[21]->text(), QString::fromLatin1(c.segno)) << c.digitato;
+        EXPECT_EQ(w->lblPunti->text(), QString::fromLatin1(*c.segno == '1' ? "1" : "0")) << c.digitato;
+    }
+}
+
 TEST_F(FinestraRisultati, LeavingThePrizePoolRecountsWithoutTouchingTheSigns)
 {
     frmRISULTATI *w = apri();
