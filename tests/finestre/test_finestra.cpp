@@ -461,6 +461,43 @@ TEST_F(BarreDiStato, LongCountsShowWholeWithoutWideningTheWindow)
     EXPECT_EQ(finestra->pannelloStato(2)->width(), twipsInPixel(1650));
 }
 
+// Without a printer the panel names the folder of the prints: shortened in
+// its middle, so that the folder's name at its end stays readable, and
+// without costing the other panels their font or their widths.
+TEST_F(BarreDiStato, AFolderOfPrintsTooLongForThePanelShowsBothItsEnds)
+{
+    const QString cartella = QDir::toNativeSeparators(
+        QStringLiteral("/home/giocatore/Documenti/Schedine del sabato/Miralbento 13/programma/Stampe"));
+    const QString suggerimento = QStringLiteral("Imposta Stampante Predefinita");
+    conta(81, 0, 0, 1);
+    const QFont carattere = finestra->pannelloStato(2)->font();
+    stampante = cartella;
+    conta(81, 0, 0, 1);
+    QLabel *p = finestra->pannelloStato(6);
+    EXPECT_EQ(m1().ui.barraStato[6], cartella);
+    EXPECT_NE(p->text(), cartella);
+    EXPECT_TRUE(p->text().startsWith(cartella.left(4))) << p->text().toStdString();
+    EXPECT_TRUE(p->text().endsWith(QStringLiteral("Stampe"))) << p->text().toStdString();
+    EXPECT_EQ(p->toolTip(), cartella + QLatin1Char('\n') + suggerimento);
+    ogniTestoIntero();
+    EXPECT_EQ(finestra->pannelloStato(2)->font(), carattere);
+    EXPECT_EQ(finestra->pannelloStato(2)->width(), twipsInPixel(1650));
+
+    // A wider window gives the panel the room it needs: the path whole.
+    const int bisogno = p->fontMetrics().horizontalAdvance(cartella) - p->contentsRect().width();
+    finestra->resize(finestra->width() + bisogno + 20, finestra->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->text(), cartella);
+    EXPECT_EQ(p->toolTip(), suggerimento);
+    ogniTestoIntero();
+
+    // A printer's name that fits shows whole.
+    stampante = QStringLiteral("Stampante di prova");
+    conta(81, 0, 0, 1);
+    EXPECT_EQ(p->text(), stampante);
+    EXPECT_EQ(p->toolTip(), suggerimento);
+}
+
 TEST_F(BarreDiStato, TheSecondBarGrowsTheWindowAndLeavesTheForecastPanelWhole)
 {
     m1().ui.proCondVisibile = true;
