@@ -35,6 +35,12 @@ void AttesaFinestra::progressivo(const QString &testo, bool ultimo)
         w_->aggiorna();
 }
 
+void AttesaFinestra::tieni()
+{
+    if (w_ && cadenza_.passa())
+        w_->aggiorna();
+}
+
 void AttesaFinestra::secondaFase(const QString &messaggio)
 {
     if (!w_)
@@ -64,6 +70,7 @@ void ContornoFinestra::occupa()
     if (occupato_)
         return;
     occupato_ = true;
+    fuoco_ = FuocoDaRendere(chiamante_);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     if (chiamante_)
         chiamante_->setEnabled(false);
@@ -77,6 +84,7 @@ void ContornoFinestra::libera()
     QGuiApplication::restoreOverrideCursor();
     if (chiamante_)
         chiamante_->setEnabled(true);
+    fuoco_.rendi();
 }
 
 } // namespace mb13

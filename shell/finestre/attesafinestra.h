@@ -1,11 +1,13 @@
 #pragma once
 // The wait window and the busy state of a long job on the screen. A job never
-// serves the event loop, so every change is painted here by hand: the
-// progress text at most about 30 times a second, its last value and every
-// change of phase always.
+// serves the event loop, so every change is painted here by hand: the window
+// whole before the job's first step, the progress text and the job's steps at
+// most about 30 times a second, the last progress and every change of phase
+// always.
 
 #include "attesa.h"
 #include "frmattesa.h"
+#include "fuoco.h"
 #include "orologio.h"
 
 #include <QPointer>
@@ -24,6 +26,7 @@ public:
     AttesaFinestra &operator=(const AttesaFinestra &) = delete;
 
     void progressivo(const QString &testo, bool ultimo) override;
+    void tieni() override;
     void secondaFase(const QString &messaggio) override;
     void chiudi() override;
 
@@ -38,7 +41,8 @@ private:
 };
 
 // The busy pointer over the application and, when a window started the job,
-// that window disabled until the job ends.
+// that window disabled until the job ends; then the focus goes back to the
+// control that had it, which disabling the window took away.
 class ContornoFinestra : public Contorno {
 public:
     explicit ContornoFinestra(QWidget *chiamante = nullptr) : chiamante_(chiamante) {}
@@ -51,6 +55,7 @@ public:
 
 private:
     QPointer<QWidget> chiamante_;
+    FuocoDaRendere fuoco_;
     bool occupato_ = false;
 };
 
