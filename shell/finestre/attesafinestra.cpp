@@ -12,6 +12,7 @@ namespace mb13 {
 
 void AttesaFinestra::mostra(const QString &messaggio, Riga riga)
 {
+    fuoco_ = FuocoDaRendere();
     auto *nuova = new frmATTESA(principale_.principale());
     w_ = qobject_cast<frmATTESA *>(principale_.finestre().apri(nuova, ModoApertura::Principale));
     if (!w_)
@@ -54,9 +55,11 @@ void AttesaFinestra::secondaFase(const QString &messaggio)
 
 void AttesaFinestra::chiudi()
 {
-    if (w_)
-        w_->close();
+    if (!w_)
+        return;
+    w_->close();
     w_ = nullptr;
+    fuoco_.rendi();
 }
 
 void AttesaFinestra::dipingi()

@@ -27,6 +27,8 @@ public:
 
     void progressivo(const QString &testo, bool ultimo) override;
     void tieni() override;
+    // Milliseconds on a monotonic clock; tests drive time through their own.
+    void setOrologioMs(Cadenza::Orologio orologio) { cadenza_.setOrologio(std::move(orologio)); }
     void secondaFase(const QString &messaggio) override;
     void chiudi() override;
 
@@ -38,6 +40,9 @@ private:
     ServiziFinestre &principale_;
     QPointer<frmATTESA> w_;
     Cadenza cadenza_;
+    // Where the keyboard was before the window showed: a window system that
+    // gives the keyboard to every new window leaves it nowhere when it closes.
+    FuocoDaRendere fuoco_;
 };
 
 // The busy pointer over the application and, when a window started the job,

@@ -1,10 +1,12 @@
 #include "ambiente.h"
+#include "attesafinestra.h"
 #include "avviso.h"
 #include "barrastato.h"
 #include "carattere.h"
 #include "frmabilita.h"
 #include "frmprocond.h"
 #include "pannelli.h"
+#include "pittura_attesa.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
@@ -673,6 +675,35 @@ TEST_F(FinestraPrincipale, WithoutAPrinterTheSetUpTellsWhereThePrintsGo)
     EXPECT_TRUE(dialoghi.ultima().testo.endsWith(QDir::toNativeSeparators(QStringLiteral("/programma/Stampe"))));
     EXPECT_EQ(finestra->pannelloStato(6)->text(), QDir::toNativeSeparators(QStringLiteral("/programma/Stampe")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A long job serves no events, so whatever passes over the wait window stays
+// until the window paints itself again: at the job's steps, at most once
+// every 33 ms of the job's clock.
+TEST_F(FinestraPrincipale, TheWaitWindowPaintsItselfAgainAtTheJobsStepsAtItsOwnPace)
+{
+    azzera();
+    qint64 adesso = 0;
+    AttesaFinestra attesa(*finestra);
+    attesa.setOrologioMs([&adesso] { return adesso; });
+    PitturaAttesa pittura;
+    qApp->installEventFilter(&pittura);
+    attesa.apri(QStringLiteral("STAM"), QStringLiteral("Stampa in corso... Attendere !"), Attesa::Riga::Seconda);
+    const QString messaggio = QStringLiteral("lblHide=Stampa in corso... Attendere !");
+    EXPECT_TRUE(pittura.dipinte.contains(messaggio));
+    const struct {
+        qint64 ms;
+        bool dipinta;
+    } passi[] = {{1, false}, {32, false}, {33, true}, {34, false}, {65, false}, {66, true}, {5000, true}, {5000, false}};
+    for (const auto &p : passi) {
+        adesso = p.ms;
+        const qsizetype prima = pittura.dipinte.count(messaggio);
+        attesa.tieni();
+        EXPECT_EQ(pittura.dipinte.count(messaggio) > prima, p.dipinta) << p.ms;
+    }
+    qApp->removeEventFilter(&pittura);
+    attesa.chiudi();
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmATTESA")));
 }
 
 TEST_F(FinestraPrincipale, InfoShowsTheAboutBoxModally)

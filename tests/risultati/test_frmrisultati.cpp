@@ -7,6 +7,7 @@
 #include "frmrisultati.h"
 #include "pronostico.h"
 #include "qt_gtest.h"
+#include "tasti.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -330,6 +331,28 @@ TEST_F(FinestraRisultati, AShortFileSaysSoAndOpensWithTheDefaults)
     EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Prova.rsl")));
     EXPECT_EQ(w->txtPro[1]->text(), QStringLiteral("12"));
     EXPECT_EQ(w->txtPro[3]->text(), QString());
+}
+
+// The keyboard alone: the print disables the window, the focus with it; after
+// it the focus is back on "&Stampa", so the space bar prints again, and Escape
+// closes.
+TEST_F(FinestraRisultati, AfterPrintingTheKeysStillReachTheButtons)
+{
+    QPointer<frmRISULTATI> w = apri();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    w->cmdStampa->setFocus();
+    ASSERT_TRUE(premi(Qt::Key_Space));
+    EXPECT_EQ(impianto.finiti.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), w.data());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdStampa);
+    ASSERT_TRUE(premi(Qt::Key_Space));
+    EXPECT_EQ(impianto.finiti.size(), 2);
+    ASSERT_TRUE(premi(Qt::Key_Escape));
+    smaltisci();
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(FinestraRisultati, PrintingKeepsTheWindowAndAFailureIsOneMessage)
