@@ -694,7 +694,8 @@ TEST_F(FinestraPrincipale, TheWaitWindowPaintsItselfAgainAtTheJobsStepsAtItsOwnP
     const struct {
         qint64 ms;
         bool dipinta;
-    } passi[] = {{1, false}, {32, false}, {33, true}, {34, false}, {65, false}, {66, true}, {5000, true}, {5000, false}};
+    } passi[] = {{1, false},  {32, false}, {33, true},   {34, false},
+                 {65, false}, {66, true},  {5000, true}, {5000, false}};
     for (const auto &p : passi) {
         adesso = p.ms;
         const qsizetype prima = pittura.dipinte.count(messaggio);

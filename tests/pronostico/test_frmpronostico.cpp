@@ -235,7 +235,8 @@ TEST_F(FinestraPronostico, TheWaitWindowIsWholeOnTheScreenBeforeTheFirstMatchIsC
     ASSERT_EQ(m1().NumColInt(), 8192);
     EXPECT_GT(tardi.rinviate, 0);
     const QStringList &d = pittura.dipinte;
-    const qsizetype messaggio = d.indexOf(QStringLiteral("lblMessaggio=Inizializzazione del Sistema Integrale. Attendere..."));
+    const qsizetype messaggio = d.indexOf(
+        QStringLiteral("lblMessaggio=Inizializzazione del Sistema Integrale. Attendere..."));
     const qsizetype vuoto = d.indexOf(QStringLiteral("lblProgressivo="));
     const qsizetype figura = d.indexOf(QStringLiteral("Icona="));
     ASSERT_GE(messaggio, 0) << d.join(QLatin1Char('|')).toStdString();
