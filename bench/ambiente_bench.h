@@ -169,4 +169,20 @@ inline double statoMemoriaKB(const char *campo)
     return 0;
 }
 
+// The peak memory of one job beyond what the process held before it, not
+// the process's own peak (which counts every earlier benchmark): made just
+// before the job, read just after it.
+class PiccoProprio {
+public:
+    PiccoProprio()
+    {
+        azzeraPicco();
+        primaKB_ = statoMemoriaKB("VmRSS");
+    }
+    double mb() const { return (statoMemoriaKB("VmHWM") - primaKB_) / 1024; }
+
+private:
+    double primaKB_ = 0;
+};
+
 } // namespace mb13::bench

@@ -6,7 +6,6 @@
 #include "riduzione.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -28,18 +27,20 @@ void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
 {
     ProgressoNullo progresso;
     VistaRiduzioneNulla vista;
+    double picco = 0;
     for (auto _ : state) {
+        const PiccoProprio misura;
         const EsitoRiduzione e = EseguiRiduzione(progresso, vista);
         if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione().ok()) {
             state.SkipWithError("the reduction failed");
             return;
         }
+        picco = misura.mb();
         colonne = m1().NumColRid();
     }
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
     state.counters["colonne"] = colonne;
-    state.counters["picco_MB"] = double(r.ru_maxrss) / 1024.0;
+    // The last run's own peak: the run and the commit, the committed columns included.
+    state.counters["picco_MB"] = picco;
 }
 
 // Every kind enabled, with bounds of the kind a player sets: a few percent of
