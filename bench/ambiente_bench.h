@@ -185,4 +185,14 @@ private:
     double primaKB_ = 0;
 };
 
+// The peak of one more run of `corpo`, made after the timed ones so that
+// giving the allocator's free memory back before it does not slow them; a
+// negative number when the run failed.
+template <class Corpo>
+double piccoProprio(Corpo corpo)
+{
+    const PiccoProprio misura;
+    return corpo() ? misura.mb() : -1;
+}
+
 } // namespace mb13::bench

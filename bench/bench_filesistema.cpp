@@ -53,18 +53,15 @@ void BM_ApriPronostico(benchmark::State &state)
         return;
     }
     const QString pro = QDir(cartella().path()).filePath(QStringLiteral("Massimo.pro"));
-    double picco = 0;
     for (auto _ : state) {
-        const PiccoProprio misura;
         if (!apriSistema(d, pro) || d.chiamato || m1().NumColRid() != kMaxColonne) {
             state.SkipWithError("the open failed");
-            break;
+            return;
         }
-        picco = misura.mb();
     }
     // The open's own peak: the system read beside the one it replaces. The
     // column arrays alone take 2 x 1,594,323 x 13 bytes (39.5 MB).
-    state.counters["picco_MB"] = picco;
+    state.counters["picco_MB"] = piccoProprio([&] { return apriSistema(d, pro); });
 }
 BENCHMARK(BM_ApriPronostico)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -27,20 +27,19 @@ void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
 {
     ProgressoNullo progresso;
     VistaRiduzioneNulla vista;
-    double picco = 0;
+    const auto riduci = [&] {
+        return EseguiRiduzione(progresso, vista).stato == EsitoRiduzione::Completa && ConfermaRiduzione().ok();
+    };
     for (auto _ : state) {
-        const PiccoProprio misura;
-        const EsitoRiduzione e = EseguiRiduzione(progresso, vista);
-        if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione().ok()) {
+        if (!riduci()) {
             state.SkipWithError("the reduction failed");
             return;
         }
-        picco = misura.mb();
         colonne = m1().NumColRid();
     }
     state.counters["colonne"] = colonne;
-    // The last run's own peak: the run and the commit, the committed columns included.
-    state.counters["picco_MB"] = picco;
+    // A run's own peak: the run and the commit, the committed columns included.
+    state.counters["picco_MB"] = piccoProprio(riduci);
 }
 
 // Every kind enabled, with bounds of the kind a player sets: a few percent of
