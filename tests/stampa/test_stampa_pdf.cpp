@@ -254,6 +254,24 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
 {
     QTemporaryDir d;
     ASSERT_TRUE(d.isValid());
+    // A print server that is not there, on a socket of the test's own: not
+    // the machine's, nor the private one that other tests of this program
+    // keep running.
+    struct ServerAssente {
+        explicit ServerAssente(const QString &socket) : prima(qgetenv("CUPS_SERVER")), cera(qEnvironmentVariableIsSet("CUPS_SERVER"))
+        {
+            qputenv("CUPS_SERVER", QFile::encodeName(socket));
+        }
+        ~ServerAssente()
+        {
+            if (cera)
+                qputenv("CUPS_SERVER", prima);
+            else
+                qunsetenv("CUPS_SERVER");
+        }
+        QByteArray prima;
+        bool cera;
+    } assente(QDir(d.path()).filePath(QStringLiteral("nessuno.sock")));
     const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
     ImpiantoStampaQt impianto(cartella);
     if (impianto.haStampante())
