@@ -135,7 +135,7 @@ Esito Schedine(AmbienteStampa &a, const RichiestaSchedine &r)
     return corsa(a, r, n, false, [&col, n](std::int32_t servono, const Riga &riga) -> Risultato<std::int32_t> {
         for (std::int32_t i = 1; i <= servono; ++i)
             if (!riga(celleColonna(col.colonna(i))))
-                return i;
+                break;
         return n;
     });
 }

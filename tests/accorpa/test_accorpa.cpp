@@ -407,10 +407,11 @@ TEST_F(CartellaAccorpa, TheCursorStepsThroughTheRecordsInOrder)
     {
         Database db;
         ASSERT_TRUE(db.apri(percorso()));
-        Istruzione ins(db, QStringLiteral("INSERT INTO Colonne (rowid, Segno1, Segno2, Segno3, Segno4, Segno5, "
-                                          "Segno6, Segno7, Segno8, Segno9, Segno10, Segno11, Segno12, Segno13) "
-                                          "VALUES (?, ?, '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', ?)"));
-        const std::pair<qint64, const char *> righe[] = {{-5, "1"}, {1, "X"}, {2, "2"}, {7, "1X"},
+        Istruzione ins(db,
+                       QStringLiteral("INSERT INTO Colonne (rowid, Segno1, Segno2, Segno3, Segno4, Segno5, "
+                                      "Segno6, Segno7, Segno8, Segno9, Segno10, Segno11, Segno12, Segno13) "
+                                      "VALUES (?, ?, '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', ?)"));
+        const std::pair<qint64, const char *> righe[] = {{-5, "1"}, {1, "X"},   {2, "2"}, {7, "1X"},
                                                          {8, "X2"}, {40, "12"}, {41, "1"}};
         for (const auto &[rowid, cella] : righe) {
             ins.lega(1, rowid).lega(2, cella).lega(3, rowid % 2 ? "X" : "2");
@@ -449,8 +450,9 @@ TEST_F(CartellaAccorpa, TheCursorStepsThroughTheRecordsInOrder)
     ASSERT_TRUE(d.salta(3).ok());
     const auto cattivo = d.prossimo();
     ASSERT_FALSE(cattivo.ok());
-    EXPECT_EQ(cattivo.esito().messaggio(), QStringLiteral("Impossibile leggere il database %1 (cella non valida: Z).")
-                                               .arg(QDir::toNativeSeparators(percorso())));
+    EXPECT_EQ(cattivo.esito().messaggio(),
+              QStringLiteral("Impossibile leggere il database %1 (cella non valida: Z).")
+                  .arg(QDir::toNativeSeparators(percorso())));
     CursoreAccorpa manca;
     EXPECT_FALSE(manca.apri(percorso() + QStringLiteral(".manca")).ok());
     EXPECT_FALSE(manca.prossimo().ok());

@@ -154,7 +154,8 @@ TEST_F(Dettato, MergedRecordsAreReadAsTheRunReachesThem)
         Database db;
         ASSERT_TRUE(db.apri(percorsoAccorpa()));
         db.attesaBlocco(0);
-        ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE Colonne SET Segno13 = 'X2' WHERE rowid = 6"))) << db.ultimoErrore().toStdString();
+        ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE Colonne SET Segno13 = 'X2' WHERE rowid = 6")))
+            << db.ultimoErrore().toStdString();
     };
     ASSERT_TRUE(detta(1, 2).ok());
     ASSERT_TRUE(cambiato);

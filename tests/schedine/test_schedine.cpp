@@ -136,8 +136,12 @@ TEST(Distribuzione, ColumnsAfterTheRangeAreDealtByTheirCount)
                 p.da = da;
                 p.a = a;
                 std::vector<std::pair<std::int32_t, std::size_t>> tutte, breve;
-                DistribuzioneSchedine intera(p, [&](const SchedinaStampata &s) { tutte.push_back({s.numero, s.segni.size()}); });
-                DistribuzioneSchedine corta(p, [&](const SchedinaStampata &s) { breve.push_back({s.numero, s.segni.size()}); });
+                DistribuzioneSchedine intera(p, [&](const SchedinaStampata &s) {
+                    tutte.push_back({s.numero, s.segni.size()});
+                });
+                DistribuzioneSchedine corta(p, [&](const SchedinaStampata &s) {
+                    breve.push_back({s.numero, s.segni.size()});
+                });
                 const RecordAccorpato celle = celleColonna("1X21X21X21X21");
                 for (std::int32_t i = 1; i <= n; ++i)
                     intera.colonna(celle);

@@ -258,7 +258,8 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
     // the machine's, nor the private one that other tests of this program
     // keep running.
     struct ServerAssente {
-        explicit ServerAssente(const QString &socket) : prima(qgetenv("CUPS_SERVER")), cera(qEnvironmentVariableIsSet("CUPS_SERVER"))
+        explicit ServerAssente(const QString &socket)
+            : prima(qgetenv("CUPS_SERVER")), cera(qEnvironmentVariableIsSet("CUPS_SERVER"))
         {
             qputenv("CUPS_SERVER", QFile::encodeName(socket));
         }

@@ -19,7 +19,8 @@ std::vector<QImage> pagine(const QString &pdf, const QString &cartella)
 {
     const QString radice = QDir(cartella).filePath(QStringLiteral("p"));
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, radice});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, radice});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     std::vector<QImage> v;
