@@ -62,7 +62,7 @@ void BM_ApriPronostico(benchmark::State &state)
     }
     // The open's own peak: the system read beside the one it replaces. The
     // column arrays alone take 2 x 1,594,323 x 13 bytes (39.5 MB).
-    state.counters["picco_MB"] = piccoProprio([&] { return apriSistema(d, pro); });
+    state.counters["picco_MB"] = piccoProprio([&] { return mostra(d, apriSistema(pro)) && !d.chiamato; });
 }
 BENCHMARK(BM_ApriPronostico)->Unit(benchmark::kMillisecond)->UseRealTime();
 
