@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -254,29 +255,23 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
 {
     QTemporaryDir d;
     ASSERT_TRUE(d.isValid());
-    // A print server that is not there, on a socket of the test's own: not
-    // the machine's, nor the private one that other tests of this program
-    // keep running.
-    struct ServerAssente {
-        explicit ServerAssente(const QString &socket)
-            : prima(qgetenv("CUPS_SERVER")), cera(qEnvironmentVariableIsSet("CUPS_SERVER"))
-        {
-            qputenv("CUPS_SERVER", QFile::encodeName(socket));
-        }
-        ~ServerAssente()
-        {
-            if (cera)
-                qputenv("CUPS_SERVER", prima);
-            else
-                qunsetenv("CUPS_SERVER");
-        }
-        QByteArray prima;
-        bool cera;
-    } assente(QDir(d.path()).filePath(QStringLiteral("nessuno.sock")));
     const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
+    // No print server at all: neither the machine's nor the one another suite
+    // of this program may have started. The printers are asked on a thread of
+    // its own, whose print client reads the address afresh.
+    const bool cera = qEnvironmentVariableIsSet("CUPS_SERVER");
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QDir(d.path()).filePath(QStringLiteral("nessuno.sock")).toLocal8Bit());
+    const auto ripristina = qScopeGuard([&] {
+        if (cera)
+            qputenv("CUPS_SERVER", server);
+        else
+            qunsetenv("CUPS_SERVER");
+    });
     ImpiantoStampaQt impianto(cartella);
+    impianto.aggiorna();
     if (impianto.haStampante())
-        GTEST_SKIP() << "this machine has a printer";
+        GTEST_SKIP() << "a print server answered all the same";
     EXPECT_TRUE(impianto.dialogoStampa()); // nothing to choose, no window
     EXPECT_FALSE(impianto.impostaStampante());
     EXPECT_EQ(impianto.testoPannello(), QDir::toNativeSeparators(cartella));
