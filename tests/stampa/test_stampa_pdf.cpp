@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -255,9 +256,22 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
     QTemporaryDir d;
     ASSERT_TRUE(d.isValid());
     const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
+    // No print server at all: neither the machine's nor the one another suite
+    // of this program may have started. The printers are asked on a thread of
+    // its own, whose print client reads the address afresh.
+    const bool cera = qEnvironmentVariableIsSet("CUPS_SERVER");
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QDir(d.path()).filePath(QStringLiteral("nessuno.sock")).toLocal8Bit());
+    const auto ripristina = qScopeGuard([&] {
+        if (cera)
+            qputenv("CUPS_SERVER", server);
+        else
+            qunsetenv("CUPS_SERVER");
+    });
     ImpiantoStampaQt impianto(cartella);
+    impianto.aggiorna();
     if (impianto.haStampante())
-        GTEST_SKIP() << "this machine has a printer";
+        GTEST_SKIP() << "a print server answered all the same";
     EXPECT_TRUE(impianto.dialogoStampa()); // nothing to choose, no window
     EXPECT_FALSE(impianto.impostaStampante());
     EXPECT_EQ(impianto.testoPannello(), QDir::toNativeSeparators(cartella));
