@@ -28,8 +28,8 @@ void riduciEConferma(benchmark::State &state, const CaselleAbilita &caselle, std
     ProgressoNullo progresso;
     VistaRiduzioneNulla vista;
     const auto riduci = [&] {
-        return EseguiRiduzione(caselle, progresso, vista).stato == EsitoRiduzione::Completa &&
-               ConfermaRiduzione(caselle).ok();
+        return EseguiRiduzione(caselle, progresso, vista).stato == EsitoRiduzione::Completa
+            && ConfermaRiduzione(caselle).ok();
     };
     for (auto _ : state) {
         if (!riduci()) {

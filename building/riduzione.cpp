@@ -57,10 +57,7 @@ QString testoValore(int indice)
 
 class Corsa {
 public:
-    Corsa(const CaselleAbilita &caselle, Progresso &p, VistaRiduzione &v)
-        : caselle_(caselle), p_(p), v_(v), m_(m1())
-    {
-    }
+    Corsa(const CaselleAbilita &caselle, Progresso &p, VistaRiduzione &v) : caselle_(caselle), p_(p), v_(v), m_(m1()) {}
 
     EsitoRiduzione esegui();
 

@@ -61,7 +61,8 @@ void AggiornaBarraStato()
         v.poniPannelloStato(2, QStringLiteral("Colonne: ") + formatoConteggio(m.NumColInt()));
         v.poniPannelloStato(3, QStringLiteral("Costo (€): ") + formatoImporto(costo));
         v.poniPannelloStato(4, QStringLiteral("Costo (£): ") + formatoConteggio(inLire(costo)));
-        v.poniPannelloStato(5, QStringLiteral("Fi=%1      Do=%2      Tr=%3").arg(m.NumFisse).arg(m.NumDoppie).arg(m.NumTriple));
+        v.poniPannelloStato(
+            5, QStringLiteral("Fi=%1      Do=%2      Tr=%3").arg(m.NumFisse).arg(m.NumDoppie).arg(m.NumTriple));
     }
     v.poniPannelloStato(6, m.nomeStampante ? m.nomeStampante() : QString());
     if (m.NumColRid() < 1) {

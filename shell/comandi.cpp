@@ -92,8 +92,7 @@ struct RigaEvento {
 };
 
 const RigaEvento kEventi[] = {
-    {Evento::Azzera, {},
-     {StadioNominato, StadioPartite, StadioPronostico, StadioCondizioni, StadioRidotto}},
+    {Evento::Azzera, {}, {StadioNominato, StadioPartite, StadioPronostico, StadioCondizioni, StadioRidotto}},
     {Evento::IncontriAnnulla, {StadioNominato}, {}},
     {Evento::IncontriOK, {StadioNominato, StadioPartite}, {}},
     {Evento::PronosticoCambiato, {StadioPronostico}, {StadioRidotto}},

@@ -14,11 +14,11 @@ namespace mb13 {
 
 // Events of the current system that change which commands are usable.
 enum class Evento {
-    Azzera,              // the reset, before AggiornaBarraStatoRid runs
-    IncontriAnnulla,     // matches editor "&Annulla" with a named system
+    Azzera,          // the reset, before AggiornaBarraStatoRid runs
+    IncontriAnnulla, // matches editor "&Annulla" with a named system
     IncontriOK,
-    PronosticoCambiato,  // forecast "&OK" with a changed forecast
-    CondizioneOK,        // "&OK" of a condition editor
+    PronosticoCambiato, // forecast "&OK" with a changed forecast
+    CondizioneOK,       // "&OK" of a condition editor
     RiduzioneConferma,
     Accorpa,
     Disaccorpa,

@@ -35,7 +35,9 @@ PannelliCostruzione &registraComandiCostruzione(ServiziFinestre &s)
     s.comandi().registra(Voce::mnuElabora, [&s, &d, aggiorna] {
         if (!mostra(d, databasePronto(m1().CartellaApp, QStringLiteral("Ridotto.mdb")), kTitoloApp))
             return;
-        apriComando(s, Voce::mnuElabora, [&s, &d, aggiorna] { return new frmELABORA(d, s.progresso(), s.interfaccia().caselleAbilita, aggiorna); });
+        apriComando(s, Voce::mnuElabora, [&s, &d, aggiorna] {
+            return new frmELABORA(d, s.progresso(), s.interfaccia().caselleAbilita, aggiorna);
+        });
     });
     // One command for both halves of the toggle: the menu item and the two
     // toolbar buttons that share its place all run it.

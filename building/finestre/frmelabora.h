@@ -27,8 +27,7 @@ public:
     // `aggiornaPrincipale` brings the main window up to date after a commit.
     // `caselle` are the live boxes of the panel of enabled condition kinds.
     frmELABORA(Dialoghi &dialoghi, Progresso &progresso, const CaselleAbilita &caselle,
-               std::function<void()> aggiornaPrincipale = {},
-               QWidget *parent = nullptr);
+               std::function<void()> aggiornaPrincipale = {}, QWidget *parent = nullptr);
 
     // Rows 1..13 (index 0 unused): title, count, cost.
     std::array<QLabel *, 14> lblTitolo{};

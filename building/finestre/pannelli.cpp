@@ -33,7 +33,8 @@ PannelliCostruzione &PannelliCostruzione::di(ServiziFinestre &s)
 }
 
 PannelliCostruzione::PannelliCostruzione(ServiziFinestre &s)
-    : s_(s), abilita_(new frmABILITA(s.interfaccia().caselleAbilita)), sincronizzata_(s.sincronizzata().iscrivi([this] { sincronizza(); })),
+    : s_(s), abilita_(new frmABILITA(s.interfaccia().caselleAbilita)),
+      sincronizzata_(s.sincronizzata().iscrivi([this] { sincronizza(); })),
       azzeramento_(avvisi().azzeramento.iscrivi([this] { chiudiProCond(); })),
       apertura_(avvisi().apertura.iscrivi([this] { riposizionaAbilita(); }))
 {

@@ -39,8 +39,7 @@ QString testo(const char *t)
 
 frmMIRALBENTO::frmMIRALBENTO(Dialoghi &dialoghi, Interfaccia &interfaccia, QWidget *parent)
     : QMainWindow(parent), dialoghi_(dialoghi), interfaccia_(interfaccia),
-      comandi_(interfaccia.comandi, [this] { sincronizza(); }),
-      uscita_([] { QCoreApplication::exit(0); })
+      comandi_(interfaccia.comandi, [this] { sincronizza(); }), uscita_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmMIRALBENTO"));
     setWindowIcon(iconaApplicazione());

@@ -218,15 +218,15 @@ TEST_P(EventoStadio, TurnsTheCommandsOfItsStages)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabella, EventoStadio,
-    ::testing::Values(
-        CasoEvento{Evento::Azzera, {},
-                   {StadioNominato, StadioPartite, StadioPronostico, StadioCondizioni, StadioRidotto}},
-        CasoEvento{Evento::IncontriAnnulla, {StadioNominato}, {}},
-        CasoEvento{Evento::IncontriOK, {StadioNominato, StadioPartite}, {}},
-        CasoEvento{Evento::PronosticoCambiato, {StadioPronostico}, {StadioRidotto}},
-        CasoEvento{Evento::CondizioneOK, {StadioCondizioni}, {}},
-        CasoEvento{Evento::RiduzioneConferma, {StadioRidotto}, {}},
-        CasoEvento{Evento::Accorpa, {}, {}}, CasoEvento{Evento::Disaccorpa, {}, {}}));
+    ::testing::Values(CasoEvento{Evento::Azzera,
+                                 {},
+                                 {StadioNominato, StadioPartite, StadioPronostico, StadioCondizioni, StadioRidotto}},
+                      CasoEvento{Evento::IncontriAnnulla, {StadioNominato}, {}},
+                      CasoEvento{Evento::IncontriOK, {StadioNominato, StadioPartite}, {}},
+                      CasoEvento{Evento::PronosticoCambiato, {StadioPronostico}, {StadioRidotto}},
+                      CasoEvento{Evento::CondizioneOK, {StadioCondizioni}, {}},
+                      CasoEvento{Evento::RiduzioneConferma, {StadioRidotto}, {}}, CasoEvento{Evento::Accorpa, {}, {}},
+                      CasoEvento{Evento::Disaccorpa, {}, {}}));
 
 TEST(StadioDelleVoci, AFailureNamesTheCommandAndTheStage)
 {

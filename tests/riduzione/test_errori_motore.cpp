@@ -39,8 +39,7 @@ TEST_F(DatabaseAltrui, EveryMessageSaysALockedDatabaseInItalian)
         const char *database;
         std::function<Esito()> prova;
     } casi[] = {
-        {"the merge's write", "Accorpa.mdb",
-         [&] { return ScriviAccorpa(file("Accorpa.mdb"), {}, progresso); }},
+        {"the merge's write", "Accorpa.mdb", [&] { return ScriviAccorpa(file("Accorpa.mdb"), {}, progresso); }},
         {"the merged columns' read", "Accorpa.mdb",
          [&] {
              const auto letto = LeggiAccorpa(file("Accorpa.mdb"));

@@ -20,8 +20,8 @@ inline void PrintTo(Voce v, std::ostream *os)
 
 inline void PrintTo(Stadio s, std::ostream *os)
 {
-    static const char *const nomi[] = {"StadioVuoto",      "StadioNominato",   "StadioPartite", "StadioPronostico",
-                                       "StadioCondizioni", "StadioRidotto",    "StadioAccorpato"};
+    static const char *const nomi[] = {"StadioVuoto",      "StadioNominato", "StadioPartite",  "StadioPronostico",
+                                       "StadioCondizioni", "StadioRidotto",  "StadioAccorpato"};
     *os << nomi[int(s)];
 }
 
@@ -35,14 +35,15 @@ inline const std::set<Voce> &vociDelloStadio(Stadio s)
 {
     using V = Voce;
     static const std::vector<std::set<Voce>> t = {
-        {V::mnuFile, V::mnuNuovo, V::tmNuovo, V::mnuApri, V::tmApri, V::mnuImposta, V::mnuEsci, V::mnuOpzioni,
-         V::mnuSquadre, V::mnuApplicazione, V::mnuVisualizza, V::mnuToolBar, V::mnuArchivio, V::mnuAggiungiCol,
-         V::tmAggiungiCol, V::mnuStatistiche, V::tmStatistiche, V::mnuFinestra, V::mnuAbout, V::tmAbout},
+        {V::mnuFile,        V::mnuNuovo,      V::tmNuovo,     V::mnuApri,        V::tmApri,
+         V::mnuImposta,     V::mnuEsci,       V::mnuOpzioni,  V::mnuSquadre,     V::mnuApplicazione,
+         V::mnuVisualizza,  V::mnuToolBar,    V::mnuArchivio, V::mnuAggiungiCol, V::tmAggiungiCol,
+         V::mnuStatistiche, V::tmStatistiche, V::mnuFinestra, V::mnuAbout,       V::tmAbout},
         {V::mnuSalva, V::tmSalva, V::mnuSalvaCome, V::mnuModifica, V::tmIncontri},
         {V::mnuConcData, V::tmConcData, V::mnuPronostico, V::tmPronostico, V::mnuQuote, V::mnuRisultati,
          V::mnuProprieta, V::tmProprieta},
-        {V::mnuStampa, V::tmStampaPro, V::mnuCond, V::tmSegni, V::tmInt, V::tmSim, V::tmPar, V::tmParP3,
-         V::tmSequele, V::mnuColVincente, V::mnuVediColInt, V::tmVediColInt},
+        {V::mnuStampa, V::tmStampaPro, V::mnuCond, V::tmSegni, V::tmInt, V::tmSim, V::tmPar, V::tmParP3, V::tmSequele,
+         V::mnuColVincente, V::mnuVediColInt, V::tmVediColInt},
         {V::mnuElabora, V::tmElabora},
         {V::mnuRidotto, V::tmRidotto, V::tmStCompl, V::mnuSchedine, V::tmSchedine, V::mnuDetta, V::tmDetta,
          V::mnuAccorpa, V::tmAccorpa, V::tmDisaccorpa, V::mnuVediColRid, V::tmVediColRid, V::mnuConColRid,
@@ -57,11 +58,16 @@ inline std::set<Voce> vociDelMenu(Voce menu)
 {
     using V = Voce;
     switch (menu) {
-    case V::mnuModifica: return {V::mnuIncontri};
-    case V::mnuStampa: return {V::mnuStampaPro, V::mnuStampaProCol, V::mnuIntegrale};
-    case V::mnuCond: return {V::mnuSegni, V::mnuInt, V::mnuSim, V::mnuPar, V::mnuSequele, V::mnuParP3};
-    case V::mnuColVincente: return {V::mnuConColInt};
-    default: return {};
+    case V::mnuModifica:
+        return {V::mnuIncontri};
+    case V::mnuStampa:
+        return {V::mnuStampaPro, V::mnuStampaProCol, V::mnuIntegrale};
+    case V::mnuCond:
+        return {V::mnuSegni, V::mnuInt, V::mnuSim, V::mnuPar, V::mnuSequele, V::mnuParP3};
+    case V::mnuColVincente:
+        return {V::mnuConColInt};
+    default:
+        return {};
     }
 }
 
