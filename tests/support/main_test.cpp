@@ -11,8 +11,6 @@ using Applicazione = QCoreApplication;
 #include <QFile>
 #include <QDir>
 #include <QStandardPaths>
-#include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -30,9 +28,6 @@ int main(int argc, char **argv)
     Applicazione app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int esito = RUN_ALL_TESTS();
-    if (mb13::test::fermaServerPrivati()) {
-        std::fflush(nullptr);
-        std::_Exit(esito);
-    }
+    mb13::test::fermaServerPrivati();
     return esito;
 }
