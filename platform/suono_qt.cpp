@@ -17,6 +17,9 @@ namespace {
 // What the server holds ahead of what is heard: the delay before a sound
 // starts, which is also all that each sound adds to the run's pace.
 constexpr pa_usec_t kLatenzaUs = 30'000;
+// The least the server asks for at a time: PipeWire wakes its whole graph
+// this often, so it is not made smaller than it needs to be.
+constexpr pa_usec_t kRichiestaMinimaUs = 15'000;
 
 // How often a state the server's thread changes is looked at.
 constexpr int kControlloMs = 2;
@@ -57,6 +60,13 @@ struct SuonoAudio::Connessione {
     pa_stream *flusso = nullptr;
     pa_sample_spec formato{};
     std::uint64_t scritti = 0; // bytes written into the stream
+    // The sound being handed over, and how much of it has been.
+    QByteArray suono;
+    qsizetype consegnati = 0;
+    // The server's report of the time played, asked for while a sound plays:
+    // its own reports come a tenth of a second apart, and an end seen that
+    // late would lengthen the pause after the sound.
+    pa_operation *aggiornamento = nullptr;
     // Emptied by a stop: the server's count of what it was written no longer
     // matches `scritti`, so the next sound gets a stream of its own.
     bool svuotato = false;
@@ -86,11 +96,18 @@ struct SuonoAudio::Connessione {
     {
         if (!flusso)
             return;
+        if (aggiornamento) {
+            pa_operation_cancel(aggiornamento);
+            pa_operation_unref(aggiornamento);
+            aggiornamento = nullptr;
+        }
         pa_stream_set_write_callback(flusso, nullptr, nullptr);
         pa_stream_disconnect(flusso);
         pa_stream_unref(flusso);
         flusso = nullptr;
         scritti = 0;
+        suono.clear();
+        consegnati = 0;
         svuotato = false;
     }
 
@@ -159,7 +176,7 @@ struct SuonoAudio::Connessione {
             a.maxlength = std::uint32_t(-1);
             a.tlength = std::uint32_t(pa_usec_to_bytes(kLatenzaUs, &s));
             a.prebuf = std::uint32_t(-1);
-            a.minreq = std::uint32_t(-1);
+            a.minreq = std::uint32_t(pa_usec_to_bytes(kRichiestaMinimaUs, &s));
             a.fragsize = std::uint32_t(-1);
             const auto modi = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE
                                                 | PA_STREAM_ADJUST_LATENCY);
@@ -171,9 +188,11 @@ struct SuonoAudio::Connessione {
                        [&] { return !integra(); });
     }
 
-    // The server asks for more: between sounds it gets silence, so the
-    // stream never runs dry and never starts again (which some servers do
-    // not do cleanly). Called on the library's thread, under the lock.
+    // The server asks for more: it gets the sound being played, then
+    // silence, never more than it asks for. The stream so never runs dry and
+    // never starts again, and it never holds more than its latency (PipeWire
+    // plays a stream that holds more a little faster until it holds less).
+    // Called on the library's thread, under the lock.
     static void richiesta(pa_stream *s, std::size_t byte, void *dati)
     {
         auto *c = static_cast<Connessione *>(dati);
@@ -189,24 +208,31 @@ struct SuonoAudio::Connessione {
                 pa_stream_cancel_write(s);
                 return;
             }
-            std::memset(buffer, zero(c->formato), n);
+            const std::size_t delSuono = std::min(n, std::size_t(c->suono.size() - c->consegnati));
+            std::memcpy(buffer, c->suono.constData() + c->consegnati, delSuono);
+            std::memset(static_cast<char *>(buffer) + delSuono, zero(c->formato), n - delSuono);
             if (pa_stream_write(s, buffer, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return;
+            c->consegnati += qsizetype(delSuono);
             c->scritti += n;
             byte -= n;
         }
     }
 
-    // Writes a sound after what the stream holds; where it starts in the
-    // stream, or nothing when the server is gone.
+    // Hands a sound over after what the stream holds; where it starts in
+    // the stream, or nothing when the server is gone.
     std::optional<std::uint64_t> scrivi(const QByteArray &dati)
     {
         Blocco b(ciclo);
-        if (!integra() || pa_stream_write(flusso, dati.constData(), std::size_t(dati.size()), nullptr, 0,
-                                          PA_SEEK_RELATIVE) < 0)
+        if (!integra())
             return std::nullopt;
+        suono = dati;
+        consegnati = 0;
         const std::uint64_t inizio = scritti;
-        scritti += std::uint64_t(dati.size());
+        // What the server takes now; the rest as it asks.
+        const std::size_t libero = pa_stream_writable_size(flusso);
+        if (libero != std::size_t(-1) && libero > 0)
+            richiesta(flusso, libero, this);
         return inizio;
     }
 
@@ -217,6 +243,11 @@ struct SuonoAudio::Connessione {
         Blocco b(ciclo);
         if (!integra())
             return -1;
+        if (!aggiornamento || pa_operation_get_state(aggiornamento) != PA_OPERATION_RUNNING) {
+            if (aggiornamento)
+                pa_operation_unref(aggiornamento);
+            aggiornamento = pa_stream_update_timing_info(flusso, nullptr, nullptr);
+        }
         pa_usec_t t = 0;
         // No report yet: nothing heard yet.
         if (pa_stream_get_time(flusso, &t) < 0)
@@ -228,6 +259,8 @@ struct SuonoAudio::Connessione {
     {
         Blocco b(ciclo);
         if (flusso && integra()) {
+            suono.clear();
+            consegnati = 0;
             if (pa_operation *o = pa_stream_flush(flusso, nullptr, nullptr))
                 pa_operation_unref(o);
             svuotato = true;
