@@ -14,12 +14,13 @@ namespace mb13 {
 
 namespace {
 
-// What the server holds ahead of what is heard: the delay before a sound
-// starts, which is also all that each sound adds to the run's pace.
-constexpr pa_usec_t kLatenzaUs = 30'000;
+// What the server holds ahead of what is heard: enough for the server to
+// ride out a busy moment of this program or of its own without a hole in a
+// sound. The pace does not wait for it (see suonatoDa).
+constexpr pa_usec_t kLatenzaUs = 100'000;
 // The least the server asks for at a time: PipeWire wakes its whole graph
 // this often, so it is not made smaller than it needs to be.
-constexpr pa_usec_t kRichiestaMinimaUs = 15'000;
+constexpr pa_usec_t kRichiestaMinimaUs = 25'000;
 
 // How often a state the server's thread changes is looked at.
 constexpr int kControlloMs = 2;
@@ -63,6 +64,8 @@ struct SuonoAudio::Connessione {
     // The sound being handed over, and how much of it has been.
     QByteArray suono;
     qsizetype consegnati = 0;
+    // What the output held ahead of the sound when it was handed over.
+    pa_usec_t latenza = 0;
     // The server's report of the time played, asked for while a sound plays:
     // its own reports come a tenth of a second apart, and an end seen that
     // late would lengthen the pause after the sound.
@@ -228,6 +231,9 @@ struct SuonoAudio::Connessione {
             return std::nullopt;
         suono = dati;
         consegnati = 0;
+        int negativa = 0;
+        if (pa_stream_get_latency(flusso, &latenza, &negativa) < 0 || negativa)
+            latenza = 0;
         const std::uint64_t inizio = scritti;
         // What the server takes now; the rest as it asks.
         const std::size_t libero = pa_stream_writable_size(flusso);
@@ -236,8 +242,11 @@ struct SuonoAudio::Connessione {
         return inizio;
     }
 
-    // Microseconds of the stream heard since `inizio`, counting the output's
-    // latency; -1 when the server is gone.
+    // Microseconds of the sound that started at `inizio` played out: heard,
+    // or in the last stretch of the output that the sound's own start waited
+    // for. That stretch plays on during the pause after the sound, in the
+    // same stream, so the sounds of a run are apart by its pauses and not by
+    // the output's latency as well. -1 when the server is gone.
     qint64 suonatoDa(std::uint64_t inizio)
     {
         Blocco b(ciclo);
@@ -252,7 +261,7 @@ struct SuonoAudio::Connessione {
         // No report yet: nothing heard yet.
         if (pa_stream_get_time(flusso, &t) < 0)
             return 0;
-        return std::max<qint64>(0, qint64(t) - qint64(pa_bytes_to_usec(inizio, &formato)));
+        return std::max<qint64>(0, qint64(t) + qint64(latenza) - qint64(pa_bytes_to_usec(inizio, &formato)));
     }
 
     void svuota()
