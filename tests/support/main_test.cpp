@@ -11,6 +11,7 @@ using Applicazione = QCoreApplication;
 #include <QFile>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,19 @@ int main(int argc, char **argv)
         QDir().mkpath(dir);
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    }
+    // A home of the program's own, and the folders a library keeps settings
+    // and caches in: what the print client, Qt or a sound client reads or
+    // writes there is the test's, never the user's (a default printer that
+    // the user's ~/.cups/lpoptions names would otherwise decide the tests).
+    QTemporaryDir casa(QDir::tempPath() + QStringLiteral("/mb13-casa-XXXXXX"));
+    if (casa.isValid()) {
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        for (const char *v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+            const QString d = QDir(casa.path()).filePath(QString::fromLatin1(v).toLower());
+            QDir().mkpath(d);
+            qputenv(v, QFile::encodeName(d));
+        }
     }
     Applicazione app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
