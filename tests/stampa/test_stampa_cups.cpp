@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -560,6 +561,44 @@ TEST_F(StampaCups, APrinterChosenAndThenRemovedPrintsNothingAndIsNamed)
     EXPECT_EQ(vero.testoPannello(), QStringLiteral("A4"));
     ASSERT_TRUE(Schedine(ambiente, {1, 2, {0, 0, 1.6}}).ok());
     EXPECT_EQ(server.stampati(QStringLiteral("A4")).size(), 2);
+}
+
+// A user's own instance of a queue (lpoptions "A4/bozza"), made the default:
+// the job is the queue's, numbered by the queue's name alone, and it must
+// be let go as any other.
+TEST_F(StampaCups, AnInstanceOfAQueueChosenAsTheDefaultPrints)
+{
+    usa(QStringLiteral("A4"));
+    const QString cartella = QDir::home().filePath(QStringLiteral(".cups"));
+    const QString percorso = QDir(cartella).filePath(QStringLiteral("lpoptions"));
+    QByteArray prima;
+    const bool cera = QFile::exists(percorso);
+    if (QFile f(percorso); cera && f.open(QIODevice::ReadOnly))
+        prima = f.readAll();
+    const auto rimetti = qScopeGuard([&] {
+        QFile::remove(percorso);
+        if (QFile f(percorso); cera && f.open(QIODevice::WriteOnly))
+            f.write(prima);
+    });
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("Default A4/bozza\n");
+    }
+    ASSERT_TRUE(qt.aggiorna(kPazienzaMs));
+    ASSERT_EQ(qt.nomeStampante(), QStringLiteral("A4/bozza"));
+    ridotto(5);
+    const Esito e = Schedine(cups, {1, 2, {0, 0, 1.6}});
+    EXPECT_TRUE(e.ok()) << e.messaggio().toStdString();
+    EXPECT_EQ(server.stampati(QStringLiteral("A4")).size(), 2);
+    // Nothing is left held in the queue.
+    QByteArray coda;
+    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("lpstat")), QStringLiteral("-o")}, &coda), 0);
+    EXPECT_TRUE(coda.trimmed().isEmpty()) << coda.constData();
+    // A job left held would stay in the shared server for the next tests.
+    for (const QString &riga : QString::fromLocal8Bit(coda).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        esegui({QStandardPaths::findExecutable(QStringLiteral("cancel")), riga.section(QLatin1Char(' '), 0, 0)});
 }
 
 } // namespace
