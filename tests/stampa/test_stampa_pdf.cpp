@@ -1,5 +1,6 @@
 // The listing through the Qt printer layer into real PDF files.
 #include "../prospetto/supporto.h"
+#include "filetesto.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
 #include "stampaaccorpate.h"
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace mb13::test {
 namespace {
@@ -398,6 +400,37 @@ TEST(PdfNomeLungo, TheNameIsShortenedNeverFailing)
         EXPECT_TRUE(s.fine().ok());
         EXPECT_TRUE(QFileInfo::exists(p));
     }
+}
+
+} // namespace
+} // namespace mb13::test
+
+namespace mb13::test {
+namespace {
+
+// A system whose name is not UTF-8 ("Caf\xe9.pro", written on a Latin-1
+// system) prints its PDF all the same, and leaves no working file behind.
+TEST(PdfNomeNonUtf8, TheDocumentIsPrintedUnderAPlainName)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    // Qt's removal of the folder does not see a name that is not UTF-8.
+    const auto togli = qScopeGuard([&d] {
+        for (const QString &f : fileDellaCartella(d.path()))
+            ::unlink(codificaNome(QDir(d.path()).filePath(f)).constData());
+    });
+    const QString nome = decodificaNome("Caf\xe9");
+    const QString p = percorsoPdf(d.path(), nome, QStringLiteral("Test"), QDateTime::currentDateTime());
+    Stampante s(std::make_unique<DispositivoQt>(p));
+    s.riga(QStringLiteral("una riga"));
+    const Esito e = s.fine();
+    const QStringList file = fileDellaCartella(d.path());
+    EXPECT_TRUE(e.ok()) << e.messaggio().toStdString();
+    ASSERT_EQ(file.size(), 1) << file.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(file[0].startsWith(QStringLiteral("Caf"))) << file[0].toStdString();
+    EXPECT_TRUE(file[0].endsWith(QStringLiteral(".pdf"))) << file[0].toStdString();
+    // Whatever it was printed under, the name is what the file system holds.
+    EXPECT_EQ(file[0], QFile::decodeName(QFile::encodeName(file[0])));
 }
 
 } // namespace
