@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <pwd.h>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -560,6 +561,10 @@ TEST_F(StampaCups, APrinterChosenAndThenRemovedPrintsNothingAndIsNamed)
 TEST_F(StampaCups, AnInstanceOfAQueueChosenAsTheDefaultPrints)
 {
     usa(QStringLiteral("A4"));
+    // The test program's home is a temporary folder of its own; never the user's.
+    const passwd *utente = ::getpwuid(::getuid());
+    if (!utente || QDir::homePath() == QDir(QFile::decodeName(utente->pw_dir)).absolutePath())
+        GTEST_SKIP() << "the home is the user's own";
     const QString cartella = QDir::home().filePath(QStringLiteral(".cups"));
     const QString percorso = QDir(cartella).filePath(QStringLiteral("lpoptions"));
     QByteArray prima;
