@@ -493,10 +493,13 @@ TEST_P(RichiestaTardiva, TheCouponIsToldAsItIs)
     const Tardiva &caso = GetParam();
     usa(QStringLiteral("A4"));
     ridotto(9); // three coupons
-    qt.setLimiteInvio(1000);
+    // The requests before the stalled one must be in time on a loaded
+    // machine too; the stalled one outlasts the limit by far.
+    constexpr int kLimiteMs = 2000;
+    qt.setLimiteInvio(kLimiteMs);
     Esito e;
     {
-        Stallo stallo(kRichiesteSchedina + caso.richiesta, kStalloMs + 1000);
+        Stallo stallo(kRichiesteSchedina + caso.richiesta, kStalloMs + kLimiteMs);
         ASSERT_TRUE(stallo.pronto());
         e = Schedine(cups, {1, 3, {0, 0, 1.6}});
         EXPECT_LT(stallo.attesaMassimaMs(), kTolleranzaTimerMs);
