@@ -1,6 +1,7 @@
 #include "twips.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +17,30 @@ Controllo *nuovo(QWidget *padre, const QString &nome, const QString &testo, doub
     collocaTwips(c, sinistra, alto, larghezza, altezza);
     return c;
 }
+
+class InvioSulPulsante : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier).toInt() != 0)
+            return false;
+        static_cast<QPushButton *>(o)->click();
+        return true;
+    }
+};
 } // namespace
+
+void invioPremeIlPulsante(QPushButton *pulsante)
+{
+    pulsante->setAutoDefault(false);
+    pulsante->installEventFilter(new InvioSulPulsante(pulsante));
+}
 
 QLabel *etichettaTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
                        double larghezza, double altezza)
