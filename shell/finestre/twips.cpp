@@ -20,26 +20,37 @@ Controllo *nuovo(QWidget *padre, const QString &nome, const QString &testo, doub
 
 class InvioSulPulsante : public QObject {
 public:
-    using QObject::QObject;
+    explicit InvioSulPulsante(QPushButton *pulsante) : QObject(pulsante), pulsante_(pulsante) {}
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
-        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier).toInt() != 0)
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+            (k->modifiers() & ~Qt::KeypadModifier).toInt() != 0)
             return false;
-        static_cast<QPushButton *>(o)->click();
+        if (pulsante_->isVisible() && pulsante_->isEnabled())
+            pulsante_->click();
         return true;
     }
+
+private:
+    QPushButton *pulsante_;
 };
 } // namespace
 
 void invioPremeIlPulsante(QPushButton *pulsante)
 {
     pulsante->setAutoDefault(false);
-    pulsante->installEventFilter(new InvioSulPulsante(pulsante));
+    invioPremeIlPulsante(pulsante, pulsante);
+}
+
+void invioPremeIlPulsante(QWidget *controllo, QPushButton *pulsante)
+{
+    if (controllo)
+        controllo->installEventFilter(new InvioSulPulsante(pulsante));
 }
 
 QLabel *etichettaTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
