@@ -28,8 +28,8 @@ protected:
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
-        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
-            (k->modifiers() & ~Qt::KeypadModifier).toInt() != 0)
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            || (k->modifiers() & ~Qt::KeypadModifier).toInt() != 0)
             return false;
         if (pulsante_->isVisible() && pulsante_->isEnabled())
             pulsante_->click();

@@ -210,8 +210,8 @@ TEST_F(FinestraSchedine, TheCalibrationBarsAreReachedWithTabAndMovedWithTheArrow
         QLabel *etichetta;
         const char *testo;
     };
-    for (const Caso &c : {Caso{w->vscAlto, Qt::Key_Down, 1, w->lblVert, ".1"},
-                          Caso{w->vscSini, Qt::Key_Left, -1, w->lblOriz, "-.1"}}) {
+    for (const Caso &c :
+         {Caso{w->vscAlto, Qt::Key_Down, 1, w->lblVert, ".1"}, Caso{w->vscSini, Qt::Key_Left, -1, w->lblOriz, "-.1"}}) {
         SCOPED_TRACE(c.barra->objectName().toStdString());
         for (int i = 0; i < 12 && QApplication::focusWidget() != c.barra; ++i)
             ASSERT_TRUE(premi(Qt::Key_Tab));
