@@ -1,5 +1,6 @@
 // The listing through the Qt printer layer into real PDF files.
 #include "../prospetto/supporto.h"
+#include "variabile_provvisoria.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
 #include "stampaaccorpate.h"
@@ -255,9 +256,11 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
     QTemporaryDir d;
     ASSERT_TRUE(d.isValid());
     const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
+    // A machine whose print server names no printer, whatever this one has.
+    const VariabileProvvisoria senzaServer("CUPS_SERVER", QFile::encodeName(d.filePath(QStringLiteral("cups.sock"))));
     ImpiantoStampaQt impianto(cartella);
-    if (impianto.haStampante())
-        GTEST_SKIP() << "this machine has a printer";
+    ASSERT_TRUE(impianto.aggiorna());
+    ASSERT_FALSE(impianto.haStampante());
     EXPECT_TRUE(impianto.dialogoStampa()); // nothing to choose, no window
     EXPECT_FALSE(impianto.impostaStampante());
     EXPECT_EQ(impianto.testoPannello(), QDir::toNativeSeparators(cartella));

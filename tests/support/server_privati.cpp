@@ -134,7 +134,21 @@ int esegui(const QStringList &comando, QByteArray *uscita)
 namespace {
 
 ServerSuono *suonoAvviato = nullptr;
-ServerStampa *stampaAvviata = nullptr;
+
+std::unique_ptr<ServerStampa> &stampaCondivisa()
+{
+    static std::unique_ptr<ServerStampa> s;
+    return s;
+}
+
+// The print server's socket, the same for every server this program starts:
+// libcups keeps, for each thread, the server it found first, so a server
+// started again must be found at the same place.
+QString socketStampa()
+{
+    static const QTemporaryDir cartella;
+    return QDir(cartella.path()).filePath(QStringLiteral("cups.sock"));
+}
 
 } // namespace
 
@@ -154,8 +168,7 @@ void ServerSuono::ferma()
 
 bool fermaServerPrivati()
 {
-    if (stampaAvviata)
-        stampaAvviata->ferma();
+    ServerStampa::chiudi();
     if (!suonoAvviato)
         return false;
     suonoAvviato->ferma();
@@ -227,9 +240,15 @@ QByteArray ServerSuono::fineRegistrazione()
 
 ServerStampa &ServerStampa::condiviso()
 {
-    static ServerStampa s;
-    stampaAvviata = &s;
-    return s;
+    std::unique_ptr<ServerStampa> &s = stampaCondivisa();
+    if (!s)
+        s.reset(new ServerStampa);
+    return *s;
+}
+
+void ServerStampa::chiudi()
+{
+    stampaCondivisa().reset();
 }
 
 ServerStampa::ServerStampa()
@@ -271,7 +290,8 @@ ServerStampa::ServerStampa()
         motivo_ = QStringLiteral("no /etc/cups/cupsd.conf to start the print server from");
         return;
     }
-    const QString socket = d.filePath(QStringLiteral("cups.sock"));
+    const QString socket = socketStampa();
+    QFile::remove(socket); // the last server's, when it did not remove it
     conf.write(QStringLiteral("Listen %1\nBrowsing No\n").arg(socket).toLocal8Bit());
     static const QRegularExpression tolte(QStringLiteral("^\\s*(Listen|Port|Browsing|BrowseLocalProtocols|IdleExitTimeout)\\b"));
     for (const QByteArray &riga : stock.readAll().split('\n')) {
@@ -297,7 +317,7 @@ ServerStampa::ServerStampa()
         motivo_ = QStringLiteral("the print server could not be started");
         return;
     }
-    qputenv("CUPS_SERVER", socket.toLocal8Bit());
+    indirizzo_ = std::make_unique<VariabileProvvisoria>("CUPS_SERVER", socket.toLocal8Bit());
     pronto_ = attendi([&] {
         QByteArray detto;
         return server_.attivo() && esegui({programma("lpstat"), QStringLiteral("-r")}, &detto) == 0
@@ -318,6 +338,7 @@ void ServerStampa::ferma()
     for (const QString &c : configurazioni_)
         QFile::remove(c);
     configurazioni_.clear();
+    indirizzo_.reset();
 }
 
 bool ServerStampa::coda(const QString &nome, const QString &carta)
