@@ -11,6 +11,7 @@ using Applicazione = QCoreApplication;
 #include <QFile>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -27,11 +28,24 @@ int main(int argc, char **argv)
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
+    // A home of the program's own: what the libraries keep for a user (a
+    // sound client's cookie, a dialog's settings, a printer's options) is
+    // written there and goes with it, never into the user's home.
+    QTemporaryDir casa;
+    if (casa.isValid()) {
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        for (const char *v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+            const QString cartella = QDir(casa.path()).filePath(QString::fromLatin1(v).toLower());
+            QDir().mkpath(cartella);
+            qputenv(v, QFile::encodeName(cartella));
+        }
+    }
     Applicazione app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int esito = RUN_ALL_TESTS();
     if (mb13::test::fermaServerPrivati()) {
         std::fflush(nullptr);
+        casa.remove();
         std::_Exit(esito);
     }
     return esito;
