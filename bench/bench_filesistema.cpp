@@ -2,6 +2,7 @@
 // integral columns, all of them kept by the reduction.
 
 #include "ambiente_bench.h"
+#include "comandisistema.h"
 #include "filesistema.h"
 #include "modulo1.h"
 
@@ -36,7 +37,7 @@ void BM_SalvaPronostico(benchmark::State &state)
     preparaSistemaMassimo();
     DialoghiMuti d;
     for (auto _ : state) {
-        if (!SalvaPronostico(d) || d.chiamato) {
+        if (!ComandoSalva(d) || d.chiamato) {
             state.SkipWithError("the save failed");
             break;
         }
@@ -48,13 +49,13 @@ void BM_ApriPronostico(benchmark::State &state)
 {
     preparaSistemaMassimo();
     DialoghiMuti d;
-    if (!SalvaPronostico(d)) {
+    if (!ComandoSalva(d)) {
         state.SkipWithError("the save failed");
         return;
     }
     const QString pro = QDir(cartella().path()).filePath(QStringLiteral("Massimo.pro"));
     for (auto _ : state) {
-        if (!apriSistema(d, pro) || d.chiamato || m1().NumColRid() != kMaxColonne) {
+        if (!mostra(d, apriSistema(pro)) || d.chiamato || m1().NumColRid() != kMaxColonne) {
             state.SkipWithError("the open failed");
             break;
         }
@@ -89,7 +90,7 @@ void BM_PrimoSalvataggio(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         m.NomeSistema = QStringLiteral("Nuovo%1").arg(++n);
-        if (!SalvaPronostico(d) || d.chiamato) {
+        if (!ComandoSalva(d) || d.chiamato) {
             state.SkipWithError("the save failed");
             break;
         }

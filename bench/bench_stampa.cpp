@@ -41,7 +41,7 @@ void BM_StampaColonne(benchmark::State &state)
     constexpr int n = 12000;
     ridotte(n, 131);
     AmbientePdf pdf;
-    misuraMinima(state, [&pdf] { return StampaColonne(QStringLiteral("VCCR"), pdf.a).ok(); });
+    misuraMinima(state, [&pdf] { return StampaColonne(TipoStampa::ColonneRidotto, pdf.a).ok(); });
     state.counters["KB"] = double(QFileInfo(pdf.impianto.file()).size()) / 1024;
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -52,7 +52,7 @@ void BM_PavimentoColonne(benchmark::State &state)
     applicazione();
     ridotte(12000, 131);
     AmbientePdf pdf;
-    pavimento(state, pdf.impianto, [&pdf] { return StampaColonne(QStringLiteral("VCCR"), pdf.a).ok(); });
+    pavimento(state, pdf.impianto, [&pdf] { return StampaColonne(TipoStampa::ColonneRidotto, pdf.a).ok(); });
 }
 BENCHMARK(BM_PavimentoColonne)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -90,7 +90,7 @@ bool accorpato(benchmark::State &state, int esponente)
 
 bool stampaAccorpate(AmbientePdf &pdf)
 {
-    return StampaAccorpate(QStringLiteral("No"), pdf.a).ok();
+    return StampaAccorpate(TipoStampa::ColonneRidotto, pdf.a).ok();
 }
 
 void BM_StampaAccorpate(benchmark::State &state)

@@ -44,7 +44,7 @@ void BM_ListaTemporanea(benchmark::State &state)
     sistemaMassimo();
     const QString percorso = percorsoListaTemporanea();
     for (auto _ : state) {
-        if (!scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CInt"))).ok()) {
+        if (!scriviListaTemporanea(percorso, colonneVisore(ModoColonne::Integrale)).ok()) {
             state.SkipWithError("the listing file could not be written");
             return;
         }
@@ -62,7 +62,7 @@ void BM_Esporta(benchmark::State &state)
     }
     ProgressoNullo barra;
     for (auto _ : state) {
-        if (!EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra).ok()) {
+        if (!EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Integrale), barra).ok()) {
             state.SkipWithError("the export failed");
             return;
         }

@@ -200,10 +200,9 @@ QString ElencaValori(int da, int a)
     return t + QString::number(a) + QLatin1Char(' ');
 }
 
-Prospetto componiProspetto(const QString &modo)
+Prospetto componiProspetto(TipoStampa codice)
 {
     const Modulo1 &m = m1();
-    const std::optional<TipoStampa> codice = tipoStampa(modo);
     const bool soloProspetto = codice == TipoStampa::SoloProspetto;
     const double prezzo = prezzoColonna();
     Prospetto p;

@@ -3,6 +3,8 @@
 // their tab columns and styles, built from the shared state. Drawing them on
 // the printer (fonts, the centred title, the page break) is StampaProspetto's.
 
+#include "codici.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,8 +36,8 @@ struct RigaProspetto {
 };
 
 struct Prospetto {
-    // "StPr" prints the page alone: six lines of one blank come first, where
-    // the listing header would stand.
+    // SoloProspetto prints the page alone: six lines of one blank come first,
+    // where the listing header would stand.
     bool senzaIntestazione = false;
     QString titolo;                   // Arial 14 bold, centred, at 1500 twips
     std::vector<RigaProspetto> righe; // Arial 10: file name, systems, conditions
@@ -44,7 +46,8 @@ struct Prospetto {
     bool nuovaPagina = false;         // the listing follows on a new page
 };
 
-// The page for print code "SPCI", "SPCR" or "StPr" from the current system.
-Prospetto componiProspetto(const QString &modo);
+// The page for a print code with the report page (stampaProspetto) from the
+// current system.
+Prospetto componiProspetto(TipoStampa codice);
 
 } // namespace mb13

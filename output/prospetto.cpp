@@ -26,9 +26,9 @@ void stampaRiga(Stampante &p, const RigaProspetto &r)
 
 } // namespace
 
-void StampaProspetto(Stampante &p, const QString &modo)
+void StampaProspetto(Stampante &p, TipoStampa codice)
 {
-    const Prospetto pr = componiProspetto(modo);
+    const Prospetto pr = componiProspetto(codice);
     if (pr.senzaIntestazione)
         StampaIntestazione(p, QStringLiteral("NoIntesta"));
     p.setCarattere(QStringLiteral("Arial"));

@@ -122,8 +122,9 @@ private:
 
 } // namespace
 
-Esito StampaAccorpate(const QString &prospetto, AmbienteStampa &a)
+Esito StampaAccorpate(TipoStampa codice, AmbienteStampa &a)
 {
+    Q_ASSERT(colonneRidotte(codice));
     const DatiLavoro dati{QStringLiteral("Accorpate"),
                           QStringLiteral("Stampa Colonne Accorpate in corso... Attendere !"), true};
     Esito lettura;
@@ -136,8 +137,8 @@ Esito StampaAccorpate(const QString &prospetto, AmbienteStampa &a)
             return;
         }
         l.stampante().setScala(ScalaStampa::Twips);
-        if (prospetto == QLatin1String("Si"))
-            StampaProspetto(l.stampante(), QString::fromLatin1(testoTipoStampa(TipoStampa::ProspettoRidotto)));
+        if (stampaProspetto(codice))
+            StampaProspetto(l.stampante(), TipoStampa::ProspettoRidotto);
         l.setMassimo(coda->numero);
         Listino listino(l, *coda);
         if (coda->numero == 0)

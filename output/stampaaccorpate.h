@@ -6,14 +6,16 @@
 // the group before last takes 3 merged columns and the last 2; otherwise the
 // last column may stand alone.
 
+#include "codici.h"
 #include "lavorostampa.h"
 
 #include <QString>
 
 namespace mb13 {
 
-// "Si": the report page first; any other text: the listing alone. One print
-// job; its failure, if any, for mostra().
-Esito StampaAccorpate(const QString &prospetto, AmbienteStampa &a);
+// The merged columns printed where the reduced columns of `codice` would be:
+// ProspettoRidotto, the report page first; ColonneRidotto, the listing alone.
+// One print job; its failure, if any, for mostra().
+Esito StampaAccorpate(TipoStampa codice, AmbienteStampa &a);
 
 } // namespace mb13

@@ -16,19 +16,12 @@ constexpr int kBandePagina = 3;
 constexpr int kLarghezzaGruppo = 7;
 const QChar kLineetta(0x2014);
 
-bool integrale(const QString &modo)
+QString documento(TipoStampa c)
 {
-    const std::optional<TipoStampa> c = tipoStampa(modo);
-    return c && stampaColonne(*c) && !colonneRidotte(*c);
-}
-
-QString documento(const QString &modo)
-{
-    const std::optional<TipoStampa> c = tipoStampa(modo);
-    if (c == TipoStampa::SoloProspetto)
+    if (!stampaColonne(c))
         return QStringLiteral("Prospetto");
-    const QString k = integrale(modo) ? QStringLiteral("Integrale") : QStringLiteral("Ridotto");
-    if (c && stampaProspetto(*c))
+    const QString k = colonneRidotte(c) ? QStringLiteral("Ridotto") : QStringLiteral("Integrale");
+    if (stampaProspetto(c))
         return QStringLiteral("Prospetto e ") + k;
     return k;
 }
@@ -148,18 +141,16 @@ void StampaIntestazione(Stampante &p, const QString &titolo)
     p.aCapo();
 }
 
-Esito StampaColonne(const QString &modo, AmbienteStampa &a)
+Esito StampaColonne(TipoStampa codice, AmbienteStampa &a)
 {
-    const DatiLavoro dati{documento(modo), QStringLiteral("Stampa in corso... Attendere !"), true};
-    return eseguiLavoroStampa(a, dati, [&modo](LavoroStampa &l) {
-        const std::optional<TipoStampa> c = tipoStampa(modo);
-        // An unknown code prints the page, as every code but the columns alone.
-        if (!c || stampaProspetto(*c))
-            StampaProspetto(l.stampante(), modo);
-        if (c == TipoStampa::SoloProspetto)
+    const DatiLavoro dati{documento(codice), QStringLiteral("Stampa in corso... Attendere !"), true};
+    return eseguiLavoroStampa(a, dati, [codice](LavoroStampa &l) {
+        if (stampaProspetto(codice))
+            StampaProspetto(l.stampante(), codice);
+        if (!stampaColonne(codice))
             return;
         const Modulo1 &m = m1();
-        const bool intera = integrale(modo);
+        const bool intera = !colonneRidotte(codice);
         const Colonne &colonne = intera ? m.ColInt : m.ColRid;
         const int n = colonne.numero();
         const int resto = intera ? n % 4 : m.RestoSchedine;

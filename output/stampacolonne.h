@@ -3,18 +3,20 @@
 // bands of 40 columns, three bands a page, each page under the listings'
 // header, after the report page where the print code asks for it.
 //
-// Print codes: TipoStampa (codici.h), compared exactly: "SPCI" report page
-// and integral columns, "SPCR" report page and reduced columns, "StPr" report
-// page only, "VCCI" integral columns only, "VCCR" reduced columns only.
+// Print codes (codici.h): ProspettoIntegrale, the report page and the
+// integral columns; ProspettoRidotto, the report page and the reduced
+// columns; SoloProspetto, the report page alone; ColonneIntegrale and
+// ColonneRidotto, the columns alone.
 
+#include "codici.h"
 #include "lavorostampa.h"
 
 #include <QString>
 
 namespace mb13 {
 
-// One print job of the listing of `modo`; its failure, if any, for mostra().
-Esito StampaColonne(const QString &modo, AmbienteStampa &a);
+// One print job of the listing of `codice`; its failure, if any, for mostra().
+Esito StampaColonne(TipoStampa codice, AmbienteStampa &a);
 
 // The page header of the listings at the printer's position, leaving Courier
 // New 12, upright, not bold set for the listing. "NoIntesta" prints six

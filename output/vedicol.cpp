@@ -59,31 +59,24 @@ const QStringList &campiEsportati()
 
 } // namespace
 
-ColonneVisore colonneVisore(const QString &modo)
+ColonneVisore colonneVisore(ModoColonne modo)
 {
     const Modulo1 &m = m1();
-    const std::optional<ModoColonne> colonne = modoColonne(modo);
-    if (colonne == ModoColonne::Ridotto)
+    if (modo == ModoColonne::Ridotto)
         return {&m.ColRid, m.NumColRid(), true};
-    if (colonne == ModoColonne::Integrale)
-        return {&m.ColInt, m.NumColInt(), false};
-    return {};
+    return {&m.ColInt, m.NumColInt(), false};
 }
 
-QString didascaliaVisore(const QString &modo)
+QString didascaliaVisore(ModoColonne modo)
 {
-    const ColonneVisore c = colonneVisore(modo);
-    if (!c.valido())
-        return {};
-    return m1().NomeSistema + (c.ridotto ? QStringLiteral(" - Colonne Sistema Ridotto")
-                                         : QStringLiteral(" - Colonne Sistema Integrale"));
+    return m1().NomeSistema
+        + (modo == ModoColonne::Ridotto ? QStringLiteral(" - Colonne Sistema Ridotto")
+                                        : QStringLiteral(" - Colonne Sistema Integrale"));
 }
 
-QString etichettaVisore(const QString &modo)
+QString etichettaVisore(ModoColonne modo)
 {
     const ColonneVisore c = colonneVisore(modo);
-    if (!c.valido())
-        return {};
     const QString testo = c.ridotto ? QStringLiteral("Colonne del Sistema Ridotto -")
                                     : QStringLiteral("Colonne del Sistema Integrale -");
     return testo + testoNumero(c.numero);

@@ -3,6 +3,7 @@
 // numbered listing line of a column, the model the listing is painted from,
 // the temporary listing file, and the export into "Export.mdb".
 
+#include "codici.h"
 #include "esito.h"
 #include "progresso.h"
 #include "tipi.h"
@@ -13,21 +14,21 @@
 
 namespace mb13 {
 
-// The columns of mode "CInt" (integral) or "CRid" (reduced); another mode
-// has none. The columns are the shared state's, which does not change while
-// the modal viewer is open.
+// The columns of the integral or the reduced system; none where the viewer
+// has no mode. The columns are the shared state's, which does not change
+// while the modal viewer is open.
 struct ColonneVisore {
     const Colonne *colonne = nullptr;
     std::int32_t numero = 0;
     bool ridotto = false;
     bool valido() const { return colonne != nullptr; }
 };
-ColonneVisore colonneVisore(const QString &modo);
+ColonneVisore colonneVisore(ModoColonne modo);
 
-// "<name> - Colonne Sistema Integrale" / "... Ridotto"; empty for another mode.
-QString didascaliaVisore(const QString &modo);
+// "<name> - Colonne Sistema Integrale" / "... Ridotto".
+QString didascaliaVisore(ModoColonne modo);
 // "Colonne del Sistema Integrale -" and the count's number text.
-QString etichettaVisore(const QString &modo);
+QString etichettaVisore(ModoColonne modo);
 
 // A listing line: the number in 7 digits, "  -  ", the 13 signs in groups of
 // 3, 3, 3 and 4 separated by one blank ("0000001  -  111 111 111 111X").

@@ -1,9 +1,10 @@
 #pragma once
 // The print codes that the print commands hand to the column print, and the
 // two column modes of the viewer and of the check against the winning column.
-// They travel as the 4-character texts that the mode codes of the shared
-// state hold (CodiceStampa, ModoFinestra, TipoOperazione); the code names
-// them through these enums, and this table is the one place of their texts.
+// The shared state holds them as 4-character texts (CodiceStampa,
+// ModoFinestra, TipoOperazione), and so do the command rows; a text is read
+// into its enum once, by the command or window that takes it, and the prints
+// take the enums. This table is the one place of their texts.
 
 #include <QLatin1String>
 #include <QString>

@@ -13,6 +13,20 @@ namespace mb13 {
 
 namespace {
 
+const QString kFiltroPronostici = QStringLiteral("Tutti i file (*.*)|*.*|Pronostico (*.pro)|*.pro|");
+const QString kCartellaCambiata = QStringLiteral("La cartella dei Sistemi è stata cambiata");
+
+RichiestaFile richiestaPronostico(const QString &nomeIniziale)
+{
+    RichiestaFile r;
+    r.cartellaIniziale = m1().Opzioni[1];
+    r.nomeIniziale = nomeIniziale;
+    r.filtro = kFiltroPronostici;
+    r.filtroScelto = 2;
+    r.estensione = QStringLiteral("pro");
+    return r;
+}
+
 // The name for a new system, or an empty text when the user gave up.
 QString chiediNomeNuovo(Dialoghi &d)
 {
@@ -46,8 +60,37 @@ bool ChiediSalvataggio(Dialoghi &d, Icona icona)
     if (r == Risposta::Annulla)
         return false;
     if (r == Risposta::Si)
-        return SalvaPronostico(d);
+        return ComandoSalva(d);
     return true;
+}
+
+bool ComandoSalva(Dialoghi &d)
+{
+    return mostra(d, SalvaPronostico(), kTitoloApp);
+}
+
+bool mostra(Dialoghi &d, const EsitoScelta &e)
+{
+    if (e.cartellaCambiata)
+        d.messaggio(kCartellaCambiata, kTitoloApp, Icona::Informazione);
+    mostra(d, e.esito, kTitoloApp);
+    return e.fatto;
+}
+
+bool SalvaConNome(Dialoghi &d)
+{
+    const auto scelto = d.salvaFile(richiestaPronostico(m1().NomeSistema + QStringLiteral(".pro")));
+    if (!scelto)
+        return false;
+    return mostra(d, adottaNomeScelto(*scelto));
+}
+
+bool ApriPronostico(Dialoghi &d)
+{
+    const auto scelto = d.apriFile(richiestaPronostico(QStringLiteral("*.pro")));
+    if (!scelto)
+        return false;
+    return mostra(d, apriSistema(*scelto));
 }
 
 void ComandoNuovo(Dialoghi &d, const std::function<void()> &apriIncontri)
@@ -81,7 +124,7 @@ bool ComandoSalvaConNome(Dialoghi &d)
 {
     if (!SalvaConNome(d))
         return false;
-    return SalvaPronostico(d);
+    return ComandoSalva(d);
 }
 
 void ComandoQuote(Dialoghi &d)
@@ -130,19 +173,18 @@ bool stampaAccorpata(TipoStampa c)
 
 } // namespace
 
-RichiestaStampa richiestaStampa(Voce comando)
+std::optional<RichiestaStampa> richiestaStampa(Voce comando)
 {
-    const QString codice = QString::fromLatin1(definizione(comandoDi(comando)).codiceStampa);
-    const std::optional<TipoStampa> c = tipoStampa(codice);
-    Q_ASSERT(c);
+    // The row's code is read once, here: from then on the print has its name.
+    const std::optional<TipoStampa> c = tipoStampa(QString::fromLatin1(definizione(comandoDi(comando)).codiceStampa));
     if (!c)
-        return {false, codice};
+        return std::nullopt;
     if (stampaAccorpata(*c))
-        return {true, stampaProspetto(*c) ? QStringLiteral("Si") : QStringLiteral("No")};
+        return RichiestaStampa{true, *c};
     // The codes of the columns alone go to the routine without being stored.
     if (stampaProspetto(*c))
-        m1().CodiceStampa = codice;
-    return {false, codice};
+        m1().CodiceStampa = QString::fromLatin1(testoTipoStampa(*c));
+    return RichiestaStampa{false, *c};
 }
 
 const AperturaFinestra *aperturaPer(Voce comando)

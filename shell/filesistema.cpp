@@ -24,8 +24,6 @@ namespace mb13 {
 
 namespace {
 
-const QString kFiltroPronostici = QStringLiteral("Tutti i file (*.*)|*.*|Pronostico (*.pro)|*.pro|");
-const QString kCartellaCambiata = QStringLiteral("La cartella dei Sistemi è stata cambiata");
 const QString kEstensioneRegistro = QStringLiteral(".salvataggio");
 const char *const kEstensioni[] = {".pro", ".cnd", ".cln", ".ntg"};
 
@@ -78,17 +76,6 @@ QString percorsoFileSistema(const QString &cartella, const QString &nome, const 
 
 namespace {
 
-RichiestaFile richiestaPronostico(const QString &nomeIniziale)
-{
-    RichiestaFile r;
-    r.cartellaIniziale = m1().Opzioni[1];
-    r.nomeIniziale = nomeIniziale;
-    r.filtro = kFiltroPronostici;
-    r.filtroScelto = 2;
-    r.estensione = QStringLiteral("pro");
-    return r;
-}
-
 bool senzaPronostico(const TestoFisso<33> &partita)
 {
     return Partita(partita).segni().trimmed().isEmpty();
@@ -98,35 +85,24 @@ bool senzaPronostico(const TestoFisso<33> &partita)
 // systems folder from then on. A folder whose name the options file cannot
 // hold (it is written in Windows-1252) would come back with "?" in it, and
 // every later save would go nowhere: the systems folder then stays as it was.
-// `cambiata` when option 1 now names the folder, which the user is told;
-// `esito` the refusal, or the failure to write the options file.
-struct AdozioneCartella {
-    bool cambiata = false;
-    Esito esito;
-};
-
-AdozioneCartella adottaCartella(const QString &cartella)
+// `cartellaCambiata` when option 1 now names the folder; `esito` the
+// refusal, or the failure to write the options file; whether the open or the
+// choice is done is the caller's to say.
+EsitoScelta adottaCartella(const QString &cartella)
 {
     Modulo1 &m = m1();
     if (stessaCartella(cartella, m.Opzioni[1]))
         return {};
     if (!cp1252::rappresentabile(nativo(cartella))) {
-        return {false, Esito::fallito(QStringLiteral("Il nome della cartella ") + nativo(cartella)
-                                  + QStringLiteral(" contiene caratteri che il file delle opzioni non può "
-                                                   "registrare: la cartella dei Sistemi resta ")
-                                  + nativo(m.Opzioni[1]) + QLatin1Char('.'),
-                              Icona::Esclamazione)};
+        return {false, false,
+                Esito::fallito(QStringLiteral("Il nome della cartella ") + nativo(cartella)
+                                   + QStringLiteral(" contiene caratteri che il file delle opzioni non può "
+                                                    "registrare: la cartella dei Sistemi resta ")
+                                   + nativo(m.Opzioni[1]) + QLatin1Char('.'),
+                               Icona::Esclamazione)};
     }
     m.Opzioni[1] = nativo(cartella);
-    return {true, SalvaOpzioni()};
-}
-
-// The notice of a changed folder, then the failure, if any; false on a failure.
-bool mostra(Dialoghi &d, const AdozioneCartella &a)
-{
-    if (a.cambiata)
-        d.messaggio(kCartellaCambiata, kTitoloApp, Icona::Informazione);
-    return mostra(d, a.esito, kTitoloApp);
+    return {false, true, SalvaOpzioni()};
 }
 
 QString percorsoRegistro(const QString &cartella, const QString &nome)
@@ -370,7 +346,7 @@ Esito leggiSistema(const QString &cartella, const QString &nome, const QString &
 
 // The set has been read and checked: it replaces the current system. What
 // became of its folder comes back, for the caller to tell.
-AdozioneCartella adottaSistema(SistemaLetto &s, const QString &nome, const QString &cartella)
+EsitoScelta adottaSistema(SistemaLetto &s, const QString &nome, const QString &cartella)
 {
     AzzeraPronostico();
     Modulo1 &m = m1();
@@ -387,7 +363,7 @@ AdozioneCartella adottaSistema(SistemaLetto &s, const QString &nome, const QStri
     m.ColInt = std::move(s.colInt);
 
     m.NomeSistema = nome;
-    const AdozioneCartella adozione = adottaCartella(cartella);
+    const EsitoScelta adozione = adottaCartella(cartella);
 
     EsitoApertura esito;
     esito.partiteVuote = m.Partite[1].testo().trimmed().isEmpty() && m.Partite[13].testo().trimmed().isEmpty();
@@ -485,59 +461,43 @@ Esito scriviSistema(OperazioniFile &op)
     }
 }
 
-bool SalvaPronostico(Dialoghi &d)
+Esito SalvaPronostico()
 {
-    if (!mostra(d, scriviSistema(), kTitoloApp)) {
+    if (Esito e = scriviSistema(); !e) {
         // What is on screen is not on disk under this name: the user stays warned.
         segnaModificato();
-        return false;
+        return e;
     }
     m1().Modificato = 0;
     aggiornaDidascalia();
-    return true;
+    return {};
 }
 
-bool SalvaConNome(Dialoghi &d)
+EsitoScelta adottaNomeScelto(const QString &percorsoPro)
 {
     Modulo1 &m = m1();
-    const auto scelto = d.salvaFile(richiestaPronostico(m.NomeSistema + QStringLiteral(".pro")));
-    if (!scelto)
-        return false;
-    const QFileInfo fi(scelto->trimmed());
+    const QFileInfo fi(percorsoPro.trimmed());
     const QString nome = nomeDaFilePro(fi.fileName());
-    if (const QString errore = erroreNomeSistema(nome); !errore.isEmpty()) {
-        d.messaggio(errore, kTitoloApp, Icona::Esclamazione);
-        return false;
-    }
+    if (const QString errore = erroreNomeSistema(nome); !errore.isEmpty())
+        return {false, false, Esito::fallito(errore, Icona::Esclamazione)};
     const QString prima = m.NomeSistema;
     m.NomeSistema = nome;
     // A folder the options file cannot hold is refused as a whole: the save
     // would otherwise go to the old systems folder.
-    if (!mostra(d, adottaCartella(fi.absolutePath()))
-        && !stessaCartella(fi.absolutePath(), m.Opzioni[1])) {
+    EsitoScelta adozione = adottaCartella(fi.absolutePath());
+    adozione.fatto = adozione.esito.ok() || stessaCartella(fi.absolutePath(), m.Opzioni[1]);
+    if (!adozione.fatto)
         m.NomeSistema = prima;
-        return false;
-    }
-    return true;
+    return adozione;
 }
 
-bool ApriPronostico(Dialoghi &d)
-{
-    const auto scelto = d.apriFile(richiestaPronostico(QStringLiteral("*.pro")));
-    if (!scelto)
-        return false;
-    return apriSistema(d, *scelto);
-}
-
-bool apriSistema(Dialoghi &d, const QString &percorsoPro)
+EsitoScelta apriSistema(const QString &percorsoPro)
 {
     const QFileInfo fi(percorsoPro.trimmed());
     const QString titolo = fi.fileName().trimmed();
     const QString nome = nomeDaFilePro(titolo);
-    if (const QString errore = erroreNomeSistema(nome); !errore.isEmpty()) {
-        d.messaggio(errore, kTitoloApp, Icona::Esclamazione);
-        return false;
-    }
+    if (const QString errore = erroreNomeSistema(nome); !errore.isEmpty())
+        return {false, false, Esito::fallito(errore, Icona::Esclamazione)};
     const QString cartella = fi.absolutePath();
     // The chosen file itself is the ".pro" whatever the case of its extension;
     // a file of another extension names the system, whose ".pro" is beside it.
@@ -547,20 +507,21 @@ bool apriSistema(Dialoghi &d, const QString &percorsoPro)
 
     // A save that a crash left due is completed first: the set is then
     // wholly old or wholly new.
-    if (!mostra(d, completaSalvataggio(cartella, nome), kTitoloApp))
-        return false;
+    if (Esito e = completaSalvataggio(cartella, nome); !e)
+        return {false, false, std::move(e)};
     try {
         auto letto = std::make_unique<SistemaLetto>();
-        if (!mostra(d, leggiSistema(cartella, nome, pro, *letto), kTitoloApp))
-            return false;
-        mostra(d, adottaSistema(*letto, nome, cartella));
+        if (Esito e = leggiSistema(cartella, nome, pro, *letto); !e)
+            return {false, false, std::move(e)};
+        EsitoScelta aperto = adottaSistema(*letto, nome, cartella);
+        aperto.fatto = true;
+        return aperto;
     } catch (const std::bad_alloc &) {
         // The current system, perhaps unsaved, stays as it was.
-        d.messaggio(messaggioFile::nonLeggibile(pro, QStringLiteral("memoria insufficiente")), kTitoloApp,
-                    Icona::Esclamazione);
-        return false;
+        return {false, false,
+                Esito::fallito(messaggioFile::nonLeggibile(pro, QStringLiteral("memoria insufficiente")),
+                               Icona::Esclamazione)};
     }
-    return true;
 }
 
 Esito completaSalvataggio(const QString &cartella, const QString &nome)

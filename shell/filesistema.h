@@ -2,7 +2,6 @@
 // The file set of a system in the systems folder (option 1): ".pro", ".cnd",
 // ".cln", ".ntg", all named after the system.
 
-#include "dialoghi.h"
 #include "esito.h"
 #include "insiemefile.h"
 
@@ -17,16 +16,33 @@ namespace mb13 {
 // on failure the old set is whole and the message names the file.
 Esito scriviSistema(OperazioniFile &op = operazioniFileReali());
 // The save of the commands: scriviSistema, then the mark and the caption. On
-// failure shows the message, keeps the system marked as modified and returns
-// false, so that the caller stops.
-bool SalvaPronostico(Dialoghi &d);
-// Asks for a new name and folder (save-as dialog); sets NomeSistema and, when
-// the folder differs, option 1. False when cancelled or the name is refused.
-bool SalvaConNome(Dialoghi &d);
-// Asks for a ".pro" file, reads and checks the whole set, and only then
-// replaces the current system. False when cancelled or refused (with a
-// message naming the file); the current system is then untouched.
-bool ApriPronostico(Dialoghi &d);
+// failure the system stays marked as modified and the failure comes back, so
+// that the caller tells it and stops.
+Esito SalvaPronostico();
+
+// What an open, or the taking of a name chosen for a save, did. Not `fatto`:
+// refused, `esito` says why, and the current system and its folder are as
+// they were. `fatto`: done; `cartellaCambiata` when option 1 now names the
+// chosen file's folder, which the user is told first; `esito` then a failure
+// that did not undo the rest: the folder that the options file cannot hold
+// (the systems folder stays), or the options file not rewritten.
+struct EsitoScelta {
+    bool fatto = false;
+    bool cartellaCambiata = false;
+    Esito esito;
+};
+
+// The name and folder of the file chosen in the save-as dialog: sets
+// NomeSistema and, when the folder differs, option 1; writes no system file.
+// Refused when the file gives no name a system may have, or when its folder
+// would be taken as the systems folder and cannot be.
+EsitoScelta adottaNomeScelto(const QString &percorsoPro);
+
+// The open of the file `percorsoPro` that the user chose: reads and checks
+// the whole set, and only then replaces the current system. Refused with the
+// message that names the file; the current system is then untouched.
+EsitoScelta apriSistema(const QString &percorsoPro);
+
 // The file of the system `nome` with the given extension (".pro"...) in
 // `cartella`; an existing file whose extension differs only in letter case
 // is that file.
@@ -42,9 +58,6 @@ private:
     QDir dir_;
     std::optional<QStringList> elenco_;
 };
-
-// The open without its dialog: `percorsoPro` is the file the user chose.
-bool apriSistema(Dialoghi &d, const QString &percorsoPro);
 
 // Completes a save of the system `nome` that a crash left due, or removes
 // what a save that never became due left behind.

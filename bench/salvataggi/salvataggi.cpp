@@ -5,6 +5,7 @@
 //                                      of the two versions whole, 1 otherwise
 
 #include "../ambiente_bench.h"
+#include "comandisistema.h"
 #include "filesistema.h"
 #include "modulo1.h"
 
@@ -67,7 +68,7 @@ int salva(const QString &cartella)
     bench::DialoghiMuti d;
     for (unsigned giro = 0;; ++giro) {
         prepara(cartella, int(giro % 2));
-        if (!SalvaPronostico(d)) {
+        if (!ComandoSalva(d)) {
             std::fprintf(stderr, "save %u failed\n", giro);
             return 2;
         }
@@ -82,7 +83,7 @@ int verifica(const QString &cartella)
     prepara(cartella, 0);
     if (!QFileInfo::exists(QDir(cartella).filePath(kNome + QStringLiteral(".pro"))))
         return 0; // killed before the first save was complete: nothing to open
-    if (!apriSistema(d, QDir(cartella).filePath(kNome + QStringLiteral(".pro"))) || d.chiamato) {
+    if (!mostra(d, apriSistema(QDir(cartella).filePath(kNome + QStringLiteral(".pro")))) || d.chiamato) {
         std::fprintf(stderr, "the system does not open\n");
         return 1;
     }

@@ -16,14 +16,14 @@ namespace mb13 {
 
 namespace {
 
-// Where a print command's request goes: StampaColonne with the print code,
-// or StampaAccorpate with "Si"/"No" while merged.
+// Where a print command's request goes: StampaColonne, or StampaAccorpate
+// while merged.
 void eseguiStampa(ServiziFinestre &f, const RichiestaStampa &richiesta)
 {
     if (richiesta.accorpate)
-        StampaAccorpateDa(f, richiesta.argomento);
+        StampaAccorpateDa(f, richiesta.codice);
     else
-        StampaColonneDa(f, richiesta.argomento);
+        StampaColonneDa(f, richiesta.codice);
 }
 
 } // namespace
@@ -41,11 +41,14 @@ void registraComandiUscita(ServiziFinestre &f)
     registraFinestra(f, Voce::mnuSchedine, [&f] { return new frmSCHEDINE(f, f.principale()); });
     for (const DefinizioneVoce &d : tabellaVoci()) {
         if (*d.codiceStampa)
-            f.comandi().registra(d.id, [&f, v = d.id] { eseguiStampa(f, richiestaStampa(v)); });
+            f.comandi().registra(d.id, [&f, v = d.id] {
+                if (const auto richiesta = richiestaStampa(v))
+                    eseguiStampa(f, *richiesta);
+            });
     }
     // The properties window and the viewer print with the window disabled.
     Dialoghi &d = f.dialoghi();
-    const StampaDaFinestra stampa = [&f](const QString &codice, QWidget *chiamante) {
+    const StampaDaFinestra stampa = [&f](TipoStampa codice, QWidget *chiamante) {
         StampaColonneDa(f, codice, chiamante);
     };
     registraFinestra(f, Voce::mnuProprieta, [&f, stampa] { return new frmPRESENTA(stampa, f.principale()); });

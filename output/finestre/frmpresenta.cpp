@@ -133,7 +133,7 @@ void frmPRESENTA::cmdStampa_Click()
 {
     m1().CodiceStampa = QString::fromLatin1(testoTipoStampa(TipoStampa::SoloProspetto));
     if (stampa_)
-        stampa_(m1().CodiceStampa, this);
+        stampa_(TipoStampa::SoloProspetto, this);
 }
 
 } // namespace mb13

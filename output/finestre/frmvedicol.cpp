@@ -64,12 +64,12 @@ void frmVEDICOL::Form_Load()
     Esito scritto;
     {
         PuntatoreOccupato p;
-        modo_ = m1().ModoFinestra.testo();
-        colonne_ = colonneVisore(modo_);
-        if (colonne_.valido()) {
-            setWindowTitle(didascaliaVisore(modo_));
+        // Another mode shows no columns and prints nothing.
+        if (const std::optional<ModoColonne> modo = modoColonne(m1().ModoFinestra.testo())) {
+            colonne_ = colonneVisore(*modo);
+            setWindowTitle(didascaliaVisore(*modo));
             setWindowIcon(iconaPulsante(colonne_.ridotto ? Voce::tmVediColRid : Voce::tmVediColInt));
-            lblCol->setText(etichettaVisore(modo_));
+            lblCol->setText(etichettaVisore(*modo));
         }
         // The temporary listing is still written and removed, so that a
         // program folder that cannot take it is reported as the viewer opens;
@@ -85,9 +85,7 @@ void frmVEDICOL::Form_Load()
 void frmVEDICOL::cmdStampa_Click()
 {
     if (colonne_.valido() && stampa_)
-        stampa_(QString::fromLatin1(
-                    testoTipoStampa(colonne_.ridotto ? TipoStampa::ColonneRidotto : TipoStampa::ColonneIntegrale)),
-                this);
+        stampa_(colonne_.ridotto ? TipoStampa::ColonneRidotto : TipoStampa::ColonneIntegrale, this);
 }
 
 void frmVEDICOL::cmdCreaMDB_Click()

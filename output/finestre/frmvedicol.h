@@ -38,7 +38,6 @@ private:
     Progresso &barra_;
     StampaDaFinestra stampa_;
     ColonneVisore colonne_;
-    QString modo_;
 };
 
 } // namespace mb13

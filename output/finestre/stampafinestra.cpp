@@ -29,19 +29,19 @@ Esito eseguiStampaFinestra(ServiziFinestre &s, QWidget *chiamante, ConAttesa att
     return esito;
 }
 
-void StampaColonneDa(ServiziFinestre &s, const QString &modo, QWidget *chiamante)
+void StampaColonneDa(ServiziFinestre &s, TipoStampa codice, QWidget *chiamante)
 {
     mostra(s.dialoghi(),
            eseguiStampaFinestra(s, chiamante, ConAttesa::Si,
-                                [&modo](AmbienteStampa &a) { return StampaColonne(modo, a); }),
+                                [codice](AmbienteStampa &a) { return StampaColonne(codice, a); }),
            kTitoloApp);
 }
 
-void StampaAccorpateDa(ServiziFinestre &s, const QString &prospetto)
+void StampaAccorpateDa(ServiziFinestre &s, TipoStampa codice)
 {
     mostra(s.dialoghi(),
            eseguiStampaFinestra(s, nullptr, ConAttesa::Si,
-                                [&prospetto](AmbienteStampa &a) { return StampaAccorpate(prospetto, a); }),
+                                [codice](AmbienteStampa &a) { return StampaAccorpate(codice, a); }),
            kTitoloApp);
 }
 

@@ -4,6 +4,7 @@
 // job runs, the wait window when the job has one, and the job's one message,
 // if it failed.
 
+#include "codici.h"
 #include "esito.h"
 
 #include <QString>
@@ -28,12 +29,12 @@ Esito eseguiStampaFinestra(ServiziFinestre &s, QWidget *chiamante, ConAttesa att
 
 // A print job started by a window with a print code; the window stays
 // disabled while the job runs.
-using StampaDaFinestra = std::function<void(const QString &codice, QWidget *chiamante)>;
+using StampaDaFinestra = std::function<void(TipoStampa codice, QWidget *chiamante)>;
 
-// StampaColonne(modo) under the wait window, and its message.
-void StampaColonneDa(ServiziFinestre &s, const QString &modo, QWidget *chiamante = nullptr);
+// StampaColonne(codice) under the wait window, and its message.
+void StampaColonneDa(ServiziFinestre &s, TipoStampa codice, QWidget *chiamante = nullptr);
 
-// StampaAccorpate(prospetto), from the main window's commands, and its message.
-void StampaAccorpateDa(ServiziFinestre &s, const QString &prospetto);
+// StampaAccorpate(codice), from the main window's commands, and its message.
+void StampaAccorpateDa(ServiziFinestre &s, TipoStampa codice);
 
 } // namespace mb13

@@ -1,7 +1,6 @@
 #include "cablaggio.h"
 
 #include "comandisistema.h"
-#include "filesistema.h"
 #include "frmabout.h"
 #include "frmconcorso.h"
 #include "frmincontri.h"
@@ -71,7 +70,7 @@ void registraComandiShell(ServiziFinestre &s)
     });
     c.registra(Voce::mnuSalva, [&d] {
         PuntatoreOccupato p;
-        SalvaPronostico(d);
+        ComandoSalva(d);
     });
     c.registra(Voce::mnuSalvaCome, [&d] {
         PuntatoreOccupato p;

@@ -349,25 +349,37 @@ TEST_F(Comandi, PrintCommandsPickTheirRoutine)
         Voce v;
         bool accorpato;
         bool accorpate;
-        const char *argomento;
+        const char *codice;       // the code handed to the print
         const char *codiceStampa; // what CodiceStampa holds afterwards
     };
     for (const Caso &c : {Caso{Voce::mnuStampaPro, false, false, "StPr", "StPr"},
                           Caso{Voce::tmStampaPro, true, false, "StPr", "StPr"},
                           Caso{Voce::mnuIntegrale, true, false, "SPCI", "SPCI"},
                           Caso{Voce::mnuRidotto, false, false, "SPCR", "SPCR"},
-                          Caso{Voce::mnuRidotto, true, true, "Si", "----"},
+                          Caso{Voce::mnuRidotto, true, true, "SPCR", "----"},
                           Caso{Voce::tmStCompl, false, false, "SPCR", "SPCR"},
-                          Caso{Voce::tmStCompl, true, true, "Si", "----"},
+                          Caso{Voce::tmStCompl, true, true, "SPCR", "----"},
                           Caso{Voce::tmRidotto, false, false, "VCCR", "----"},
-                          Caso{Voce::tmRidotto, true, true, "No", "----"}}) {
+                          Caso{Voce::tmRidotto, true, true, "VCCR", "----"}}) {
         m1().NumColAccorpate = c.accorpato ? 3 : 0;
         m1().CodiceStampa = QStringLiteral("----");
         const auto r = richiestaStampa(c.v);
-        EXPECT_EQ(r.accorpate, c.accorpate) << definizione(c.v).nome;
-        EXPECT_EQ(r.argomento, QString::fromLatin1(c.argomento)) << definizione(c.v).nome;
+        ASSERT_TRUE(r) << definizione(c.v).nome;
+        EXPECT_EQ(r->accorpate, c.accorpate) << definizione(c.v).nome;
+        EXPECT_STREQ(testoTipoStampa(r->codice), c.codice) << definizione(c.v).nome;
         EXPECT_EQ(m1().CodiceStampa.testo(), QString::fromLatin1(c.codiceStampa)) << definizione(c.v).nome;
     }
+}
+
+// A print command reads its row's code once: a row whose code named no print
+// would print nothing at all.
+TEST_F(Comandi, EveryPrintRowNamesAPrint)
+{
+    for (const DefinizioneVoce &d : tabellaVoci()) {
+        if (*d.codiceStampa)
+            EXPECT_TRUE(richiestaStampa(d.id)) << d.nome;
+    }
+    EXPECT_FALSE(richiestaStampa(Voce::mnuSalva));
 }
 
 TEST_F(Comandi, WindowsGetTheirModeCodeFirst)

@@ -1,5 +1,6 @@
 #include "avviso.h"
 #include "barrastato.h"
+#include "comandisistema.h"
 #include "dialoghi_scriptati.h"
 #include "espansione.h"
 #include "filesistema.h"
@@ -219,7 +220,7 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     m.ui.comandi.applica(Evento::Accorpa);
 
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     EXPECT_EQ(m.Modificato, 0);
     EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
     const auto cnd = righe(file(sistemi, QStringLiteral("Prova"), ".cnd"));
@@ -237,7 +238,7 @@ TEST_F(FileSistema, ReducedSystemComesBackAsSavedAndUnmerged)
     AzzeraPronostico();
     const unsigned riposiziona = aperture();
 
-    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Prova"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(sistemi, QStringLiteral("Prova"), ".pro"))));
     EXPECT_EQ(m.NomeSistema, QStringLiteral("Prova"));
     EXPECT_EQ(m.ui.didascalia, QStringLiteral("MIRALBENTO 13 - Prova"));
     EXPECT_EQ(m.Modificato, 0);
@@ -285,7 +286,7 @@ TEST_F(FileSistema, ProFileIsByteExact)
     m1().NumConcorso = QStringLiteral("12");
     m1().DataConcorso = QStringLiteral("05/03/2026");
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     const QByteArray pro = contenuto(file(sistemi, QStringLiteral("Esatto"), ".pro"));
     ASSERT_EQ(pro.size(), 17 * 37);
     EXPECT_EQ(pro.left(37), QByteArray("\" 57") + QByteArray(30, ' ') + "\"\r\n");
@@ -309,14 +310,14 @@ TEST_F(FileSistema, ThirteenFixedSignsGiveAnEmptyIntegralFile)
     prepara(QStringLiteral("Fisse"), p, 0);
     m1().DataConcorso = QStringLiteral("31/02/26x"); // kept as typed
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     const QString ntg = file(sistemi, QStringLiteral("Fisse"), ".ntg");
     ASSERT_TRUE(QFileInfo::exists(ntg));
     EXPECT_EQ(QFileInfo(ntg).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(file(sistemi, QStringLiteral("Fisse"), ".cln")));
 
     AzzeraPronostico();
-    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Fisse"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(sistemi, QStringLiteral("Fisse"), ".pro"))));
     const Modulo1 &m = m1();
     EXPECT_EQ(m.NumColInt(), 0);
     EXPECT_EQ(m.NumFisse, 13);
@@ -330,10 +331,10 @@ TEST_F(FileSistema, NamedSystemWithoutMatchesOpensNamedOnly)
 {
     m1().NomeSistema = QStringLiteral("Vuoto");
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     EXPECT_FALSE(QFileInfo::exists(file(sistemi, QStringLiteral("Vuoto"), ".ntg")));
     AzzeraPronostico();
-    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Vuoto"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(sistemi, QStringLiteral("Vuoto"), ".pro"))));
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Vuoto"));
     EXPECT_TRUE(m1().ui.comandi.utilizzabile(Voce::mnuSalva));
     EXPECT_FALSE(m1().ui.comandi.utilizzabile(Voce::mnuPronostico));
@@ -343,14 +344,14 @@ TEST_F(FileSistema, StaleReducedColumnsAreIgnored)
 {
     prepara(QStringLiteral("Vecchio"), kDodici, 5);
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     // A changed forecast drops the reduced columns; the old ".cln" stays.
     m1().ColRid.svuota();
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     EXPECT_EQ(righe(file(sistemi, QStringLiteral("Vecchio"), ".cln")).size(), 5);
 
     AzzeraPronostico();
-    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Vecchio"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(sistemi, QStringLiteral("Vecchio"), ".pro"))));
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(m1().ColRid.numero(), 0);
     EXPECT_EQ(m1().NumColInt(), 12);
@@ -485,7 +486,7 @@ TEST_P(Rifiuto, LeavesTheCurrentSystemExactlyAsItWas)
     prepara(QStringLiteral("Rif"), kDodici, 5);
     m1().Opzioni[1] = altra;
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     m1().Opzioni[1] = sistemi;
     GetParam().guasta(altra);
 
@@ -497,7 +498,7 @@ TEST_P(Rifiuto, LeavesTheCurrentSystemExactlyAsItWas)
     ASSERT_EQ(prima.didascalia, QStringLiteral("MIRALBENTO 13 - Corrente *"));
 
     d.risposta(Risposta::OK);
-    EXPECT_FALSE(apriSistema(d, percorso(altra, ".pro")));
+    EXPECT_FALSE(mostra(d, apriSistema(percorso(altra, ".pro"))));
     ASSERT_EQ(d.chiamate().size(), 1u);
     EXPECT_EQ(d.ultima().testo, GetParam().messaggio(altra));
     EXPECT_EQ(d.ultima().titolo, QStringLiteral("MIRALBENTO 13"));
@@ -539,7 +540,7 @@ TEST_F(FileSistema, OpenThroughTheDialog)
 {
     prepara(QStringLiteral("Scelto"), kDodici, 2);
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     AzzeraPronostico();
     d.file(file(sistemi, QStringLiteral("Scelto"), ".pro"));
     ASSERT_TRUE(ApriPronostico(d));
@@ -552,10 +553,10 @@ TEST_F(FileSistema, AQuoteTypedInATeamNameComesBack)
     prepara(QStringLiteral("Virgolette"), kDodici, 2);
     m1().Partite[1].setParte(1, 15, QStringLiteral("L\"AQUILA"));
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     const auto partite = m1().Partite;
     AzzeraPronostico();
-    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Virgolette"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(sistemi, QStringLiteral("Virgolette"), ".pro"))));
     EXPECT_EQ(m1().Partite[1].testo(), partite[1].testo());
 }
 
@@ -563,17 +564,17 @@ TEST_F(FileSistema, ASetChosenWithAnUpperCaseExtensionIsSavedOverItself)
 {
     prepara(QStringLiteral("W"), kDodici, 2);
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     for (const char *ext : {".pro", ".cnd", ".cln", ".ntg"}) {
         const QString minuscolo = file(sistemi, QStringLiteral("W"), ext);
         ASSERT_TRUE(QFile::rename(minuscolo, file(sistemi, QStringLiteral("W"), QByteArray(ext).toUpper())));
     }
     AzzeraPronostico();
-    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("W"), ".PRO")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(sistemi, QStringLiteral("W"), ".PRO"))));
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("W"));
     EXPECT_EQ(m1().NumColRid(), 2);
     m1().Partite[1].setParte(1, 15, QStringLiteral("NUOVA"));
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     EXPECT_EQ(QDir(sistemi).entryList(QDir::Files),
               (QStringList{QStringLiteral("W.CLN"), QStringLiteral("W.CND"), QStringLiteral("W.NTG"),
                            QStringLiteral("W.PRO")}));
@@ -585,12 +586,12 @@ TEST_F(FileSistema, OpenFromAnotherFolderMovesTheSystemsFolder)
     prepara(QStringLiteral("Via"), kDodici, 0);
     m1().Opzioni[1] = altra;
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     m1().Opzioni[1] = sistemi;
     AzzeraPronostico();
 
     d.risposta(Risposta::OK);
-    ASSERT_TRUE(apriSistema(d, file(altra, QStringLiteral("Via"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(altra, QStringLiteral("Via"), ".pro"))));
     ASSERT_EQ(d.chiamate().size(), 1u);
     EXPECT_EQ(d.ultima().testo, kCambiata);
     EXPECT_EQ(d.ultima().titolo, QStringLiteral("MIRALBENTO 13"));
@@ -604,8 +605,49 @@ TEST_F(FileSistema, OpenFromAnotherFolderMovesTheSystemsFolder)
     // The same folder spelt another way is the same folder: no message.
     d.azzera();
     m1().Opzioni[1] = QDir(altra).filePath(QStringLiteral("../Altra/."));
-    ASSERT_TRUE(apriSistema(d, file(altra, QStringLiteral("Via"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(altra, QStringLiteral("Via"), ".pro"))));
     EXPECT_TRUE(d.chiamate().empty());
+}
+
+// The user hears of the new systems folder first, then that the options file
+// could not keep it; the open and the save-as are done all the same.
+TEST_F(FileSistema, AChangedFolderIsToldBeforeTheOptionsFileFailure)
+{
+    prepara(QStringLiteral("Via"), kDodici, 0);
+    m1().Opzioni[1] = altra;
+    DialoghiScriptati d;
+    ASSERT_TRUE(ComandoSalva(d));
+    // A folder where "Opzioni.sys" should be: the options file cannot be written.
+    m1().FileOpzioni = QDir(tmp.path()).filePath(QStringLiteral("Bloccato"));
+    ASSERT_TRUE(QDir().mkpath(m1().FileOpzioni));
+
+    const std::pair<const char *, std::function<bool()>> comandi[] = {
+        {"open",
+         [&] {
+             d.file(file(altra, QStringLiteral("Via"), ".pro"));
+             d.risposta(Risposta::OK).risposta(Risposta::OK);
+             return ApriPronostico(d);
+         }},
+        {"save as",
+         [&] {
+             d.file(file(altra, QStringLiteral("Nuovo"), ".pro"), TipoChiamata::SalvaFile);
+             d.risposta(Risposta::OK).risposta(Risposta::OK);
+             return SalvaConNome(d);
+         }},
+    };
+    for (const auto &[nome, comando] : comandi) {
+        m1().Opzioni[1] = sistemi;
+        d.azzera();
+        EXPECT_TRUE(comando()) << nome;
+        const QStringList testi = d.testiMessaggi();
+        ASSERT_EQ(testi.size(), 2) << nome;
+        EXPECT_EQ(testi[0], kCambiata) << nome;
+        EXPECT_EQ(d.chiamate()[1].icona, Icona::Informazione) << nome;
+        EXPECT_TRUE(testi[1].startsWith(QStringLiteral("Impossibile salvare il file "))) << testi[1].toStdString();
+        EXPECT_EQ(d.ultima().titolo, QStringLiteral("MIRALBENTO 13")) << nome;
+        EXPECT_TRUE(stessaCartella(m1().Opzioni[1], altra)) << nome;
+    }
+    EXPECT_EQ(m1().NomeSistema, QStringLiteral("Nuovo"));
 }
 
 TEST_F(FileSistema, FoldersDifferingOnlyInCaseAreDifferentHere)
@@ -619,10 +661,10 @@ TEST_F(FileSistema, FoldersDifferingOnlyInCaseAreDifferentHere)
     prepara(QStringLiteral("Caso"), kDodici, 0);
     m1().Opzioni[1] = minuscola;
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     m1().Opzioni[1] = sistemi;
     d.risposta(Risposta::OK);
-    ASSERT_TRUE(apriSistema(d, file(minuscola, QStringLiteral("Caso"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(minuscola, QStringLiteral("Caso"), ".pro"))));
     EXPECT_EQ(d.testiMessaggi(), QStringList{kCambiata});
     EXPECT_EQ(m1().Opzioni[1], minuscola);
 }
@@ -633,7 +675,7 @@ TEST_F(FileSistema, OpenRefusesAFileThatGivesNoName)
     const Istantanea prima = Istantanea::ora();
     DialoghiScriptati d;
     d.risposta(Risposta::OK);
-    EXPECT_FALSE(apriSistema(d, QDir(sistemi).filePath(QStringLiteral(".pro"))));
+    EXPECT_FALSE(mostra(d, apriSistema(QDir(sistemi).filePath(QStringLiteral(".pro")))));
     EXPECT_EQ(d.ultima().testo, kNomeNonValido);
     EXPECT_EQ(d.ultima().icona, Icona::Esclamazione);
     prima.controllaUguale();
@@ -693,7 +735,7 @@ TEST_F(FileSistema, SaveAsDialogAndNames)
     EXPECT_EQ(d.chiamate().size(), 1u);
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("ABC"));
     EXPECT_FALSE(QFileInfo::exists(file(sistemi, QStringLiteral("ABC"), ".pro")));
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     EXPECT_TRUE(QFileInfo::exists(file(sistemi, QStringLiteral("ABC"), ".pro")));
     EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - ABC"));
 
@@ -704,7 +746,7 @@ TEST_F(FileSistema, SaveAsDialogAndNames)
     EXPECT_EQ(d.testiMessaggi(), QStringList{kCambiata});
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("a.b"));
     EXPECT_TRUE(stessaCartella(m1().Opzioni[1], altra));
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     EXPECT_TRUE(QFileInfo::exists(file(altra, QStringLiteral("a.b"), ".pro")));
 }
 
@@ -721,7 +763,7 @@ TEST_F(FileSistema, SaveIntoAFolderThatCannotHoldFilesFailsAndKeepsTheMark)
         m1().Opzioni[1] = cartella;
         DialoghiScriptati d;
         d.risposta(Risposta::OK);
-        EXPECT_FALSE(SalvaPronostico(d)) << cartella.toStdString();
+        EXPECT_FALSE(ComandoSalva(d)) << cartella.toStdString();
         const QString atteso = QStringLiteral("Impossibile salvare il file ")
             + QDir::toNativeSeparators(file(cartella, QStringLiteral("Prova"), ".cnd")) + QStringLiteral(" (");
         EXPECT_TRUE(d.ultima().testo.startsWith(atteso)) << d.ultima().testo.toStdString();
@@ -737,7 +779,7 @@ TEST_F(FileSistema, AFailureHalfWayLeavesTheOldSetWhole)
 {
     prepara(QStringLiteral("Intero"), kDodici, 5);
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     const QString nomi[] = {file(sistemi, QStringLiteral("Intero"), ".pro"),
                             file(sistemi, QStringLiteral("Intero"), ".cnd"),
                             file(sistemi, QStringLiteral("Intero"), ".cln")};
@@ -753,7 +795,7 @@ TEST_F(FileSistema, AFailureHalfWayLeavesTheOldSetWhole)
     m1().Quote = 9;
     segnaModificato();
     d.risposta(Risposta::OK);
-    EXPECT_FALSE(SalvaPronostico(d));
+    EXPECT_FALSE(ComandoSalva(d));
     EXPECT_TRUE(d.ultima().testo.startsWith(QStringLiteral("Impossibile salvare il file ")
                                              + QDir::toNativeSeparators(ntg) + QStringLiteral(" (")));
     for (int i = 0; i < 3; ++i)
@@ -858,7 +900,7 @@ protected:
     {
         DialoghiScriptati d;
         const QString pro = file(sistemi, QStringLiteral("Uno"), ".pro");
-        ASSERT_TRUE(apriSistema(d, pro)) << modo << " " << k;
+        ASSERT_TRUE(mostra(d, apriSistema(pro))) << modo << " " << k;
         const Istantanea dopo = cartellaOra();
         EXPECT_TRUE(dopo == vecchio || dopo == nuovo) << modo << " at operation " << k << ": "
                                                      << dopo.size() << " files";
@@ -925,9 +967,9 @@ TEST_F(FileSistema, ZeroSharesOpen)
     prepara(QStringLiteral("Zero"), kDodici, 2);
     m1().Quote = 0;
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     AzzeraPronostico();
-    ASSERT_TRUE(apriSistema(d, file(sistemi, QStringLiteral("Zero"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(sistemi, QStringLiteral("Zero"), ".pro"))));
     EXPECT_EQ(m1().Quote, 0);
     EXPECT_EQ(m1().NumColRid(), 2);
     EXPECT_TRUE(d.chiamate().empty());
@@ -939,7 +981,7 @@ TEST_F(FileSistema, AFileLargerThanItsCountsAllowIsRefusedUnread)
 {
     DialoghiScriptati d;
     prepara(QStringLiteral("Grande"), kDodici, 5);
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     const QString pro = file(sistemi, QStringLiteral("Grande"), ".pro");
     for (const char *ext : {".pro", ".cnd", ".ntg", ".cln"}) {
         const QString p = file(sistemi, QStringLiteral("Grande"), ext);
@@ -951,7 +993,7 @@ TEST_F(FileSistema, AFileLargerThanItsCountsAllowIsRefusedUnread)
         }
         d.azzera();
         d.risposta(Risposta::OK);
-        EXPECT_FALSE(apriSistema(d, pro));
+        EXPECT_FALSE(mostra(d, apriSistema(pro)));
         ASSERT_EQ(d.chiamate().size(), 1u);
         EXPECT_TRUE(d.ultima().testo.startsWith(QStringLiteral("Il file ") + QDir::toNativeSeparators(p)
                                                 + QStringLiteral(" non è valido: è più grande (2147483648 byte)")))
@@ -971,12 +1013,12 @@ TEST_F(FileSistema, AFolderTheOptionsFileCannotHoldKeepsTheSystemsFolder)
     prepara(QStringLiteral("Via"), kDodici, 5);
     m1().Opzioni[1] = greca;
     DialoghiScriptati d;
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     m1().Opzioni[1] = sistemi;
     const QByteArray opzioni = contenuto(m1().FileOpzioni);
 
     d.risposta(Risposta::OK);
-    ASSERT_TRUE(apriSistema(d, file(greca, QStringLiteral("Via"), ".pro")));
+    ASSERT_TRUE(mostra(d, apriSistema(file(greca, QStringLiteral("Via"), ".pro"))));
     ASSERT_EQ(d.chiamate().size(), 1u);
     EXPECT_TRUE(d.ultima().testo.contains(QDir::toNativeSeparators(greca))) << d.ultima().testo.toStdString();
     EXPECT_TRUE(d.ultima().testo.endsWith(QStringLiteral("la cartella dei Sistemi resta ")
@@ -988,7 +1030,7 @@ TEST_F(FileSistema, AFolderTheOptionsFileCannotHoldKeepsTheSystemsFolder)
 
     // The next save goes to the systems folder, where it can be written and found again.
     d.azzera();
-    ASSERT_TRUE(SalvaPronostico(d));
+    ASSERT_TRUE(ComandoSalva(d));
     EXPECT_TRUE(QFileInfo::exists(file(sistemi, QStringLiteral("Via"), ".pro")));
 
     // Saving as into such a folder is refused as a whole.

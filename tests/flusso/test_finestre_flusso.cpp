@@ -4,6 +4,7 @@
 #include "../finestre/ambiente.h"
 #include "ambiente.h"
 #include "cablaggio.h"
+#include "comandisistema.h"
 #include "filesistema.h"
 #include "frmelabora.h"
 #include "frmincontri.h"
@@ -120,7 +121,7 @@ TEST_F(FlussoFinestre, NewAndOpenCloseTheWindowsOfTheOldSystem)
     QPointer<frmPRONOSTICO> fp = pronostico(pronosticoMisto());
     ASSERT_TRUE(fp);
     condizioni();
-    ASSERT_TRUE(SalvaPronostico(dialoghi));
+    ASSERT_TRUE(ComandoSalva(dialoghi));
     finestra->sincronizza();
     QPointer<frmELABORA> fe = elabora();
     ASSERT_TRUE(fe);

@@ -73,9 +73,9 @@ TEST_F(Stadi, ChangedForecastDropsReducedAndMergedColumns)
     EXPECT_EQ(m1().ui.didascalia, QStringLiteral("MIRALBENTO 13 - Flusso *"));
 
     // Saved and opened in this state: integral columns only, "&Elabora" at once.
-    ASSERT_TRUE(SalvaPronostico(dialoghi));
+    ASSERT_TRUE(ComandoSalva(dialoghi));
     AzzeraPronostico();
-    ASSERT_TRUE(apriSistema(dialoghi, QDir(m1().Opzioni[1]).filePath(QStringLiteral("Flusso.pro"))));
+    ASSERT_TRUE(mostra(dialoghi, apriSistema(QDir(m1().Opzioni[1]).filePath(QStringLiteral("Flusso.pro")))));
     EXPECT_EQ(m1().NumColRid(), 0);
     EXPECT_EQ(testi(m1().ColInt, m1().NumColInt()), colonneAttese(c));
     verificaStadio(Condizioni, true, "open of an integral system");

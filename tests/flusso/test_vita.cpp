@@ -148,7 +148,7 @@ TEST_P(Vita, ForecastConditionsReductionMergeCheckSaveAndOpen)
     }
 
     // Saved while merged, and opened again: the same system, not merged.
-    ASSERT_TRUE(SalvaPronostico(dialoghi));
+    ASSERT_TRUE(ComandoSalva(dialoghi));
     EXPECT_EQ(m.Modificato, 0);
     const auto partite = m.Partite;
     const auto condizioni = m.Condizioni;

@@ -17,8 +17,8 @@ class FinestraProprieta : public SistemaDaRiassumere {
 protected:
     std::unique_ptr<frmPRESENTA> apri()
     {
-        return std::make_unique<frmPRESENTA>([this](const QString &c, QWidget *w) {
-            codici << c;
+        return std::make_unique<frmPRESENTA>([this](TipoStampa c, QWidget *w) {
+            codici << QString::fromLatin1(testoTipoStampa(c));
             chiamanti.push_back(w);
         });
     }

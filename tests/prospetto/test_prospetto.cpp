@@ -79,7 +79,7 @@ const QStringList kBloccoRidotto{
 
 TEST_F(Prospetto_, PageAloneWithoutReducedColumnsHasNoConditionsNorNewPage)
 {
-    const Prospetto p = componiProspetto(QStringLiteral("StPr"));
+    const Prospetto p = componiProspetto(TipoStampa::SoloProspetto);
     EXPECT_TRUE(p.senzaIntestazione);
     EXPECT_FALSE(p.nuovaPagina);
     EXPECT_EQ(p.titolo, QStringLiteral("CONCORSO 12 DEL 01/03/2026"));
@@ -89,21 +89,21 @@ TEST_F(Prospetto_, PageAloneWithoutReducedColumnsHasNoConditionsNorNewPage)
 TEST_F(Prospetto_, IntegralListingOfAReducedSystemShowsNoReducedBlock)
 {
     riduci("1111111");
-    const Prospetto p = componiProspetto(QStringLiteral("SPCI"));
+    const Prospetto p = componiProspetto(TipoStampa::ProspettoIntegrale);
     EXPECT_FALSE(p.senzaIntestazione);
     EXPECT_TRUE(p.nuovaPagina);
     EXPECT_EQ(leggibili(p.righe), kIntestazione);
 }
 
 struct CasoCondizioni {
-    const char *codice;
+    TipoStampa codice;
     const char *abilitazioni;
     std::vector<const char *> righe; // after the reduced block
 };
 
 void PrintTo(const CasoCondizioni &c, std::ostream *os)
 {
-    *os << c.codice << ' ' << c.abilitazioni;
+    *os << testoTipoStampa(c.codice) << ' ' << c.abilitazioni;
 }
 
 class Condizioni_ : public test::SistemaDaRiassumere, public ::testing::WithParamInterface<CasoCondizioni> {};
@@ -116,7 +116,7 @@ TEST_P(Condizioni_, FollowTheEnabledKinds)
     test::sequela(2, "1X", "1-2", true);
     test::sequela(3, "22", "5-6", false);
     test::sequela(5, "X2X", "7-8-9", true);
-    const Prospetto p = componiProspetto(QString::fromLatin1(c.codice));
+    const Prospetto p = componiProspetto(c.codice);
     ASSERT_EQ(leggibili(p.righe).mid(0, kIntestazione.size()), kIntestazione);
     EXPECT_EQ(leggibili(p.righe).mid(kIntestazione.size(), kBloccoRidotto.size()), kBloccoRidotto);
     QStringList attese;
@@ -129,28 +129,28 @@ INSTANTIATE_TEST_SUITE_P(
     Tipi, Condizioni_,
     ::testing::Values(
         // The first condition continues the line of "CONDIZIONI:".
-        CasoCondizioni{"SPCR",
+        CasoCondizioni{TipoStampa::ProspettoRidotto,
                        "1000000",
                        {"[8]**CONDIZIONI:**[33]**Segni 1 :** 1,2 ", "[33]**Segni X :** 3,4 ",
                         "[33]**Segni 2 :** 5,6 "}},
-        CasoCondizioni{"StPr",
+        CasoCondizioni{TipoStampa::SoloProspetto,
                        "0100000",
                        {"[8]**CONDIZIONI:**[33]**Segni 1 consecutivi :** 7,8 ",
                         "[33]**Segni X consecutivi :** 9,10 ", "[33]**Segni 2 consecutivi :** 11,12 "}},
-        CasoCondizioni{"SPCR",
+        CasoCondizioni{TipoStampa::ProspettoRidotto,
                        "1100000",
                        {"[8]**CONDIZIONI:**[33]**Segni 1 :** 1,2 _  consecutivi :_ 7,8 ",
                         "[33]**Segni X :** 3,4 _  consecutivi :_ 9,10 ",
                         "[33]**Segni 2 :** 5,6 _  consecutivi :_ 11,12 "}},
         // A kind alone keeps its line on "CONDIZIONI:".
-        CasoCondizioni{"SPCR", "0000001", {"[8]**CONDIZIONI:**[33]**Paralleli P3 :** 2,3,4,5,6 _  consecutivi :_ 4,5,6,7,8 "}},
+        CasoCondizioni{TipoStampa::ProspettoRidotto, "0000001", {"[8]**CONDIZIONI:**[33]**Paralleli P3 :** 2,3,4,5,6 _  consecutivi :_ 4,5,6,7,8 "}},
         // No kind: the line is left for the match table to close.
-        CasoCondizioni{"SPCR", "0000000", {"[8]**CONDIZIONI:**..."}},
-        CasoCondizioni{"SPCR",
+        CasoCondizioni{TipoStampa::ProspettoRidotto, "0000000", {"[8]**CONDIZIONI:**..."}},
+        CasoCondizioni{TipoStampa::ProspettoRidotto,
                        "0000010",
                        {"[8]**CONDIZIONI:**[33]**Sequele escluse:**[54]1X[74]_in campo  _1-2",
                         "[54]X2X[74]_in campo  _7-8-9"}},
-        CasoCondizioni{"StPr",
+        CasoCondizioni{TipoStampa::SoloProspetto,
                        "1111111",
                        {"[8]**CONDIZIONI:**[33]**Segni 1 :** 1,2 _  consecutivi :_ 7,8 ",
                         "[33]**Segni X :** 3,4 _  consecutivi :_ 9,10 ",
@@ -165,14 +165,14 @@ TEST_F(Prospetto_, ExcludedSequencesWithNoneActiveLeaveTheirLineOpen)
 {
     riduci("0000010");
     test::sequela(1, "11", "1-2", false);
-    const Prospetto p = componiProspetto(QStringLiteral("SPCR"));
+    const Prospetto p = componiProspetto(TipoStampa::ProspettoRidotto);
     EXPECT_EQ(leggibile(p.righe.back()), QStringLiteral("[8]**CONDIZIONI:**[33]**Sequele escluse:**..."));
 }
 
 TEST_F(Prospetto_, MatchTableHoldsTheStoredTextsInTheirPlaces)
 {
     m1().Partite[10] = QString(); // no names, no forecast
-    const Prospetto p = componiProspetto(QStringLiteral("SPCR"));
+    const Prospetto p = componiProspetto(TipoStampa::ProspettoRidotto);
     const QString regola = QStringLiteral("     ") + QString(72, QChar(0x2014));
     const QString divisore = QStringLiteral("     ") + QString(72, QChar(0x2013));
     const QString caselle = QStringLiteral(" _____   _____   _____   _____");
@@ -199,7 +199,7 @@ TEST_F(Prospetto_, BoundsOutsideTheirRangeStayWithinIt)
     riduci("0010000");
     test::condizione(13, Valore(-4));
     test::condizione(14, Valore(1e9));
-    const Prospetto p = componiProspetto(QStringLiteral("SPCR"));
+    const Prospetto p = componiProspetto(TipoStampa::ProspettoRidotto);
     const QString interruzioni = p.righe.back().pezzi.at(2).testo;
     EXPECT_TRUE(interruzioni.startsWith(QStringLiteral(" 0,1,2,"))) << interruzioni.toStdString();
     EXPECT_TRUE(interruzioni.endsWith(QStringLiteral(",254,255 "))) << interruzioni.toStdString();
@@ -209,7 +209,7 @@ TEST_F(Prospetto_, LargeAmountsKeepEveryThousandsSeparator)
 {
     test::colonneIntegrali(1594323);
     m1().Opzioni[2] = QStringLiteral("1.25");
-    const Prospetto p = componiProspetto(QStringLiteral("StPr"));
+    const Prospetto p = componiProspetto(TipoStampa::SoloProspetto);
     EXPECT_EQ(leggibile(p.righe[3]), QStringLiteral("[34] 1594323 colonne"));
     EXPECT_EQ(leggibile(p.righe[4]), QStringLiteral("[35]\u2022 Costo : 1.992.903,75 \u20ac   (3.858.799.744,01 lire)"));
 }

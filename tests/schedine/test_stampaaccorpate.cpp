@@ -30,10 +30,10 @@ protected:
         }
         accorpato(r);
     }
-    Esito stampa(const char *prospetto = "No")
+    Esito stampa(TipoStampa codice = TipoStampa::ColonneRidotto)
     {
         impianto.sceltaStampa(true);
-        return StampaAccorpate(QString::fromLatin1(prospetto), ambiente);
+        return StampaAccorpate(codice, ambiente);
     }
 
     struct Gruppo {
@@ -132,7 +132,7 @@ TEST_F(ListinoAccorpate, WithoutItsDatabaseTheErrorAndNoDocument)
 {
     ridotto(4);
     m1().NumColAccorpate = 2;
-    const Esito e = stampa("Si");
+    const Esito e = stampa(TipoStampa::ProspettoRidotto);
     ASSERT_FALSE(e.ok());
     EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore"))) << e.messaggio().toStdString();
     EXPECT_TRUE(impianto.finiti.isEmpty());
@@ -162,7 +162,7 @@ TEST_F(ListinoAccorpate, ACancelledDialogPrintsNothing)
 {
     accorpate(5, false);
     impianto.sceltaStampa(false);
-    EXPECT_TRUE(StampaAccorpate(QStringLiteral("Si"), ambiente).ok());
+    EXPECT_TRUE(StampaAccorpate(TipoStampa::ProspettoRidotto, ambiente).ok());
     EXPECT_TRUE(impianto.iniziati.isEmpty());
     EXPECT_TRUE(attesa.voci.isEmpty());
 }

@@ -53,11 +53,11 @@ protected:
     {
         riempi(m1().ColInt, n);
     }
-    // The listing of `modo`, its print dialog answered with OK.
-    Esito stampa(const char *modo)
+    // The listing of `codice`, its print dialog answered with OK.
+    Esito stampa(TipoStampa codice)
     {
         impianto.sceltaStampa(true);
-        return StampaColonne(QString::fromLatin1(modo), ambiente);
+        return StampaColonne(codice, ambiente);
     }
 
     ImpiantoRegistrato impianto;

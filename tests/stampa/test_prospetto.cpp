@@ -35,7 +35,7 @@ protected:
     QStringList pagina(const char *abilitazioni)
     {
         m1().Abilitazioni = QLatin1String(abilitazioni);
-        EXPECT_TRUE(stampa("StPr").ok());
+        EXPECT_TRUE(stampa(TipoStampa::SoloProspetto).ok());
         return impianto.testi(1);
     }
     // The y of the first line holding `t`, and its height.
@@ -181,7 +181,7 @@ TEST_F(Prospetto, OpenLineIsClosedByTheMatchTable)
 TEST_F(Prospetto, IntegralListingShowsNeitherReducedBlockNorConditions)
 {
     m1().Abilitazioni = QStringLiteral("1111111");
-    ASSERT_TRUE(stampa("SPCI").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ProspettoIntegrale).ok());
     const QString t = impianto.testi(1).join(QLatin1Char('\n'));
     EXPECT_TRUE(t.contains(QStringLiteral("SISTEMA INTEGRALE:")));
     EXPECT_FALSE(t.contains(QStringLiteral("SISTEMA RIDOTTO:")));

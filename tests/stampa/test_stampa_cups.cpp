@@ -238,7 +238,7 @@ TEST_F(StampaCups, AListingWithTwoCopiesGivesTwoCopies)
     usa(QStringLiteral("A4"));
     qt.copie = 2;
     ridotto(121); // two pages
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), cups).ok());
+    ASSERT_TRUE(StampaColonne(TipoStampa::ColonneRidotto, cups).ok());
     const QStringList stampati = server.stampati(QStringLiteral("A4"));
     ASSERT_EQ(stampati.size(), 1);
     EXPECT_EQ(pagineDi(stampati[0]), 4);
@@ -255,7 +255,7 @@ TEST_F(StampaCups, AJobTheServerRefusesPrintsNothingAndSaysWhy)
     usa(QStringLiteral("A4"));
     ASSERT_TRUE(server.accetta(QStringLiteral("A4"), false));
     ridotto(121);
-    const Esito e = StampaColonne(QStringLiteral("VCCR"), cups);
+    const Esito e = StampaColonne(TipoStampa::ColonneRidotto, cups);
     ASSERT_TRUE(server.accetta(QStringLiteral("A4"), true));
     ASSERT_FALSE(e.ok());
     const QString inizio = QStringLiteral("Errore 482 (Errore della stampante: ");
@@ -280,7 +280,7 @@ TEST_F(StampaCups, WithoutTheClientProgramTheMessageNamesIt)
     const QByteArray percorso = qgetenv("PATH");
     qputenv("PATH", vuota.path().toLocal8Bit());
     ridotto(4);
-    const Esito e = StampaColonne(QStringLiteral("VCCR"), cups);
+    const Esito e = StampaColonne(TipoStampa::ColonneRidotto, cups);
     qputenv("PATH", percorso);
     ASSERT_FALSE(e.ok());
     EXPECT_TRUE(e.messaggio().contains(QStringLiteral("cups-client"))) << e.messaggio().toStdString();
@@ -410,7 +410,7 @@ TEST_F(StampaCups, AServerThatDoesNotAnswerOpensNoDialogAndEachPrintSaysSo)
 
     ASSERT_TRUE(server.sospendi(true));
     const DialogoVisto imposta = vedi([&] { EXPECT_FALSE(vero.impostaStampante()); });
-    const Esito listato = StampaColonne(QStringLiteral("VCCR"), ambiente);
+    const Esito listato = StampaColonne(TipoStampa::ColonneRidotto, ambiente);
     const Esito schedine = Schedine(ambiente, {1, 2, {0, 0, 1.6}});
     ASSERT_TRUE(server.sospendi(false));
 

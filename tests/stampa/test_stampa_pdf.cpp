@@ -109,7 +109,7 @@ TEST_F(StampaPdf, AListingOf121ColumnsIsAPdfOfTwoPagesThatFitsA4)
     ridotto(121);
     m1().NumConcorso = QStringLiteral("12");
     m1().NomeSistema = QStringLiteral("Sistema di prova lungo");
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambientePdf).ok());
+    ASSERT_TRUE(StampaColonne(TipoStampa::ColonneRidotto, ambientePdf).ok());
     const QStringList file = pdf.file();
     ASSERT_EQ(file.size(), 1);
     EXPECT_EQ(file[0], QStringLiteral("Sistema di prova lungo - Ridotto - 2026-12-12 21.00.00.pdf"));
@@ -141,7 +141,7 @@ TEST_F(StampaPdf, TheMergedListingOf49ColumnsIsOneFileOfTwoPages)
     ASSERT_TRUE(programma.isValid());
     m1().CartellaApp = programma.path();
     sistemaAccorpato(programma.path(), QStringList(49, QStringLiteral("1X 1 X2 2 12 1 1 1 1 1 1 1 X")));
-    ASSERT_TRUE(StampaAccorpate(QStringLiteral("No"), ambientePdf).ok());
+    ASSERT_TRUE(StampaAccorpate(TipoStampa::ColonneRidotto, ambientePdf).ok());
     const QStringList file = pdf.file();
     ASSERT_EQ(file.size(), 1);
     EXPECT_EQ(pagineDelPdf(QDir(pdf.cartella.path()).filePath(file[0])), 2);
@@ -178,7 +178,7 @@ TEST_F(StampaPdf, TheFirstExcludedSequenceSharesTheLineOfItsLabel)
     m.Condizioni[25] = Valore("1X");
     m.Condizioni[26] = Valore("1-2");
     m.Condizioni[27] = Valore("S");
-    ASSERT_TRUE(StampaColonne(QStringLiteral("StPr"), ambientePdf).ok());
+    ASSERT_TRUE(StampaColonne(TipoStampa::SoloProspetto, ambientePdf).ok());
     auto dove = [this](const QString &t) {
         const auto i = std::find_if(pdf.testi.begin(), pdf.testi.end(), [&t](const auto &p) { return p.first == t; });
         return i == pdf.testi.end() ? QPointF(-1, -1) : i->second;
@@ -233,7 +233,7 @@ TEST_P(GuastoPdf, AFailedJobLeavesNoFileBehind)
     ASSERT_TRUE(pdf.cartella.isValid());
     ridotto(121);
     pdf.falliscoAl = GetParam();
-    const Esito e = StampaColonne(QStringLiteral("VCCR"), ambientePdf);
+    const Esito e = StampaColonne(TipoStampa::ColonneRidotto, ambientePdf);
     ASSERT_FALSE(e.ok());
     EXPECT_EQ(e.messaggio(), QStringLiteral("Errore 482 (Errore della stampante)"));
     EXPECT_TRUE(pdf.file().isEmpty()) << pdf.file().join(QLatin1Char(' ')).toStdString();

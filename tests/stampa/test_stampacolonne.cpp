@@ -50,7 +50,7 @@ QStringList griglia(const ImpiantoRegistrato &i, int pagina)
 TEST_F(Stampa, FiveReducedColumnsFollowTheThreePlusTwoRule)
 {
     ridotto(5);
-    ASSERT_TRUE(stampa("VCCR").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ColonneRidotto).ok());
 
     ASSERT_EQ(impianto.pagine(), 1);
     const QStringList testi = impianto.testi(1);
@@ -79,7 +79,7 @@ TEST_F(Stampa, FiveReducedColumnsFollowTheThreePlusTwoRule)
 TEST_F(Stampa, NineColumnsMakeGroupsOfFourThreeAndTwo)
 {
     ridotto(9);
-    ASSERT_TRUE(stampa("VCCR").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ColonneRidotto).ok());
     const QStringList g = griglia(impianto, 1);
     ASSERT_EQ(g.size(), 15);
     EXPECT_EQ(g[0], QStringLiteral("     1      2      3      "));
@@ -90,7 +90,7 @@ TEST_F(Stampa, NineColumnsMakeGroupsOfFourThreeAndTwo)
 TEST_F(Stampa, FortyOneColumnsLeaveColumnFortyAloneUnderNoNumber)
 {
     ridotto(41);
-    ASSERT_TRUE(stampa("VCCR").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ColonneRidotto).ok());
     const QStringList g = griglia(impianto, 1);
     ASSERT_EQ(g.size(), 30);
     QString numeri(5, QLatin1Char(' '));
@@ -110,7 +110,7 @@ TEST_F(Stampa, FortyOneColumnsLeaveColumnFortyAloneUnderNoNumber)
 TEST_F(Stampa, WithoutTheRemainderOfOneNoGroupIsShortened)
 {
     integrale(6); // 6 modulo 4 = 2
-    ASSERT_TRUE(stampa("VCCI").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ColonneIntegrale).ok());
     const QStringList g = griglia(impianto, 1);
     EXPECT_EQ(g.mid(2), segniAttesi(0, 6, 2));
     EXPECT_TRUE(g[2].contains(QRegularExpression(QStringLiteral("^     [1X2]{4}   [1X2]{2}$"))));
@@ -120,7 +120,7 @@ TEST_F(Stampa, WithoutTheRemainderOfOneNoGroupIsShortened)
 // ---------------------------------------------------------------- pages
 
 struct CasoPagine {
-    const char *modo;
+    TipoStampa codice;
     int n;
     int pagine;
     int bande;
@@ -131,9 +131,9 @@ class Pagine : public Stampa, public ::testing::WithParamInterface<CasoPagine> {
 TEST_P(Pagine, BandsOfFortyThreeAPageAndNoPageAfterTheLast)
 {
     const CasoPagine c = GetParam();
-    const bool intera = QLatin1String(c.modo).endsWith(QLatin1Char('I'));
+    const bool intera = c.codice == TipoStampa::ColonneIntegrale || c.codice == TipoStampa::ProspettoIntegrale;
     intera ? integrale(c.n) : ridotto(c.n);
-    ASSERT_TRUE(stampa(c.modo).ok());
+    ASSERT_TRUE(stampa(c.codice).ok());
 
     EXPECT_EQ(impianto.pagine(), c.pagine);
     EXPECT_EQ(impianto.di(Azione::NuovaPagina).size(), std::size_t(c.pagine - 1));
@@ -141,7 +141,8 @@ TEST_P(Pagine, BandsOfFortyThreeAPageAndNoPageAfterTheLast)
     int bande = 0;
     int schedina = 1;
     // The report page, where the code asks for it, is page 1.
-    const int primaGriglia = QLatin1String(c.modo).startsWith(QLatin1String("SP")) ? 2 : 1;
+    const int primaGriglia =
+        c.codice == TipoStampa::ProspettoIntegrale || c.codice == TipoStampa::ProspettoRidotto ? 2 : 1;
     for (int p = primaGriglia; p <= c.pagine; ++p) {
         const QStringList t = impianto.testi(p);
         ASSERT_FALSE(t.isEmpty()) << "page " << p;
@@ -173,16 +174,16 @@ TEST_P(Pagine, BandsOfFortyThreeAPageAndNoPageAfterTheLast)
 }
 
 INSTANTIATE_TEST_SUITE_P(Colonne, Pagine,
-                         ::testing::Values(CasoPagine{"VCCI", 0, 1, 0}, CasoPagine{"VCCR", 5, 1, 1},
-                                           CasoPagine{"VCCR", 9, 1, 1}, CasoPagine{"VCCR", 40, 1, 1},
-                                           CasoPagine{"VCCR", 41, 1, 2}, CasoPagine{"VCCR", 120, 1, 3},
-                                           CasoPagine{"VCCR", 121, 2, 4}, CasoPagine{"VCCI", 729, 7, 19},
-                                           CasoPagine{"SPCR", 240, 3, 6}));
+                         ::testing::Values(CasoPagine{TipoStampa::ColonneIntegrale, 0, 1, 0}, CasoPagine{TipoStampa::ColonneRidotto, 5, 1, 1},
+                                           CasoPagine{TipoStampa::ColonneRidotto, 9, 1, 1}, CasoPagine{TipoStampa::ColonneRidotto, 40, 1, 1},
+                                           CasoPagine{TipoStampa::ColonneRidotto, 41, 1, 2}, CasoPagine{TipoStampa::ColonneRidotto, 120, 1, 3},
+                                           CasoPagine{TipoStampa::ColonneRidotto, 121, 2, 4}, CasoPagine{TipoStampa::ColonneIntegrale, 729, 7, 19},
+                                           CasoPagine{TipoStampa::ProspettoRidotto, 240, 3, 6}));
 
 TEST_F(Stampa, NoColumnsPrintTheHeaderAlone)
 {
     integrale(0);
-    ASSERT_TRUE(stampa("SPCI").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ProspettoIntegrale).ok());
     // The report page, then the header of the grid with no band under it.
     EXPECT_EQ(impianto.pagine(), 2);
     const QStringList t = impianto.testi(2);
@@ -195,7 +196,7 @@ TEST_F(Stampa, NoColumnsPrintTheHeaderAlone)
 TEST_F(Stampa, TheHeaderFitsThePageAndEndsThePageTextAtColumn144)
 {
     ridotto(121);
-    ASSERT_TRUE(stampa("VCCR").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ColonneRidotto).ok());
     for (const Operazione &o : impianto.di(Azione::Testo)) {
         const double w = ImpiantoRegistrato::larghezzaCarattere(o.carattere.dimensione);
         if (o.testo.startsWith(QStringLiteral("Pagina"))) {
@@ -215,11 +216,11 @@ TEST_F(Stampa, TheContestShowsOnlyWhenItsNumberIsAboveZero)
 {
     ridotto(4);
     impianto.sceltaStampa(true).sceltaStampa(true);
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambiente).ok());
+    ASSERT_TRUE(StampaColonne(TipoStampa::ColonneRidotto, ambiente).ok());
     EXPECT_FALSE(impianto.testi(1)[0].contains(QStringLiteral("Concorso")));
 
     m1().NumConcorso = QStringLiteral("12");
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambiente).ok());
+    ASSERT_TRUE(StampaColonne(TipoStampa::ColonneRidotto, ambiente).ok());
     EXPECT_TRUE(impianto.testi(1)[0].contains(
         QStringLiteral("Nome File: Prova.pro      Concorso 12 del 12/12/2026     Ridotto 4 colonne")))
         << impianto.testi(1)[0].toStdString();
@@ -253,7 +254,7 @@ TEST_F(Stampa, NoIntestaPrintsSixBlankLines)
 TEST_F(Stampa, TheJobShowsTheWaitWindowAndCleansUp)
 {
     ridotto(8);
-    ASSERT_TRUE(stampa("SPCR").ok());
+    ASSERT_TRUE(stampa(TipoStampa::ProspettoRidotto).ok());
     EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("STAM"));
     EXPECT_EQ(attesa.voci, (QStringList{QStringLiteral("apri STAM 2:Stampa in corso... Attendere !"),
                                         QStringLiteral("chiudi")}));
@@ -269,7 +270,7 @@ TEST_F(Stampa, ACancelledDialogEndsTheJobSilently)
 {
     ridotto(8);
     impianto.sceltaStampa(false);
-    const Esito e = StampaColonne(QStringLiteral("VCCR"), ambiente);
+    const Esito e = StampaColonne(TipoStampa::ColonneRidotto, ambiente);
     EXPECT_TRUE(e.ok());
     EXPECT_TRUE(impianto.operazioni.empty());
     EXPECT_TRUE(attesa.voci.isEmpty());
@@ -281,7 +282,7 @@ TEST_F(Stampa, WithoutAPrinterThereIsNoDialog)
 {
     ridotto(8);
     impianto.stampantePresente = false;
-    ASSERT_TRUE(StampaColonne(QStringLiteral("VCCR"), ambiente).ok());
+    ASSERT_TRUE(StampaColonne(TipoStampa::ColonneRidotto, ambiente).ok());
     EXPECT_EQ(impianto.dialoghiStampa, 0);
     EXPECT_EQ(impianto.finiti.size(), 1);
 }
@@ -289,7 +290,7 @@ TEST_F(Stampa, WithoutAPrinterThereIsNoDialog)
 TEST_F(Stampa, TheReportAlonePrintsOnePageWithoutHeaderNorGrid)
 {
     ridotto(8);
-    ASSERT_TRUE(stampa("StPr").ok());
+    ASSERT_TRUE(stampa(TipoStampa::SoloProspetto).ok());
     EXPECT_EQ(impianto.finiti, QStringList{QStringLiteral("Prova - Prospetto")});
     EXPECT_EQ(impianto.pagine(), 1);
     EXPECT_TRUE(impianto.di(Azione::NuovaPagina).empty());
@@ -309,7 +310,7 @@ TEST_P(Guasto, AFailingPrinterEndsTheJobWithOneMessageAndNoDocument)
     ridotto(121);
     impianto.sceltaStampa(true);
     impianto.falliscoAl(GetParam());
-    const Esito e = StampaColonne(QStringLiteral("VCCR"), ambiente);
+    const Esito e = StampaColonne(TipoStampa::ColonneRidotto, ambiente);
     ASSERT_FALSE(e.ok());
     EXPECT_EQ(e.messaggio(), QStringLiteral("Errore 482 (Errore della stampante)"));
     EXPECT_EQ(e.icona(), Icona::Critica);

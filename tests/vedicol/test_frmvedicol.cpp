@@ -32,7 +32,7 @@ public:
 };
 
 struct Stampa {
-    QString codice;
+    TipoStampa codice;
     QWidget *chiamante = nullptr;
 };
 
@@ -51,7 +51,7 @@ protected:
 
     std::unique_ptr<frmVEDICOL> apri()
     {
-        return std::make_unique<frmVEDICOL>(dialoghi, barra, [this](const QString &c, QWidget *w) {
+        return std::make_unique<frmVEDICOL>(dialoghi, barra, [this](TipoStampa c, QWidget *w) {
             stampe.push_back({c, w});
         });
     }
@@ -109,9 +109,23 @@ TEST_F(FinestraVisore, PrintHandsTheListingCodeAndTheWindow)
     const auto integrale = apri();
     integrale->cmdStampa_Click();
     ASSERT_EQ(stampe.size(), 2u);
-    EXPECT_EQ(stampe[0].codice, QStringLiteral("VCCR"));
+    EXPECT_STREQ(testoTipoStampa(stampe[0].codice), "VCCR");
     EXPECT_EQ(stampe[0].chiamante, w.get());
-    EXPECT_EQ(stampe[1].codice, QStringLiteral("VCCI"));
+    EXPECT_STREQ(testoTipoStampa(stampe[1].codice), "VCCI");
+}
+
+// A mode code that names no columns, not even in another letter case,
+// shows an empty listing and prints nothing.
+TEST_F(FinestraVisore, AnotherModeShowsNoColumnsAndPrintsNothing)
+{
+    for (const char *altro : {"cint", "VCCI", ""}) {
+        m1().ModoFinestra = QString::fromLatin1(altro);
+        const auto w = apri();
+        EXPECT_EQ(w->lstCOL->model()->rowCount(), 0) << altro;
+        EXPECT_TRUE(w->lblCol->text().isEmpty()) << altro;
+        w->cmdStampa_Click();
+    }
+    EXPECT_TRUE(stampe.empty());
 }
 
 TEST_F(FinestraVisore, ExportEndsWithItsMessage)
@@ -207,7 +221,7 @@ TEST_F(ComandiVisore, OpeningASystemShowsItsPropertiesWhenOptionSevenSaysSo)
 {
     AzzeraPronostico();
     m1().NomeSistema = QStringLiteral("Prova");
-    ASSERT_TRUE(SalvaPronostico(dialoghi));
+    ASSERT_TRUE(ComandoSalva(dialoghi));
     const QString pro = QDir(m1().Opzioni[1]).filePath(QStringLiteral("Prova.pro"));
     for (const char *opzione : {"N", "S"}) {
         m1().Opzioni[7] = QLatin1String(opzione);

@@ -53,19 +53,20 @@ protected:
 
 TEST_F(Visore, ModesShowTheirColumnsAndOtherModesNone)
 {
-    EXPECT_EQ(didascaliaVisore(QStringLiteral("CRid")), QStringLiteral("Prova - Colonne Sistema Ridotto"));
-    EXPECT_EQ(etichettaVisore(QStringLiteral("CRid")), QStringLiteral("Colonne del Sistema Ridotto - 5"));
-    EXPECT_EQ(didascaliaVisore(QStringLiteral("CInt")), QStringLiteral("Prova - Colonne Sistema Integrale"));
-    EXPECT_EQ(etichettaVisore(QStringLiteral("CInt")), QStringLiteral("Colonne del Sistema Integrale - 8"));
-    for (const char *altro : {"cint", "VCCI", ""}) {
-        EXPECT_FALSE(colonneVisore(QLatin1String(altro)).valido()) << altro;
-        EXPECT_EQ(ModelloVisore(colonneVisore(QLatin1String(altro))).rowCount(), 0);
-    }
+    EXPECT_EQ(didascaliaVisore(ModoColonne::Ridotto), QStringLiteral("Prova - Colonne Sistema Ridotto"));
+    EXPECT_EQ(etichettaVisore(ModoColonne::Ridotto), QStringLiteral("Colonne del Sistema Ridotto - 5"));
+    EXPECT_EQ(didascaliaVisore(ModoColonne::Integrale), QStringLiteral("Prova - Colonne Sistema Integrale"));
+    EXPECT_EQ(etichettaVisore(ModoColonne::Integrale), QStringLiteral("Colonne del Sistema Integrale - 8"));
+    EXPECT_TRUE(colonneVisore(ModoColonne::Ridotto).ridotto);
+    EXPECT_FALSE(colonneVisore(ModoColonne::Integrale).ridotto);
+    // Where the viewer has no mode it has no columns.
+    EXPECT_FALSE(ColonneVisore{}.valido());
+    EXPECT_EQ(ModelloVisore(ColonneVisore{}).rowCount(), 0);
 }
 
 TEST_F(Visore, ListingLinesAreNumberedAndGrouped)
 {
-    ModelloVisore modello(colonneVisore(QStringLiteral("CRid")));
+    ModelloVisore modello(colonneVisore(ModoColonne::Ridotto));
     ASSERT_EQ(modello.rowCount(), 5);
     QStringList righe;
     for (int r = 0; r < modello.rowCount(); ++r)
@@ -89,7 +90,7 @@ TEST_F(Visore, TemporaryFileHoldsThirtyBytesAColumn)
     const QString percorso = percorsoListaTemporanea();
     EXPECT_EQ(QFileInfo(percorso).fileName(), QStringLiteral("~mibe13_.tmp"));
     ASSERT_TRUE(QFile(percorso).open(QIODevice::WriteOnly)); // an old file is replaced
-    ASSERT_TRUE(scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CRid"))).ok());
+    ASSERT_TRUE(scriviListaTemporanea(percorso, colonneVisore(ModoColonne::Ridotto)).ok());
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("0000001  -  1X2 1X2 1X2 1X21\r\n"
@@ -105,7 +106,7 @@ TEST_F(Visore, TemporaryFileOfManyBlocksIsWholeAndInOrder)
     m1().ColInt.ridimensiona(n);
     m1().ColInt.colonna(n)[12] = '2';
     const QString percorso = percorsoListaTemporanea();
-    ASSERT_TRUE(scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CInt"))).ok());
+    ASSERT_TRUE(scriviListaTemporanea(percorso, colonneVisore(ModoColonne::Integrale)).ok());
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray dati = f.readAll();
@@ -118,7 +119,7 @@ TEST_F(Visore, TemporaryFileOfManyBlocksIsWholeAndInOrder)
 TEST_F(Visore, FolderThatCannotTakeTheFileIsReported)
 {
     m1().CartellaApp = cartella.filePath(QStringLiteral("sparita"));
-    const Esito e = scriviListaTemporanea(percorsoListaTemporanea(), colonneVisore(QStringLiteral("CRid")));
+    const Esito e = scriviListaTemporanea(percorsoListaTemporanea(), colonneVisore(ModoColonne::Ridotto));
     ASSERT_FALSE(e.ok());
     EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore ("))) << e.messaggio().toStdString();
     EXPECT_TRUE(e.messaggio().contains(QStringLiteral("~mibe13_.tmp")));
@@ -151,7 +152,7 @@ TEST_F(Visore, TheListingIsMadeAnewWhateverStandsInItsPlace)
     };
     for (const auto &c : casi) {
         c.prepara();
-        const Esito e = scriviListaTemporanea(percorso, colonneVisore(QStringLiteral("CRid")));
+        const Esito e = scriviListaTemporanea(percorso, colonneVisore(ModoColonne::Ridotto));
         if (c.errore) {
             ASSERT_FALSE(e.ok()) << c.nome;
             EXPECT_TRUE(e.messaggio().contains(QString::fromLatin1(c.errore))) << e.messaggio().toStdString();
@@ -202,7 +203,7 @@ protected:
 
 TEST_F(Esporta, WritesOneRowAColumnWithItsMeasures)
 {
-    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Ridotto), barra).ok());
     const auto r = righe();
     ASSERT_EQ(r.size(), 5u);
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -253,17 +254,17 @@ TEST_F(Esporta, WritesOneRowAColumnWithItsMeasures)
 
 TEST_F(Esporta, SecondExportReplacesTheFirst)
 {
-    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra).ok());
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Integrale), barra).ok());
     EXPECT_EQ(righe().size(), 8u);
-    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Ridotto), barra).ok());
     EXPECT_EQ(colonneEsportate(), QStringLiteral("1X21X21X21X21 111111111111X 2222222222222 1X1X1X1X1X1X1 XXXX11112222X"));
 }
 
 TEST_F(Esporta, NoColumnsEmptyTheTable)
 {
-    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Ridotto), barra).ok());
     m1().ColInt.svuota();
-    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra).ok());
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Integrale), barra).ok());
     EXPECT_TRUE(righe().empty());
 }
 
@@ -271,7 +272,7 @@ TEST_F(Esporta, NoColumnsEmptyTheTable)
 // previous export are all still there.
 TEST_F(Esporta, FailureHalfWayKeepsThePreviousRows)
 {
-    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Ridotto), barra).ok());
     {
         Database db;
         ASSERT_TRUE(db.apri(percorsoExport()));
@@ -279,7 +280,7 @@ TEST_F(Esporta, FailureHalfWayKeepsThePreviousRows)
             "CREATE TRIGGER guasto BEFORE INSERT ON ColonneVincenti WHEN (SELECT count(*) FROM ColonneVincenti) >= 3 "
             "BEGIN SELECT RAISE(ABORT, 'pagina danneggiata'); END")));
     }
-    const Esito e = EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra);
+    const Esito e = EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Integrale), barra);
     ASSERT_FALSE(e.ok());
     EXPECT_EQ(e.icona(), Icona::Critica);
     EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3022 ("))) << e.messaggio().toStdString();
@@ -298,7 +299,7 @@ TEST_F(Esporta, DatabaseThatIsNotOneIsLeftUntouched)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(guasto);
     }
-    const Esito e = EsportaColonne(percorso, colonneVisore(QStringLiteral("CRid")), barra);
+    const Esito e = EsportaColonne(percorso, colonneVisore(ModoColonne::Ridotto), barra);
     ASSERT_FALSE(e.ok());
     EXPECT_TRUE(e.messaggio().contains(QStringLiteral("Export.mdb")));
     QFile f(percorso);
@@ -311,7 +312,7 @@ TEST_F(Esporta, MissingDatabaseOrTableIsReportedAndNothingIsCreated)
 {
     const QString percorso = percorsoExport();
     QFile::remove(percorso);
-    EXPECT_FALSE(EsportaColonne(percorso, colonneVisore(QStringLiteral("CRid")), barra).ok());
+    EXPECT_FALSE(EsportaColonne(percorso, colonneVisore(ModoColonne::Ridotto), barra).ok());
     EXPECT_FALSE(QFileInfo::exists(percorso));
     // A database without the table.
     {
@@ -319,7 +320,7 @@ TEST_F(Esporta, MissingDatabaseOrTableIsReportedAndNothingIsCreated)
         ASSERT_TRUE(db.apri(percorso, true));
         ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Altro (x)")));
     }
-    const Esito e = EsportaColonne(percorso, colonneVisore(QStringLiteral("CRid")), barra);
+    const Esito e = EsportaColonne(percorso, colonneVisore(ModoColonne::Ridotto), barra);
     ASSERT_FALSE(e.ok());
     EXPECT_TRUE(e.messaggio().contains(QStringLiteral("ColonneVincenti"))) << e.messaggio().toStdString();
 }
@@ -330,11 +331,11 @@ TEST_F(Esporta, MissingDatabaseOrTableIsReportedAndNothingIsCreated)
 TEST_F(Esporta, LockedDatabaseKeepsItsRows)
 {
     const mb13::test::SenzaAttesaBlocco senzaAttesa;
-    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CRid")), barra).ok());
+    ASSERT_TRUE(EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Ridotto), barra).ok());
     Database altro;
     ASSERT_TRUE(altro.apri(percorsoExport()));
     ASSERT_TRUE(altro.esegui(QStringLiteral("BEGIN EXCLUSIVE")));
-    const Esito e = EsportaColonne(percorsoExport(), colonneVisore(QStringLiteral("CInt")), barra);
+    const Esito e = EsportaColonne(percorsoExport(), colonneVisore(ModoColonne::Integrale), barra);
     ASSERT_TRUE(altro.esegui(QStringLiteral("ROLLBACK")));
     ASSERT_FALSE(e.ok());
     EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3050 ("))) << e.messaggio().toStdString();
