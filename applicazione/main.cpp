@@ -9,6 +9,7 @@
 #include "carattere.h"
 #include "dialoghi_qt.h"
 #include "disegni.h"
+#include "filetesto.h"
 #include "frmmiralbento.h"
 #include "modulo1.h"
 #include "pannelli.h"
@@ -25,6 +26,7 @@
 int main(int argc, char **argv)
 {
     using namespace mb13;
+    scrittureOltreIlLimiteFalliscono();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitoloApp);
     QApplication::setApplicationVersion(

@@ -99,7 +99,7 @@ int Database::attesaBlocco()
     return attesaBloccoMs;
 }
 
-bool Database::apri(const QString &percorso, bool crea)
+bool Database::apri(const QString &percorso, bool crea, int attesa)
 {
     chiudi();
     errore_.clear();
@@ -118,7 +118,7 @@ bool Database::apri(const QString &percorso, bool crea)
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, attesaBloccoMs);
+    sqlite3_busy_timeout(db_, attesa < 0 ? attesaBloccoMs : attesa);
     // SQLite reads the file lazily: reading the schema now tells at once
     // whether the file is a database at all, and rolls back a hot journal
     // left by an interrupted write.
@@ -155,7 +155,8 @@ bool Database::ricopiaDa(const QString &percorso)
 {
     Database origine;
     if (!origine.apri(percorso)) {
-        errore_ = origine.ultimoErrore();
+        errore_ = origine.errore_;
+        codice_ = origine.codice_;
         return false;
     }
     sqlite3_backup *copia = sqlite3_backup_init(db_, "main", origine.db_, "main");
@@ -167,6 +168,7 @@ bool Database::ricopiaDa(const QString &percorso)
     sqlite3_backup_finish(copia);
     if (rc != SQLITE_DONE) {
         errore_ = QString::fromUtf8(sqlite3_errstr(rc));
+        codice_ = rc;
         return false;
     }
     return true;
@@ -275,7 +277,7 @@ Istruzione::~Istruzione()
 void Istruzione::registraErrore()
 {
     db_.registraErrore();
-    testoErrore_ = db_.errore_;
+    testoErrore_ = db_.ultimoErrore();
 }
 
 // A failed bind marks the statement, so that esegui() refuses to run it with
@@ -586,16 +588,19 @@ Esito compattaDatabase(const QString &percorso, const QString &percorsoTemp)
     // into the same file through the engine's journal: a crash leaves the
     // old or the new content, a connection that keeps the file open goes on
     // writing where the data are, and a link keeps its target.
+    // Another program (a database browser, a backup) that has it in use,
+    // even exclusively, is not waited for: it is compacted at another start.
     Database db;
-    if (!db.apri(percorso))
+    const auto inUso = [&db] { return db.numeroErrore() == 3050; };
+    if (!db.apri(percorso, false, 0)) {
+        if (inUso())
+            return {};
         return fallito(db.ultimoErrore());
-    db.attesaBlocco(0);
+    }
     if (!db.esegui(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
         return fallito(db.ultimoErrore());
     if (!db.esegui(QStringLiteral("BEGIN EXCLUSIVE"))) {
-        // Another program (a database browser, a backup) has it in use: it
-        // is compacted at another start.
-        if (db.occupato())
+        if (inUso())
             return {};
         return fallito(db.ultimoErrore());
     }

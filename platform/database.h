@@ -28,20 +28,25 @@ public:
     Database &operator=(const Database &) = delete;
 
     // Opens an existing database (never creates one unless `crea` is true).
-    bool apri(const QString &percorso, bool crea = false);
+    // `attesa`: how long the opening waits for a lock another program holds
+    // (milliseconds; attesaBlocco() when negative).
+    bool apri(const QString &percorso, bool crea = false, int attesa = -1);
     void chiudi();
     bool aperto() const { return db_ != nullptr; }
     bool esegui(const QString &sql); // one or more statements without parameters
     qint64 ultimoRowid() const;      // rowid of the last row inserted
     int righeModificate() const;     // rows changed by the last statement
     // The last failure of the connection: of opening it, of esegui(), or of
-    // the last statement of it that failed. A statement keeps its own too.
-    QString ultimoErrore() const { return errore_; }
+    // the last statement of it that failed, as every message shows it (see
+    // descrizioneErrore). A statement keeps its own too.
+    QString ultimoErrore() const { return descrizioneErrore(); }
     // The number of that failure in the program's messages (3024 file not
     // found, 3343 not a database, 3050 locked, 3078 no such table, ...).
     int numeroErrore() const;
-    // That failure in Italian where its number says it all, in the engine's
-    // words otherwise.
+    // That failure in Italian where its number says it all (the engine's
+    // common failures: "file bloccato da un altro programma", "disco
+    // pieno"...), in the engine's words otherwise, which name the table,
+    // column or rule.
     QString descrizioneErrore() const;
     // Whether the database holds the table `tabella`.
     bool haTabella(const QString &tabella);
@@ -108,7 +113,7 @@ public:
     // True when the last step or run failed, or a parameter could not be
     // bound (esegui() then refuses to run and returns false).
     bool errore() const { return errore_ || legaFallita_; }
-    // What failed last in this statement, in the engine's words.
+    // What failed last in this statement, as Database::ultimoErrore says it.
     QString ultimoErrore() const { return testoErrore_; }
 
 private:
@@ -201,7 +206,8 @@ QString messaggioDatabase(const QString &azione, const QString &percorso, const 
 // Compacts `percorso` into `percorsoTemp` (a stale file there is removed first)
 // and writes the copy back into the original in one transaction, holding the
 // database exclusively throughout; a database that another connection is
-// using is left as it is, without a message. On failure the original is
+// using, reading or holding it exclusively, is left as it is at once,
+// without a message. On failure the original is
 // kept, and neither the temporary file nor a journal of it is left; the
 // message names the database and the reason. A missing database is never
 // created.

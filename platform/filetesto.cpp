@@ -7,10 +7,12 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstring>
 #include <new>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -263,6 +265,11 @@ QString motivoErrno(int numero)
     return QString::fromLocal8Bit(std::strerror(numero));
 }
 
+void scrittureOltreIlLimiteFalliscono()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 
 QString scriviDescrittore(int fd, QByteArrayView dati, bool suDisco)
 {
@@ -283,19 +290,135 @@ QString scriviDescrittore(int fd, QByteArrayView dati, bool suDisco)
     return {};
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `p` (of `n` bytes), 0 when
+// there is none: overlong forms, encoded surrogates and code points beyond
+// U+10FFFF are not UTF-8.
+int sequenzaUtf8(const unsigned char *p, qsizetype n)
+{
+    const unsigned char c = p[0];
+    int lunghezza = 0;
+    char32_t minimo = 0;
+    char32_t u = 0;
+    if (c < 0x80)
+        return 1;
+    if ((c & 0xE0) == 0xC0) {
+        lunghezza = 2, minimo = 0x80, u = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        lunghezza = 3, minimo = 0x800, u = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        lunghezza = 4, minimo = 0x10000, u = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (n < lunghezza)
+        return 0;
+    for (int i = 1; i < lunghezza; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        u = (u << 6) | (p[i] & 0x3F);
+    }
+    if (u < minimo || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
+        return 0;
+    return lunghezza;
+}
+
+constexpr char16_t kByteSciolto = 0xDC00;
+
+bool byteSciolto(const QString &s, qsizetype i)
+{
+    const char16_t u = s[i].unicode();
+    return u >= kByteSciolto + 0x80 && u <= kByteSciolto + 0xFF && (i == 0 || !s[i - 1].isHighSurrogate());
+}
+
+} // namespace
+
+QString decodificaNome(QByteArrayView byte)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(byte.data());
+    const qsizetype n = byte.size();
+    QString s;
+    qsizetype inizio = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const int l = sequenzaUtf8(p + i, n - i);
+        if (l > 0) {
+            i += l;
+            continue;
+        }
+        s += QString::fromUtf8(byte.sliced(inizio, i - inizio));
+        s += QChar(char16_t(kByteSciolto + p[i]));
+        inizio = ++i;
+    }
+    s += QString::fromUtf8(byte.sliced(inizio, n - inizio));
+    return s;
+}
+
+QByteArray codificaNome(const QString &nome)
+{
+    QByteArray b;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        if (!byteSciolto(nome, i))
+            continue;
+        b += QStringView(nome).sliced(inizio, i - inizio).toUtf8();
+        b += char(nome[i].unicode() - kByteSciolto);
+        inizio = i + 1;
+    }
+    b += QStringView(nome).sliced(inizio).toUtf8();
+    return b;
+}
+
+QStringList fileDellaCartella(const QString &cartella)
+{
+    QStringList nomi;
+    DIR *d = ::opendir(codificaNome(cartella).constData());
+    if (!d)
+        return nomi;
+    const int fd = ::dirfd(d);
+    while (const dirent *e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        nomi << decodificaNome(e->d_name);
+    }
+    ::closedir(d);
+    nomi.sort();
+    return nomi;
+}
+
+bool esiste(const QString &percorso)
+{
+    struct stat st {};
+    return ::stat(codificaNome(percorso).constData(), &st) == 0;
+}
+
+QString percorsoLavoro(const QString &percorso, const QString &coda)
+{
+    return percorso + QLatin1String(kMarcaLavoro) + coda;
+}
+
+QByteArray modelloTemporaneo(const QString &percorso)
+{
+    return codificaNome(percorsoLavoro(percorso, QStringLiteral("XXXXXX")));
+}
+
 Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati)
 {
     // Written beside the file under a name of its own, created exclusively,
     // then renamed over it: the rename replaces whatever stands there, a
     // link included, and nothing is ever written through a link.
-    QByteArray temp = QFile::encodeName(percorso) + ".XXXXXX";
+    QByteArray temp = modelloTemporaneo(percorso);
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return Esito::fallito(messaggioFile::nonScrivibile(percorso, motivoErrno(errno)));
     // The file keeps its permissions; a new one gets those of any new file.
     struct stat st {};
     mode_t modo = 0;
-    if (::lstat(QFile::encodeName(percorso).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::lstat(codificaNome(percorso).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
         modo = st.st_mode & 07777;
     } else {
         const mode_t maschera = ::umask(0);
@@ -307,7 +430,7 @@ Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati)
         motivo = motivoErrno(errno);
     if (::close(fd) != 0 && motivo.isEmpty())
         motivo = motivoErrno(errno);
-    if (motivo.isEmpty() && ::rename(temp.constData(), QFile::encodeName(percorso).constData()) != 0)
+    if (motivo.isEmpty() && ::rename(temp.constData(), codificaNome(percorso).constData()) != 0)
         motivo = motivoErrno(errno);
     if (!motivo.isEmpty()) {
         ::unlink(temp.constData());
@@ -322,20 +445,22 @@ void rimuoviResiduiAtomici(const QString &cartella, const QStringList &modelli)
     std::vector<QRegularExpression> basi;
     for (const QString &m : modelli)
         basi.push_back(QRegularExpression::fromWildcard(m, Qt::CaseInsensitive));
-    static const QRegularExpression coda(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression coda(QRegularExpression::escape(QLatin1String(kMarcaLavoro))
+                                         + QStringLiteral("[A-Za-z0-9]{6}$"));
+    const qsizetype lunghezzaCoda = qsizetype(sizeof kMarcaLavoro - 1) + 6;
     const QDir dir(cartella);
-    for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (f.size() <= 7 || !coda.match(QStringView(f).right(7)).hasMatch())
+    for (const QString &f : fileDellaCartella(cartella)) {
+        if (f.size() <= lunghezzaCoda || !coda.match(f).hasMatch())
             continue;
-        const QString base = f.chopped(7);
+        const QString base = f.chopped(lunghezzaCoda);
         if (std::any_of(basi.begin(), basi.end(), [&base](const QRegularExpression &r) { return r.match(base).hasMatch(); }))
-            ::unlink(QFile::encodeName(dir.filePath(f)).constData());
+            ::unlink(codificaNome(dir.filePath(f)).constData());
     }
 }
 
 void sincronizzaCartella(const QString &cartella)
 {
-    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(codificaNome(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -358,7 +483,7 @@ Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
     // Opened without waiting, and refused unless it is a regular file: a FIFO
     // or a device in the place of a file would hold the open or the read
     // forever, and tells no size to bound the read by.
-    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(codificaNome(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(errno)));
     const auto chiudi = qScopeGuard([fd] { ::close(fd); });

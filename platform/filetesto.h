@@ -101,15 +101,48 @@ QString nonValido(const QString &percorso, const QString &motivo);
 // The reason of the last failed system call, in the platform's words.
 QString motivoErrno(int numero);
 
+// A write past the file-size limit of the process (ulimit -f) then fails
+// with its reason (EFBIG) and the usual message, instead of the signal that
+// would end the program without a word. Called once, before anything is
+// written.
+void scrittureOltreIlLimiteFalliscono();
+
+// File names travel as the bytes the file system holds. A name that is not
+// UTF-8 ("Caf\xe9.pro", written on a Latin-1 system) is decoded with each
+// stray byte as a character of its own, U+DC80 plus the byte (a lone
+// surrogate, never a character of a real name), so that encoding it again
+// gives back the very bytes: the file listed is the file opened. Qt's own
+// conversion turns the byte into U+FFFD, the name of no file, and its
+// listings leave such a name out.
+QString decodificaNome(QByteArrayView byte);
+QByteArray codificaNome(const QString &nome);
+// The names of the entries of `cartella` but its folders, decoded as above,
+// sorted.
+QStringList fileDellaCartella(const QString &cartella);
+// Whether something is at the path (a link counts as what it points to).
+bool esiste(const QString &percorso);
+
+// The mark in the name of every working file the program makes beside a
+// file of its own ("Opzioni.sys.~mb13-a1B2c3", "X.pro.~mb13-nuovo"): a name
+// no user would give a file, so that whatever the program removes or rolls
+// forward unasked is provably its own, and a user's "X.rsl.backup" or
+// "X.pro.vecchio" is never taken for a leftover.
+inline constexpr char kMarcaLavoro[] = ".~mb13-";
+// The name of a working file of `percorso`: its name, the mark and `coda`.
+QString percorsoLavoro(const QString &percorso, const QString &coda);
+// The pattern of a working file made by mkostemp: the mark and six "X".
+QByteArray modelloTemporaneo(const QString &percorso);
+
 // Writes the whole content atomically: the old file stays as it was unless the
 // new one has been written completely. The message names the file. A stop
-// half way leaves the content in "<file>.XXXXXX" (six letters or digits).
+// half way leaves the content in "<file>.~mb13-XXXXXX" (six letters or digits).
 Esito salvaFileAtomico(const QString &percorso, const QByteArray &dati);
 // Writes all of `dati` to an open file, and forces it to disk when `suDisco`;
 // empty on success, else the reason in the platform's words.
 QString scriviDescrittore(int fd, QByteArrayView dati, bool suDisco);
 // Removes from `cartella` what atomic writes of the files `modelli` (names,
-// or patterns such as "*.rsl") left when they were stopped half way.
+// or patterns such as "*.rsl") left when they were stopped half way: only
+// names that carry the program's mark and six letters or digits after it.
 void rimuoviResiduiAtomici(const QString &cartella, const QStringList &modelli);
 // Forces a folder's entries (a rename, a removal) to disk.
 void sincronizzaCartella(const QString &cartella);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mb13 {
@@ -17,6 +18,11 @@ namespace {
 
 const QByteArray kAvanti = "AVANTI";
 const QByteArray kIndietro = "INDIETRO";
+// After the way, in the records this program writes: the files being worked
+// on carry the program's mark. A record without it was written by an earlier
+// version, whose working copies were "X.pro.nuovo" and "X.pro.vecchio": it is
+// still completed, and only such a record ever touches files of those names.
+const QByteArray kMarcati = " ~mb13";
 
 // A failure of the file layer, told as one of the set's files.
 Esito su(const QString &finale, Esito e)
@@ -41,6 +47,7 @@ constexpr qint64 kLimiteRegistro = 2048;
 // whether an old one was there before the save.
 struct Registro {
     bool avanti = true;
+    bool marcati = true;
     struct Voce {
         QString percorso;
         bool vecchio = false;
@@ -49,13 +56,13 @@ struct Registro {
 };
 
 // The record lives among the files it lists and names them without their
-// folder. It is the program's own, never a user's file: UTF-8 keeps any file
-// name the file system allows.
+// folder. It is the program's own, never a user's file: it holds each name
+// as the bytes the file system has (UTF-8, as a rule).
 QByteArray testoRegistro(const Registro &r)
 {
-    QByteArray b = (r.avanti ? kAvanti : kIndietro) + "\r\n";
+    QByteArray b = (r.avanti ? kAvanti : kIndietro) + (r.marcati ? kMarcati : QByteArray()) + "\r\n";
     for (const auto &v : r.voci)
-        b += (v.vecchio ? "S" : "N") + QFileInfo(v.percorso).fileName().toUtf8() + "\r\n";
+        b += (v.vecchio ? "S" : "N") + codificaNome(QFileInfo(v.percorso).fileName()) + "\r\n";
     return b;
 }
 
@@ -89,11 +96,13 @@ Risultato<Registro> leggiRegistro(const QString &percorso, const std::vector<QSt
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const QByteArray riga = righe[i].endsWith('\r') ? righe[i].chopped(1) : righe[i];
         if (i == 0) {
-            if (riga != kAvanti && riga != kIndietro)
+            r.marcati = riga.endsWith(kMarcati);
+            const QByteArray verso = r.marcati ? riga.chopped(kMarcati.size()) : riga;
+            if (verso != kAvanti && verso != kIndietro)
                 return nullo(QStringLiteral("non è un registro di salvataggio"));
-            r.avanti = riga == kAvanti;
+            r.avanti = verso == kAvanti;
         } else if (riga.size() > 1 && (riga[0] == 'S' || riga[0] == 'N')) {
-            const QString nome = QString::fromUtf8(riga.mid(1));
+            const QString nome = decodificaNome(riga.mid(1));
             if (!delInsieme(nome, possibili))
                 return nullo(QStringLiteral("nomina il file %1, che non è un file del suo sistema").arg(nome));
             r.voci.push_back({cartella.filePath(nome), riga[0] == 'S'});
@@ -102,6 +111,17 @@ Risultato<Registro> leggiRegistro(const QString &percorso, const std::vector<QSt
         }
     }
     return r;
+}
+
+// The working copies of a file of the record's set.
+QString nuovoDi(const Registro &r, const QString &percorso)
+{
+    return r.marcati ? percorsoNuovo(percorso) : percorso + QStringLiteral(".nuovo");
+}
+
+QString vecchioDi(const Registro &r, const QString &percorso)
+{
+    return r.marcati ? percorsoVecchio(percorso) : percorso + QStringLiteral(".vecchio");
 }
 
 // The record replaces its previous state in one step too.
@@ -119,13 +139,13 @@ Esito scriviRegistro(const QString &percorso, const Registro &r, const QString &
 Esito avanti(const QString &registro, const Registro &r, const QString &finale, OperazioniFile &op)
 {
     for (const auto &v : r.voci) {
-        if (op.esiste(percorsoNuovo(v.percorso))) {
-            if (Esito e = op.rinomina(percorsoNuovo(v.percorso), v.percorso); !e)
+        if (op.esiste(nuovoDi(r, v.percorso))) {
+            if (Esito e = op.rinomina(nuovoDi(r, v.percorso), v.percorso); !e)
                 return su(v.percorso, e);
         }
     }
     for (const auto &v : r.voci) {
-        if (Esito e = op.elimina(percorsoVecchio(v.percorso)); !e)
+        if (Esito e = op.elimina(vecchioDi(r, v.percorso)); !e)
             return su(v.percorso, e);
     }
     op.sincronizzaCartella(QFileInfo(registro).absolutePath());
@@ -136,8 +156,8 @@ Esito avanti(const QString &registro, const Registro &r, const QString &finale, 
 Esito indietro(const QString &registro, const Registro &r, const QString &finale, OperazioniFile &op)
 {
     for (const auto &v : r.voci) {
-        const QString nuovo = percorsoNuovo(v.percorso);
-        const QString vecchio = percorsoVecchio(v.percorso);
+        const QString nuovo = nuovoDi(r, v.percorso);
+        const QString vecchio = vecchioDi(r, v.percorso);
         Esito e;
         if (op.esiste(vecchio))
             e = op.rinomina(vecchio, v.percorso);
@@ -156,19 +176,33 @@ Esito indietro(const QString &registro, const Registro &r, const QString &finale
 
 QString percorsoNuovo(const QString &percorso)
 {
-    return percorso + QStringLiteral(".nuovo");
+    return percorsoLavoro(percorso, QStringLiteral("nuovo"));
 }
 
 QString percorsoVecchio(const QString &percorso)
 {
-    return percorso + QStringLiteral(".vecchio");
+    return percorsoLavoro(percorso, QStringLiteral("vecchio"));
 }
 
 Esito OperazioniFile::scrivi(const QString &percorso, const QByteArray &dati)
 {
-    // Never through a link that stands in the file's place.
-    const int fd = ::open(QFile::encodeName(percorso).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Never through what stands in the file's place: a symbolic link, or a
+    // hard link that shares its content with a file elsewhere. Such a file
+    // or link goes, and the file is created anew, exclusively. A folder, a
+    // device or a FIFO is nothing a save made: it stays, and the save fails.
+    const QByteArray nome = codificaNome(percorso);
+    struct stat st {};
+    if (::lstat(nome.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return Esito::fallito(motivoErrno(EISDIR));
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+            return Esito::fallito(QStringLiteral("non è un file regolare"));
+        if (::unlink(nome.constData()) != 0 && errno != ENOENT)
+            return Esito::fallito(motivoErrno(errno));
+    } else if (errno != ENOENT) {
+        return Esito::fallito(motivoErrno(errno));
+    }
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return Esito::fallito(motivoErrno(errno));
     // Written through the descriptor, so that a full disk is told by its own
@@ -183,21 +217,21 @@ Esito OperazioniFile::scrivi(const QString &percorso, const QByteArray &dati)
 
 Esito OperazioniFile::rinomina(const QString &da, const QString &a)
 {
-    if (std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) != 0)
+    if (std::rename(codificaNome(da).constData(), codificaNome(a).constData()) != 0)
         return Esito::fallito(motivoErrno(errno));
     return {};
 }
 
 Esito OperazioniFile::elimina(const QString &percorso)
 {
-    if (::unlink(QFile::encodeName(percorso).constData()) != 0 && errno != ENOENT)
+    if (::unlink(codificaNome(percorso).constData()) != 0 && errno != ENOENT)
         return Esito::fallito(motivoErrno(errno));
     return {};
 }
 
 bool OperazioniFile::esiste(const QString &percorso)
 {
-    return QFileInfo::exists(percorso);
+    return mb13::esiste(percorso);
 }
 
 void OperazioniFile::sincronizzaCartella(const QString &cartella)

@@ -3,15 +3,17 @@
 // ".ntg") replaced as one unit: whatever stops a save, a crash or a file that
 // may not be replaced, the set is afterwards either wholly old or wholly new.
 //
-// Each new file is written beside its old one first ("X.pro.nuovo"). Once all
-// of them are on disk, a record ("NOME.salvataggio") lists them: from then on
-// the save is due and is completed by whoever finds the record, even after a
-// crash. Each old file is set aside ("X.pro.vecchio") before the new one takes
-// its name, so that a rename refused half way can put every old file back;
-// the record then says so, and a crash during that return is completed the
-// same way. Without a record, new files left lying around are from a save
-// that never became due, and old ones from a save completed but for its last
-// clean-up: both are removed.
+// Each new file is written beside its old one first ("X.pro.~mb13-nuovo",
+// under the program's mark, kMarcaLavoro). Once all of them are on disk, a
+// record ("NOME.salvataggio") lists them: from then on the save is due and is
+// completed by whoever finds the record, even after a crash. Each old file is
+// set aside ("X.pro.~mb13-vecchio") before the new one takes its name, so
+// that a rename refused half way can put every old file back; the record
+// then says so, and a crash during that return is completed the same way.
+// Without a record, new files left lying around are from a save that never
+// became due, and old ones from a save completed but for its last clean-up:
+// both are removed. Only names with the mark are: a user's "X.pro.vecchio"
+// is the user's.
 
 #include "esito.h"
 
@@ -27,7 +29,8 @@ namespace mb13 {
 class OperazioniFile {
 public:
     virtual ~OperazioniFile() = default;
-    // Creates or truncates the file, writes it whole and forces it to disk.
+    // Removes what stands at the path, creates the file there exclusively,
+    // writes it whole and forces it to disk.
     virtual Esito scrivi(const QString &percorso, const QByteArray &dati);
     // Gives `da` the name `a`, replacing `a` in one step.
     virtual Esito rinomina(const QString &da, const QString &a);
@@ -57,7 +60,9 @@ Esito scriviInsieme(const QString &registro, const std::vector<FileDellInsieme> 
 // Completes or takes back a save left by a crash: with a record, the set
 // becomes wholly new (or wholly old, when the save was being taken back);
 // without one, what a save of the files `possibili` (final paths) left
-// beside them is removed. A record that names any file but those of
+// beside them under the program's mark is removed, and nothing else. A
+// record of the version before, whose working copies had no mark, is
+// completed with those. A record that names any file but those of
 // `possibili` (or their working copies) is void: it is removed, the message
 // says so, and no other file is touched.
 Esito completaInsieme(const QString &registro, const std::vector<QString> &possibili,

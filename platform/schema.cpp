@@ -52,7 +52,7 @@ Esito creaDatabase(const QString &percorso, const QString &sql)
 {
     if (QFileInfo::exists(percorso))
         return Esito::fallito(QStringLiteral("il file esiste già: ") + percorso);
-    const QString temp = percorso + QStringLiteral(".nuovo");
+    const QString temp = percorsoLavoro(percorso, QStringLiteral("nuovo"));
     QFile::remove(temp);
     QString errore;
     {

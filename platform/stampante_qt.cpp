@@ -246,7 +246,7 @@ bool DispositivoQt::creaTemporaneo()
 {
     // Created where nothing stands, so that the PDF is never written
     // through a link, nor seen under its name before it is whole.
-    QByteArray nome = QFile::encodeName(file_) + ".XXXXXX";
+    QByteArray nome = modelloTemporaneo(file_);
     fd_ = ::mkostemp(nome.data(), O_CLOEXEC);
     if (fd_ < 0) {
         causa_ = QDir::toNativeSeparators(QFileInfo(file_).absolutePath()) + QStringLiteral(": ") + motivoErrno(errno);

@@ -7,14 +7,20 @@
 #include "squadre.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -52,20 +58,15 @@ QString programmaDelProcesso(const QString &pid)
     return QFileInfo(eseguibile).fileName();
 }
 
-// Whether the lock names a live copy of this program: its first line is the
-// process id of the copy that holds it. An empty or garbled file, a folder,
-// a process that is gone or one of another program is no lock.
-bool copiaViva(const QString &percorso)
+// Whether the lock's content names a live copy of this program: its first
+// line is the process id of the copy that holds it. `scritto` tells whether
+// it names a process at all: an empty or garbled file names none.
+bool copiaViva(const QByteArray &dati, bool &scritto)
 {
-    const QFileInfo fi(percorso);
-    if (fi.isDir() || fi.isSymLink())
-        return false;
-    const auto dati = leggiFile(percorso, 4096);
-    if (!dati)
-        return false;
     bool ok = false;
-    const qint64 pid = dati->left(dati->indexOf('\n')).trimmed().toLongLong(&ok);
-    if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+    const qint64 pid = dati.left(dati.indexOf('\n')).trimmed().toLongLong(&ok);
+    scritto = ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max();
+    if (!scritto)
         return false;
     if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
         return false;
@@ -75,35 +76,88 @@ bool copiaViva(const QString &percorso)
     return proprio.isEmpty() || suo.isEmpty() || suo == proprio;
 }
 
-// Removes what stands in the lock's place; a folder only when it is empty,
-// since it is nothing the program made.
-bool rimuoviBlocco(const QString &percorso)
+// A lock that names no process and is younger than this may be one that a
+// copy starting at this very moment has created and not yet written.
+constexpr qint64 kBloccoNascenteSecondi = 5;
+
+enum class Blocco {
+    Tolto,   // nothing stands there now (or something else took its place): try again
+    Altrui,  // a copy holds it, or is creating it
+    Bloccato // it cannot be removed
+};
+
+// Removes what stands in the lock's place when it is no copy's lock: a lock
+// of a copy that is gone, a garbage lock older than a copy takes to write
+// its own, a link; a folder only when it is empty, since it is nothing the
+// program made. A copy that holds the lock holds an flock on it too, and
+// nothing is removed while anyone holds that; the file removed is the very
+// one found to be stale, never one that took its place meanwhile.
+Blocco togliBloccoAbbandonato(const QString &percorso)
 {
     const QByteArray nome = QFile::encodeName(percorso);
-    if (::unlink(nome.constData()) == 0 || errno == ENOENT)
-        return true;
-    return ::rmdir(nome.constData()) == 0;
+    struct stat st {};
+    if (::lstat(nome.constData(), &st) != 0)
+        return errno == ENOENT ? Blocco::Tolto : Blocco::Bloccato;
+    if (S_ISDIR(st.st_mode))
+        return ::rmdir(nome.constData()) == 0 || errno == ENOENT ? Blocco::Tolto : Blocco::Bloccato;
+    if (!S_ISREG(st.st_mode))
+        return ::unlink(nome.constData()) == 0 || errno == ENOENT ? Blocco::Tolto : Blocco::Bloccato;
+
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Blocco::Tolto : Blocco::Bloccato;
+    const auto chiudi = qScopeGuard([fd] { ::close(fd); });
+    // Where the file system has no such locks, what the file says decides.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Blocco::Altrui;
+    struct stat aperto {};
+    if (::fstat(fd, &aperto) != 0 || ::lstat(nome.constData(), &st) != 0 || st.st_dev != aperto.st_dev
+        || st.st_ino != aperto.st_ino)
+        return Blocco::Tolto;
+    QByteArray dati(4096, '\0');
+    const ssize_t letti = ::read(fd, dati.data(), size_t(dati.size()));
+    dati.resize(letti > 0 ? letti : 0);
+    bool scritto = false;
+    if (copiaViva(dati, scritto))
+        return Blocco::Altrui;
+    if (!scritto) {
+        const qint64 eta = QDateTime::currentSecsSinceEpoch() - qint64(aperto.st_mtime);
+        if (eta < kBloccoNascenteSecondi && eta > -kBloccoNascenteSecondi)
+            return Blocco::Altrui;
+    }
+    return ::unlink(nome.constData()) == 0 || errno == ENOENT ? Blocco::Tolto : Blocco::Bloccato;
 }
 
 } // namespace
 
 Esito bloccaProgramma(QLockFile &blocco)
 {
-    // Only a lock whose owner is gone is stale, however old it is.
+    // Only a lock whose owner is gone is stale, however old it is: Qt's own
+    // rules then remove no lock by its age alone.
     blocco.setStaleLockTime(0);
-    if (blocco.tryLock(0))
-        return {};
-    if (blocco.error() == QLockFile::LockFailedError) {
-        if (copiaViva(blocco.fileName()))
-            return Esito::fallito(kTitoloApp + QStringLiteral(" è già in esecuzione."), Icona::Esclamazione);
-        if (rimuoviBlocco(blocco.fileName()) && blocco.tryLock(0))
+    const Esito inEsecuzione =
+        Esito::fallito(kTitoloApp + QStringLiteral(" è già in esecuzione."), Icona::Esclamazione);
+    // A lock removed here may be taken by another copy starting meanwhile:
+    // then that one is the copy that runs.
+    for (int prova = 0; prova < 3; ++prova) {
+        if (blocco.tryLock(0))
             return {};
-        if (QFileInfo(blocco.fileName()).isDir()) {
-            return Esito::fallito(QStringLiteral("Impossibile creare il file ")
-                                      + QDir::toNativeSeparators(blocco.fileName())
-                                      + QStringLiteral(": al suo posto c'è una cartella che non è vuota."),
-                                  Icona::Critica);
+        if (blocco.error() != QLockFile::LockFailedError)
+            break;
+        const Blocco b = togliBloccoAbbandonato(blocco.fileName());
+        if (b == Blocco::Altrui)
+            return inEsecuzione;
+        if (b == Blocco::Bloccato) {
+            if (QFileInfo(blocco.fileName()).isDir()) {
+                return Esito::fallito(QStringLiteral("Impossibile creare il file ")
+                                          + QDir::toNativeSeparators(blocco.fileName())
+                                          + QStringLiteral(": al suo posto c'è una cartella che non è vuota."),
+                                      Icona::Critica);
+            }
+            break;
         }
+        if (prova == 2)
+            return inEsecuzione;
     }
     return Esito::fallito(QStringLiteral("Impossibile creare il file ")
                               + QDir::toNativeSeparators(blocco.fileName())
@@ -180,6 +234,8 @@ bool Avvio(PassiAvvio &passi)
     rimuoviResiduiAtomici(m.CartellaApp, {QStringLiteral("Opzioni.sys"), QStringLiteral("Squadre.sys"),
                                           QStringLiteral("DefPrnV.sys")});
     rimuoviResiduiAtomici(m.Opzioni[1], {QStringLiteral("*.rsl")});
+    // And of the PDF files a print was writing when it stopped.
+    rimuoviResiduiAtomici(cartella.filePath(QStringLiteral("Stampe")), {QStringLiteral("*.pdf")});
 
     if (!passi.controllaDatabase()) {
         passi.puntatoreOccupato(false);

@@ -56,11 +56,13 @@ QString nativo(const QString &p)
 QString CartellaSistema::file(const QString &nome, const char *estensione)
 {
     const QString esatto = nome + QLatin1String(estensione);
-    if (dir_.exists(esatto))
+    if (esiste(dir_.filePath(esatto)))
         return dir_.filePath(esatto);
-    // A folder of hundreds of systems is listed once, not once a file.
+    // A folder of hundreds of systems is listed once, not once a file. Its
+    // names are the file system's bytes, so that a name that is not UTF-8
+    // is found too.
     if (!elenco_)
-        elenco_ = dir_.entryList(QDir::Files | QDir::Hidden);
+        elenco_ = fileDellaCartella(dir_.path());
     for (const QString &f : *elenco_) {
         if (f.size() == esatto.size() && f.startsWith(nome) &&
             QStringView(f).sliced(nome.size()).compare(QLatin1String(estensione), Qt::CaseInsensitive) == 0)
@@ -154,7 +156,7 @@ Esito nonValido(const QString &percorso, const QString &motivo)
 // it rather than for what spoiled it.
 Esito mancaOppure(const QString &percorso, const Esito &e)
 {
-    if (!QFileInfo::exists(percorso))
+    if (!esiste(percorso))
         return Esito::fallito(messaggioFile::nonTrovato(percorso), Icona::Esclamazione);
     return Esito::fallito(e.messaggio(), Icona::Esclamazione);
 }
@@ -535,7 +537,7 @@ Esito completaSalvataggi(const QString &cartella)
     // The systems with a record, or with files a save left beside theirs.
     QSet<QString> nomi;
     // A record that is no regular file is found too, so that it is told.
-    for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString &f : fileDellaCartella(cartella)) {
         QString n = f;
         for (const QString &resto : {percorsoNuovo(QString()), percorsoVecchio(QString())}) {
             if (n.endsWith(resto))

@@ -1,15 +1,15 @@
 #include "nomi.h"
 
-#include <QFile>
+#include "filetesto.h"
 
 namespace mb13 {
 
 namespace {
 
 // The longest name the file system takes (255 bytes) less the longest ending
-// the program gives a system's file (".salvataggio.nuovo"). Letters outside
-// ASCII take more than one byte each.
-constexpr qsizetype kByteMassimiNome = 255 - 18;
+// the program gives a system's file (".salvataggio.~mb13-nuovo"). Letters
+// outside ASCII take more than one byte each.
+constexpr qsizetype kByteMassimiNome = 255 - 24;
 
 } // namespace
 
@@ -22,7 +22,7 @@ QString erroreNomeSistema(const QString &nome)
         if (c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("/\\:*?\"<>|").contains(c))
             return kNomeNonValido;
     }
-    if (n.size() > kLunghezzaMassimaNome || QFile::encodeName(n).size() > kByteMassimiNome)
+    if (n.size() > kLunghezzaMassimaNome || codificaNome(n).size() > kByteMassimiNome)
         return kNomeTroppoLungo;
     return {};
 }

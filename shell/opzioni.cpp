@@ -33,6 +33,17 @@ bool soloCaratteri(const QString &t, const QString &ammessi)
     return true;
 }
 
+// A text the file holds as it is. The file is written in Windows-1252: a
+// character outside it (from a file another editor saved as UTF-8) would
+// come back as "?" at the next write.
+Risultato<QString> senzaPerdite(const QString &t)
+{
+    if (!cp1252::rappresentabile(t)) {
+        return rifiuto(QStringLiteral("Il testo contiene caratteri che il file delle opzioni non può registrare."));
+    }
+    return t;
+}
+
 // A folder written as a plain relative path lies in the program folder. A
 // path with a drive or a leading separator is absolute wherever it was
 // written.
@@ -101,13 +112,13 @@ Risultato<QString> opzioneAmmessa(int i, const QString &testo)
     case 5:
         if (t.trimmed().isEmpty())
             return rifiuto(kErroreDati);
-        return t;
+        return senzaPerdite(t);
     case 7:
         if (t != QLatin1String("S") && t != QLatin1String("N"))
             return rifiuto(kErroreDati);
         return t;
-    default: // 6: reserved, anything goes
-        return t;
+    default: // 6: reserved, anything the file can hold
+        return senzaPerdite(t);
     }
 }
 

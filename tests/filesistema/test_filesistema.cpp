@@ -12,11 +12,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <unistd.h>
 
 using namespace mb13;
 using mb13::test::DialoghiScriptati;
@@ -546,6 +552,56 @@ TEST_F(FileSistema, OpenThroughTheDialog)
     ASSERT_TRUE(ApriPronostico(d));
     EXPECT_EQ(m1().NomeSistema, QStringLiteral("Scelto"));
     EXPECT_EQ(m1().NumColRid(), 2);
+}
+
+// A system whose name is not UTF-8 (saved on a Latin-1 system): its files,
+// as the folder lists them, open, and a save replaces those very files.
+TEST_F(FileSistema, ASystemWhoseNameIsNotUtf8OpensAndSavesOverItself)
+{
+    const auto elenco = [this] {
+        QList<QByteArray> nomi;
+        DIR *d = ::opendir(QFile::encodeName(sistemi).constData());
+        while (const dirent *e = d ? ::readdir(d) : nullptr) {
+            if (e->d_name[0] != '.')
+                nomi << QByteArray(e->d_name);
+        }
+        if (d)
+            ::closedir(d);
+        std::sort(nomi.begin(), nomi.end());
+        return nomi;
+    };
+    // Qt's own removal would not see them.
+    const auto togli = [&] {
+        for (const QByteArray &n : elenco())
+            ::unlink((QFile::encodeName(sistemi) + '/' + n).constData());
+    };
+    const auto allaFine = qScopeGuard(togli);
+    for (const bool maiuscole : {false, true}) {
+        togli();
+        prepara(QStringLiteral("Scelto"), kDodici, 2);
+        ASSERT_TRUE(SalvaPronostico().ok());
+        QList<QByteArray> attesi;
+        for (const char *ext : {".pro", ".cnd", ".cln", ".ntg"}) {
+            const QByteArray e = maiuscole ? QByteArray(ext).toUpper() : QByteArray(ext);
+            attesi << "Caf\xe9" + e;
+            ASSERT_EQ(::rename(QFile::encodeName(file(sistemi, QStringLiteral("Scelto"), ext)).constData(),
+                               (QFile::encodeName(sistemi) + "/Caf\xe9" + e).constData()),
+                      0);
+        }
+        std::sort(attesi.begin(), attesi.end());
+        AzzeraPronostico();
+        const QString pro = decodificaNome(QFile::encodeName(sistemi) + "/Caf\xe9" + (maiuscole ? ".PRO" : ".pro"));
+        const EsitoScelta aperto = apriSistema(pro);
+        ASSERT_TRUE(aperto.fatto) << aperto.esito.messaggio().toStdString();
+        EXPECT_EQ(m1().NomeSistema, decodificaNome("Caf\xe9"));
+        EXPECT_EQ(m1().NumColRid(), 2);
+        m1().Partite[1].setParte(1, 15, QStringLiteral("NUOVA"));
+        ASSERT_TRUE(SalvaPronostico().ok());
+        EXPECT_EQ(elenco(), attesi) << "upper case: " << maiuscole;
+        const auto letto = leggiFile(pro);
+        ASSERT_TRUE(letto.ok());
+        EXPECT_TRUE(letto->contains("NUOVA"));
+    }
 }
 
 TEST_F(FileSistema, AQuoteTypedInATeamNameComesBack)

@@ -9,6 +9,7 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QFile>
@@ -22,6 +23,8 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace mb13;
 using namespace mb13::test;
@@ -384,6 +387,15 @@ void scriviBlocco(const QString &percorso, const QByteArray &dati)
     f.write(dati);
 }
 
+// A lock left by a crash a minute ago, not one a copy is writing now.
+void scriviBloccoVecchio(const QString &percorso, const QByteArray &dati)
+{
+    scriviBlocco(percorso, dati);
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+}
+
 } // namespace
 
 TEST(Blocco, OnlyALiveCopyOfTheProgramKeepsAStartOut)
@@ -398,15 +410,27 @@ TEST(Blocco, OnlyALiveCopyOfTheProgramKeepsAStartOut)
         altro.waitForFinished();
     });
     const QByteArray proprio = QByteArray::number(QCoreApplication::applicationPid());
+    // A process that has ended and been reaped: its id names nobody.
+    const pid_t breve = ::fork();
+    ASSERT_GE(breve, 0);
+    if (breve == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(breve, nullptr, 0), breve);
+    const QByteArray finito = QByteArray::number(breve);
 
     const CasoBlocco casi[] = {
-        {"an empty file (a crash before it was written)", [](const QString &p) { scriviBlocco(p, {}); }, false},
-        {"garbage", [](const QString &p) { scriviBlocco(p, "\x01\xFFzz\n\n"); }, false},
-        {"a process id of 0", [](const QString &p) { scriviBlocco(p, "0\nmiralbento13\n"); }, false},
+        {"an empty file (a crash before it was written)", [](const QString &p) { scriviBloccoVecchio(p, {}); }, false},
+        {"garbage", [](const QString &p) { scriviBloccoVecchio(p, "\x01\xFFzz\n\n"); }, false},
+        {"a process id of 0", [](const QString &p) { scriviBloccoVecchio(p, "0\nmiralbento13\n"); }, false},
+        // Created by a copy starting at this instant, and not yet written.
+        {"an empty file just created", [](const QString &p) { scriviBlocco(p, {}); }, true},
+        {"garbage just written", [](const QString &p) { scriviBlocco(p, "\x01\xFFzz\n\n"); }, true},
+        {"a link to nowhere", [](const QString &p) { ASSERT_TRUE(QFile::link(QStringLiteral("/nessuno/x"), p)); }, false},
         {"an empty folder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, false},
         {"a live process of another program",
          [&](const QString &p) { scriviBlocco(p, pidAltro + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"); },
          false},
+        {"a process that has ended", [&](const QString &p) { scriviBlocco(p, finito + "\nmiralbento13\n"); }, false},
         {"a live copy of this program",
          [&](const QString &p) {
              scriviBlocco(p, proprio + "\n" + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
@@ -459,8 +483,8 @@ TEST_F(SequenzaAvvio, AHostileSaveRecordIsToldOnceAndTouchesNothing)
     scriviBlocco(vittima, "dati dell'utente");
     const QString registro = QDir(sistemi).filePath(QStringLiteral("X.salvataggio"));
     scriviBlocco(registro, "INDIETRO\r\nN../vittima.txt\r\n");
-    scriviBlocco(QDir(sistemi).filePath(QStringLiteral("X.rsl.Ab12Cd")), "resto");
-    scriviBlocco(file("DefPrnV.sys.q1W2e3"), "resto");
+    scriviBlocco(QDir(sistemi).filePath(QStringLiteral("X.rsl.~mb13-Ab12Cd")), "resto");
+    scriviBlocco(file("DefPrnV.sys.~mb13-q1W2e3"), "resto");
 
     dialoghi.risposta(Risposta::OK);
     PassiFinti passi(dialoghi, cartella.path());
@@ -471,12 +495,72 @@ TEST_F(SequenzaAvvio, AHostileSaveRecordIsToldOnceAndTouchesNothing)
     QFile v(vittima);
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll(), QByteArray("dati dell'utente"));
-    EXPECT_FALSE(QFileInfo::exists(QDir(sistemi).filePath(QStringLiteral("X.rsl.Ab12Cd"))));
-    EXPECT_FALSE(QFileInfo::exists(file("DefPrnV.sys.q1W2e3")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(sistemi).filePath(QStringLiteral("X.rsl.~mb13-Ab12Cd"))));
+    EXPECT_FALSE(QFileInfo::exists(file("DefPrnV.sys.~mb13-q1W2e3")));
 
     // Once: the next start says nothing.
     dialoghi.azzera();
     PassiFinti ancora(dialoghi, cartella.path());
     ASSERT_TRUE(Avvio(ancora));
     EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+// A start over folders full of a user's files whose names only look like the
+// program's leftovers: the systems folder (the user's own), the program
+// folder and its "Stampe". Only what carries the program's mark goes, and a
+// save's pieces only with the record of that save; nothing else is removed
+// or renamed, and nothing is said.
+TEST_F(SequenzaAvvio, AStartRemovesOnlyWhatIsProvablyTheProgramsOwn)
+{
+    const QString sistemi = file("Miei sistemi");
+    const QString stampe = file("Stampe");
+    ASSERT_TRUE(QDir().mkpath(sistemi) && QDir().mkpath(stampe));
+    QStringList opzioni = kOpzioni;
+    opzioni[0] = sistemi;
+    scrivi(file("Opzioni.sys"), opzioni);
+    scrivi(file("Squadre.sys"), squadre());
+    const struct {
+        QString cartella;
+        const char *nome;
+        bool resta;
+    } casi[] = {
+        {sistemi, "Finale.rsl", true},
+        {sistemi, "Finale.rsl.backup", true},
+        {sistemi, "Finale.rsl.2024ok", true},
+        {sistemi, "Opzioni.sys.backup", true},
+        {sistemi, "Squadre.sys.orig01", true},
+        {sistemi, "Schedina.pro", true},
+        {sistemi, "Schedina.pro.vecchio", true},
+        {sistemi, "Altro.cln.nuovo", true},
+        {sistemi, "Copia.pro.vecchio", true},
+        {sistemi, "Finale.rsl.~mb13-a1B2c3", false},
+        {sistemi, "Schedina.pro.~mb13-nuovo", false},
+        {sistemi, "Schedina.salvataggio.~mb13-nuovo", false},
+        {cartella.path(), "Opzioni.sys.backup", true},
+        {cartella.path(), "Squadre.sys.orig01", true},
+        {cartella.path(), "DefPrnV.sys.q1W2e3", true},
+        {cartella.path(), "Opzioni.sys.~mb13-Ab12Cd", false},
+        {stampe, "prova - Schedina 20261212-1015.pdf", true},
+        {stampe, "prova - Test 20261212-1016.pdf.Ab12Cd", true},
+        {stampe, "Mio.pdf.backup", true},
+        {stampe, "prova - Test 20261212-1017.pdf.~mb13-Ab12Cd", false},
+        {stampe, "Altro.txt.~mb13-Ab12Cd", true},
+    };
+    for (const auto &c : casi)
+        scriviBlocco(QDir(c.cartella).filePath(QString::fromUtf8(c.nome)), c.nome);
+
+    PassiFinti passi(dialoghi, cartella.path());
+    ASSERT_TRUE(Avvio(passi));
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+    for (const auto &c : casi) {
+        QFile f(QDir(c.cartella).filePath(QString::fromUtf8(c.nome)));
+        EXPECT_EQ(f.exists(), c.resta) << c.nome;
+        if (c.resta) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.nome;
+            EXPECT_EQ(f.readAll(), QByteArray(c.nome));
+        }
+    }
+    // Nothing took a name it did not have: "Copia.pro.vecchio" stays itself.
+    EXPECT_FALSE(QFileInfo::exists(QDir(sistemi).filePath(QStringLiteral("Copia.pro"))));
+    EXPECT_EQ(QDir(sistemi).entryList(QDir::Files | QDir::Hidden).size(), 9);
 }

@@ -195,6 +195,46 @@ TEST_F(FileOpzioni, AByteOrderMarkMeansUtf8)
     EXPECT_EQ(m1().Opzioni[5], kOpzioni[4]);
 }
 
+// An options file another editor saved as UTF-8 may hold characters the
+// options file cannot hold in Windows-1252: such an option is told like any
+// other wrong one and takes its design value; it never comes back as "?"
+// at the next write. Characters of the code page are read as written.
+TEST_F(FileOpzioni, AUtf8OptionTheFileCannotHoldIsToldNotTurnedIntoQuestionMarks)
+{
+    const struct {
+        int opzione;
+        QString testo;
+        bool corretta;
+    } casi[] = {
+        {4, QStringLiteral("Ω"), true},
+        {5, QStringLiteral("2003 ✓"), true},
+        {6, QStringLiteral("riservato 😀"), true},
+        {1, QStringLiteral("C:\\Giochi\\Ωmega"), true},
+        {5, QStringLiteral("€ à ß"), false},
+        {6, QStringLiteral("„quasi“ ?"), false},
+    };
+    for (const auto &c : casi) {
+        QStringList valori = kOpzioni;
+        valori[c.opzione - 1] = c.testo;
+        QByteArray dati = "\xEF\xBB\xBF";
+        for (const QString &v : valori)
+            dati += '"' + v.toUtf8() + "\"\r\n";
+        scrivi(m1().FileOpzioni, dati);
+        const auto letto = LeggiOpzioni();
+        ASSERT_TRUE(letto.ok()) << c.testo.toStdString();
+        EXPECT_EQ(letto->corrette == std::vector<int>{c.opzione}, c.corretta) << c.testo.toStdString();
+        EXPECT_EQ(letto->avviso.ok(), !c.corretta) << c.testo.toStdString();
+        if (!c.corretta) {
+            EXPECT_EQ(m1().Opzioni[c.opzione], c.testo);
+        }
+        ASSERT_TRUE(SalvaOpzioni().ok()) << c.testo.toStdString();
+        const QByteArray scritto = contenuto(m1().FileOpzioni);
+        EXPECT_EQ(scritto.count('?'), c.testo.count(QLatin1Char('?'))) << c.testo.toStdString();
+        EXPECT_EQ(m1().Opzioni[c.opzione], c.corretta ? opzioniPredefinite()[c.opzione] : c.testo)
+            << c.testo.toStdString();
+    }
+}
+
 // The shipped options name "Sistemi" beside the executable: the same file
 // means the folder's own "Sistemi" wherever the program folder is, and the
 // program writes it back the same way.

@@ -1,5 +1,8 @@
 #include "database.h"
 #include "qt_gtest.h"
+#include "senza_attesa.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +172,69 @@ TEST_F(DatabaseSuFile, FailuresCarryTheirNumber)
     const Esito e = erroreDatabase(3024, QStringLiteral("Impossibile trovare il database X.mdb."));
     EXPECT_EQ(e.messaggio(), QStringLiteral("Errore 3024 (Impossibile trovare il database X.mdb)"));
     EXPECT_EQ(e.icona(), Icona::Critica);
+}
+
+// The engine's common failures are told in Italian, in the same words by the
+// connection and by the statement that met them, whatever message shows
+// them; what names a table or a column keeps the engine's words.
+TEST_F(DatabaseSuFile, TheEnginesCommonFailuresAreToldInItalian)
+{
+    const test::SenzaAttesaBlocco senzaAttesa;
+    const QString cartella = dir_.filePath(QStringLiteral("Cartella.mdb"));
+    ASSERT_TRUE(QDir().mkdir(cartella));
+    struct Caso {
+        const char *cosa;
+        std::function<bool(Database &)> prova;
+        QString detto;
+    };
+    Database altro;
+    const Caso casi[] = {
+        {"locked by another connection",
+         [&](Database &db) {
+             if (!altro.apri(percorso_) || !altro.esegui(QStringLiteral("BEGIN EXCLUSIVE")))
+                 return true;
+             const bool ok = db.apri(percorso_);
+             altro.esegui(QStringLiteral("ROLLBACK"));
+             return ok;
+         },
+         QStringLiteral("file bloccato da un altro programma")},
+        {"full",
+         [&](Database &db) {
+             if (!db.apri(percorso_) || !db.esegui(QStringLiteral("PRAGMA max_page_count = 3")))
+                 return true;
+             Istruzione ins(db, QStringLiteral("INSERT INTO Colonne (Col) VALUES (?1)"));
+             bool ok = true;
+             for (int i = 0; ok && i < 100; ++i)
+                 ok = ins.lega(1, QString(1000, QLatin1Char('x'))).esegui();
+             EXPECT_EQ(ins.ultimoErrore(), db.ultimoErrore());
+             return ok;
+         },
+         QStringLiteral("disco pieno")},
+        {"missing", [&](Database &db) { return db.apri(dir_.filePath(QStringLiteral("manca/Manca.mdb"))); },
+         QStringLiteral("file non trovato")},
+        {"a folder in its place", [&](Database &db) { return db.apri(cartella); },
+         QStringLiteral("file non accessibile")},
+        {"its journal cannot be written",
+         [&](Database &db) {
+             if (!db.apri(percorso_) || !QDir().mkdir(percorso_ + QStringLiteral("-journal")))
+                 return true;
+             const bool ok = db.esegui(QStringLiteral("INSERT INTO Colonne (Col) VALUES ('x')"));
+             QDir().rmdir(percorso_ + QStringLiteral("-journal"));
+             return ok;
+         },
+         QStringLiteral("errore del disco")},
+        {"no such table",
+         [&](Database &db) {
+             return db.apri(percorso_) && Istruzione(db, QStringLiteral("SELECT * FROM Manca")).valida();
+         },
+         QStringLiteral("no such table: Manca")},
+    };
+    for (const Caso &c : casi) {
+        Database db;
+        ASSERT_FALSE(c.prova(db)) << c.cosa;
+        EXPECT_EQ(db.ultimoErrore(), c.detto) << c.cosa;
+        EXPECT_EQ(db.descrizioneErrore(), c.detto) << c.cosa;
+    }
 }
 
 // Row counts around the size of a batch: every row arrives once, in order,

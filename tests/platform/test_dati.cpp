@@ -100,7 +100,7 @@ TEST(DatiDistribuiti, SchemaCreatesTheFourDatabasesWithTheirFieldsInOrder)
         Database db;
         ASSERT_TRUE(db.apri(percorso)) << a.nome;
         EXPECT_EQ(campi(db, QString::fromLatin1(a.tabella)), a.campi) << a.nome;
-        EXPECT_FALSE(QFileInfo::exists(percorso + QStringLiteral(".nuovo")));
+        EXPECT_FALSE(QFileInfo::exists(percorsoLavoro(percorso, QStringLiteral("nuovo"))));
     }
 }
 

@@ -3,6 +3,7 @@
 // records of a set save that name files elsewhere. Nothing outside the folder
 // changes, nothing hangs, and the message names the cause.
 
+#include "database.h"
 #include "filetesto.h"
 #include "insiemefile.h"
 #include "qt_gtest.h"
@@ -10,11 +11,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace mb13;
 
@@ -118,21 +126,146 @@ TEST(FileOstili, AnAtomicSaveNeverWritesThroughALink)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Opzioni.sys")});
 }
 
-// What a stop left of an atomic write goes at start-up; anything else stays.
-TEST(FileOstili, LeftoversOfAtomicWritesAreRemoved)
+// What a stop left of an atomic write goes at start-up: only a name with the
+// program's mark. A user's file whose name only looks like a leftover stays.
+TEST(FileOstili, OnlyLeftoversWithTheProgramsMarkAreRemoved)
 {
+    const struct {
+        const char *nome;
+        bool resta;
+    } casi[] = {
+        {"DefPrnV.sys.~mb13-a1B2c3", false},
+        {"X.rsl.~mb13-Zz9Yy8", false},
+        {"Y.RSL.~mb13-000000", false},
+        {"Doc.pdf.~mb13-q1W2e3", false},
+        {"DefPrnV.sys", true},
+        {"X.rsl", true},
+        {"Finale.rsl.backup", true},
+        {"Finale.rsl.2024ok", true},
+        {"DefPrnV.sys.a1B2c3", true},
+        {"Opzioni.sys.backup", true},
+        {"X.rsl.nuovo", true},
+        {"X.rsl.~mb13-a1B2c", true},       // five after the mark
+        {"X.rsl.~mb13-a1B2c3d", true},     // seven
+        {"X.rsl.~mb13-a1B2-3", true},      // not letters or digits
+        {"X.rsl~mb13-a1B2c3", true},       // no dot before the mark
+        {"X.pro.~mb13-a1B2c3", true},      // a leftover of no file asked for
+        {"Altro.sys.~mb13-a1B2c3", true},
+    };
     QTemporaryDir dir;
-    const QStringList resti{QStringLiteral("DefPrnV.sys.a1B2c3"), QStringLiteral("X.rsl.Zz9Yy8"),
-                            QStringLiteral("Y.RSL.000000")};
-    const QStringList restano{QStringLiteral("DefPrnV.sys"), QStringLiteral("X.rsl"), QStringLiteral("X.rsl.nuovo"),
-                              QStringLiteral("X.pro.a1B2c3"), QStringLiteral("X.rsl.a1B2c"),
-                              QStringLiteral("Altro.sys.a1B2c3")};
-    for (const QString &f : resti + restano)
-        scrivi(dir.filePath(f), "x");
-    rimuoviResiduiAtomici(dir.path(), {QStringLiteral("DefPrnV.sys"), QStringLiteral("*.rsl")});
-    QStringList attesi = restano;
+    QStringList attesi;
+    for (const auto &c : casi) {
+        scrivi(dir.filePath(QString::fromLatin1(c.nome)), "x");
+        if (c.resta)
+            attesi << QString::fromLatin1(c.nome);
+    }
+    rimuoviResiduiAtomici(dir.path(), {QStringLiteral("DefPrnV.sys"), QStringLiteral("*.rsl"), QStringLiteral("*.pdf")});
     attesi.sort();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), attesi);
+}
+
+// The name a stopped atomic write leaves behind (as the write makes it) is
+// one that the clean-up removes, for every kind of file it is asked about.
+TEST(FileOstili, WhatAStoppedAtomicWriteLeavesIsRemoved)
+{
+    QTemporaryDir dir;
+    for (const char *nome : {"Opzioni.sys", "Finale.rsl", "prova - Schedina 20261213-0600.pdf"}) {
+        QByteArray modello = modelloTemporaneo(dir.filePath(QString::fromUtf8(nome)));
+        const int fd = ::mkstemp(modello.data());
+        ASSERT_GE(fd, 0) << nome;
+        ::close(fd);
+    }
+    rimuoviResiduiAtomici(dir.path(), {QStringLiteral("Opzioni.sys"), QStringLiteral("*.rsl"), QStringLiteral("*.pdf")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A write past the file-size limit (ulimit -f) fails with its reason and the
+// usual message, in a program that has set itself up as the program does;
+// nothing ends it. Each write runs in a child process of its own, which
+// alone gets the limit.
+TEST(FileOstili, AWritePastTheFileSizeLimitFailsWithItsReason)
+{
+    QTemporaryDir dir;
+    const QByteArray grande(256 * 1024, 'x');
+    const QString motivo = motivoErrno(EFBIG);
+    const QString database = dir.filePath(QStringLiteral("Ridotto.mdb"));
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(database, true));
+        ASSERT_TRUE(db.esegui(QStringLiteral("CREATE TABLE Colonne (Col TEXT)")));
+    }
+    const struct {
+        const char *cosa;
+        std::function<bool()> scrivi; // whether it failed as it should
+    } casi[] = {
+        {"an atomic save",
+         [&] {
+             const QString m = salvaFileAtomico(dir.filePath(QStringLiteral("Finale.rsl")), grande).messaggio();
+             return m.startsWith(QStringLiteral("Impossibile salvare il file ")) && m.contains(motivo);
+         }},
+        {"a set save",
+         [&] {
+             const QString m = scriviInsieme(dir.filePath(QStringLiteral("X.salvataggio")),
+                                             {{dir.filePath(QStringLiteral("X.pro")), grande}})
+                                   .messaggio();
+             return m.startsWith(QStringLiteral("Impossibile salvare il file ")) && m.contains(motivo);
+         }},
+        {"a database write",
+         [&] {
+             Database db;
+             if (!db.apri(database))
+                 return false;
+             Istruzione ins(db, QStringLiteral("INSERT INTO Colonne (Col) VALUES (?1)"));
+             bool ok = true;
+             for (int i = 0; ok && i < 64; ++i)
+                 ok = ins.lega(1, QString::fromLatin1(grande.left(16 * 1024))).esegui();
+             return !ok && (db.ultimoErrore() == QStringLiteral("disco pieno")
+                            || db.ultimoErrore() == QStringLiteral("errore del disco"));
+         }},
+    };
+    for (const auto &c : casi) {
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            scrittureOltreIlLimiteFalliscono();
+            rlimit limite {};
+            ::getrlimit(RLIMIT_FSIZE, &limite);
+            limite.rlim_cur = 64 * 1024;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            ::_exit(c.scrivi() ? 0 : 1);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        EXPECT_TRUE(WIFEXITED(stato)) << c.cosa << ": ended by signal " << (WIFSIGNALED(stato) ? WTERMSIG(stato) : 0);
+        EXPECT_EQ(WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, 0) << c.cosa;
+    }
+    // Nothing of them is left beside the files, and nothing was replaced.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ridotto.mdb")});
+}
+
+// A name that is not UTF-8 comes back from the file system as the bytes it
+// is: listed, read, written and removed under the very same name.
+TEST(FileOstili, ANameThatIsNotUtf8TravelsAsItsBytes)
+{
+    const QByteArray nomi[] = {"Caf\xe9.pro", "\xff\xfe.rsl", "Caf\xc3\xa9.pro", "mezzo \xe2\x82.cnd",
+                               "\xed\xa0\x80.ntg", "\xc0\xaf.pro"};
+    QTemporaryDir dir;
+    for (const QByteArray &nome : nomi) {
+        const QString s = decodificaNome(nome);
+        EXPECT_EQ(codificaNome(s), nome) << nome.toHex().constData();
+        const QString p = dir.filePath(s);
+        ASSERT_TRUE(salvaFileAtomico(p, "\"dati\"\r\n").ok()) << nome.toHex().constData();
+        EXPECT_TRUE(esiste(p));
+        const QByteArray vero = QFile::encodeName(dir.path()) + '/' + nome;
+        // Qt's own removal of the folder would not see it.
+        const auto togli = qScopeGuard([&vero] { ::unlink(vero.constData()); });
+        EXPECT_EQ(::access(vero.constData(), F_OK), 0) << nome.toHex().constData();
+        EXPECT_EQ(*leggiFile(p), QByteArray("\"dati\"\r\n"));
+        EXPECT_TRUE(fileDellaCartella(dir.path()).contains(s)) << nome.toHex().constData();
+    }
+    // A name that is UTF-8 reads as Qt reads it.
+    EXPECT_EQ(decodificaNome("Caf\xc3\xa9"), QStringLiteral("Café"));
+    EXPECT_EQ(codificaNome(QStringLiteral("Café")), QByteArray("Caf\xc3\xa9"));
 }
 
 // Every byte of a Windows-1252 file survives a read and a write, the five
@@ -241,7 +374,7 @@ TEST_F(RegistroOstile, AFolderInTheWayIsNamed)
     // The record is told as the set's main file (its last), a working copy as its own file.
     const struct {
         QString inMezzo, detto;
-    } casi[] = {{registro, set[1]}, {QDir(cartella).filePath(QStringLiteral("X.pro.nuovo")), set[0]}};
+    } casi[] = {{registro, set[1]}, {percorsoNuovo(set[0]), set[0]}};
     for (const auto &[inMezzo, detto] : casi) {
         QFile::remove(inMezzo);
         ASSERT_TRUE(QDir().mkpath(QDir(inMezzo).filePath(QStringLiteral("dentro"))));
@@ -258,15 +391,107 @@ TEST_F(RegistroOstile, AFolderInTheWayIsNamed)
 }
 
 // A record left by a save of more files than the next one writes still
-// completes that save.
+// completes that save, whether this version wrote it (its working copies
+// carry the mark) or the one before ("X.cln.nuovo").
 TEST_F(RegistroOstile, ARecordNamingAFileThisSaveDoesNotWriteIsCompleted)
 {
     const QString cln = QDir(cartella).filePath(QStringLiteral("X.cln"));
-    scrivi(percorsoNuovo(cln), "colonne");
-    scrivi(registro, "AVANTI\r\nSX.pro\r\nNX.cln\r\n");
-    ASSERT_TRUE(scriviInsieme(registro, {{set[0], "ancora"}}, operazioniFileReali(), {set[1], cln}).ok());
-    EXPECT_EQ(contenuto(cln), QByteArray("colonne"));
-    EXPECT_EQ(contenuto(set[0]), QByteArray("ancora"));
+    const struct {
+        const char *cosa;
+        QByteArray registro;
+        QString nuovo;
+    } casi[] = {
+        {"this version", "AVANTI ~mb13\r\nSX.pro\r\nNX.cln\r\n", percorsoNuovo(cln)},
+        {"the version before", "AVANTI\r\nSX.pro\r\nNX.cln\r\n", cln + QStringLiteral(".nuovo")},
+    };
+    for (const auto &c : casi) {
+        QFile::remove(cln);
+        scrivi(c.nuovo, "colonne");
+        scrivi(registro, c.registro);
+        ASSERT_TRUE(scriviInsieme(registro, {{set[0], "ancora"}}, operazioniFileReali(), {set[1], cln}).ok()) << c.cosa;
+        EXPECT_EQ(contenuto(cln), QByteArray("colonne")) << c.cosa;
+        EXPECT_EQ(contenuto(set[0]), QByteArray("ancora")) << c.cosa;
+        EXPECT_FALSE(QFileInfo::exists(c.nuovo)) << c.cosa;
+    }
+}
+
+// A record taken back by the version before puts its old files back from
+// "X.pro.vecchio"; one of this version never touches a file of that name.
+TEST_F(RegistroOstile, OnlyARecordOfTheVersionBeforeUsesUnmarkedWorkingCopies)
+{
+    const QString vecchio = set[0] + QStringLiteral(".vecchio");
+    const struct {
+        const char *cosa;
+        QByteArray registro;
+        QByteArray pro; // X.pro after the completion
+        bool restaVecchio;
+    } casi[] = {
+        {"the version before", "INDIETRO\r\nSX.pro\r\n", "il vecchio .pro", false},
+        {"this version", "INDIETRO ~mb13\r\nSX.pro\r\n", "vecchio .pro", true},
+    };
+    for (const auto &c : casi) {
+        scrivi(set[0], "vecchio .pro");
+        scrivi(vecchio, "il vecchio .pro");
+        scrivi(registro, c.registro);
+        ASSERT_TRUE(completaInsieme(registro, set).ok()) << c.cosa;
+        EXPECT_EQ(contenuto(set[0]), c.pro) << c.cosa;
+        EXPECT_EQ(QFileInfo::exists(vecchio), c.restaVecchio) << c.cosa;
+        EXPECT_FALSE(QFileInfo::exists(registro)) << c.cosa;
+    }
+}
+
+// Without a record, only working copies with the program's mark are a
+// save's: a user's files named like the pieces of a save stay as they are.
+TEST_F(RegistroOstile, WithoutARecordOnlyMarkedPiecesAreTouched)
+{
+    const QString copia = QDir(cartella).filePath(QStringLiteral("Copia.pro"));
+    const QString y = QDir(cartella).filePath(QStringLiteral("Y.pro"));
+    const struct {
+        QString nome;
+        QByteArray dati;
+        bool resta;
+    } casi[] = {
+        {set[0] + QStringLiteral(".vecchio"), "dell'utente 1", true},
+        {set[1] + QStringLiteral(".nuovo"), "dell'utente 2", true},
+        {copia + QStringLiteral(".vecchio"), "dell'utente 3", true},
+        {percorsoNuovo(set[0]), "resto di un salvataggio", false},
+        {percorsoVecchio(set[1]), "resto di un salvataggio", false},
+        {percorsoNuovo(registro), "resto di un registro", false},
+    };
+    for (const auto &c : casi)
+        scrivi(c.nome, c.dati);
+    // An old file set aside alone, under the mark, takes its place again.
+    scrivi(percorsoVecchio(y), "il vecchio Y");
+
+    EXPECT_TRUE(completaInsieme(registro, set).ok());
+    EXPECT_TRUE(completaInsieme(QDir(cartella).filePath(QStringLiteral("Copia.salvataggio")), {copia}).ok());
+    EXPECT_TRUE(completaInsieme(QDir(cartella).filePath(QStringLiteral("Y.salvataggio")), {y}).ok());
+
+    for (const auto &c : casi) {
+        EXPECT_EQ(QFileInfo::exists(c.nome), c.resta) << c.nome.toStdString();
+        if (c.resta)
+            EXPECT_EQ(contenuto(c.nome), c.dati) << c.nome.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_EQ(contenuto(y), QByteArray("il vecchio Y"));
+    nienteToccato("look-alikes");
+}
+
+// A hard link planted where a working copy goes (the record's or a file's),
+// beside a due record that keeps it from being tidied away first, is
+// replaced, never written through: the file it shares its content with,
+// elsewhere, keeps it.
+TEST_F(RegistroOstile, AHardLinkWhereAWorkingCopyGoesIsNotWrittenThrough)
+{
+    for (const QString &lavoro : {percorsoNuovo(registro), percorsoNuovo(set[0])}) {
+        QFile::remove(lavoro);
+        scrivi(registro, "AVANTI ~mb13\r\nSX.cnd\r\n");
+        ASSERT_EQ(::link(QFile::encodeName(vittima).constData(), QFile::encodeName(lavoro).constData()), 0);
+        ASSERT_TRUE(scriviInsieme(registro, {{set[0], "nuovo .pro"}, {set[1], "nuovo .cnd"}}).ok());
+        EXPECT_EQ(contenuto(vittima), QByteArray("dati dell'utente")) << lavoro.toStdString();
+        EXPECT_EQ(contenuto(set[0]), QByteArray("nuovo .pro"));
+        EXPECT_EQ(QFileInfo(vittima).size(), qint64(sizeof "dati dell'utente" - 1));
+    }
 }
 
 } // namespace
