@@ -126,8 +126,10 @@ void GeneraIntegrale(Progresso &barra, Attesa *attesa)
             std::memcpy(succ, col, kSegniColonna);
             espansione.avanza(succ);
             col = succ;
-            if ((k & (kPassoBarra - 1)) == 0)
+            if ((k & (kPassoBarra - 1)) == 0) {
                 barra.setValore(k);
+                a.tieni();
+            }
         }
         barra.setValore(n);
     }

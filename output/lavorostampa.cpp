@@ -60,6 +60,7 @@ void LavoroStampa::setMassimo(int n)
 void LavoroStampa::setValore(int v)
 {
     a_.barra.setValore(v);
+    a_.attesa.tieni();
 }
 
 Esito eseguiLavoroStampa(AmbienteStampa &a, const DatiLavoro &dati, const std::function<void(LavoroStampa &)> &corpo)

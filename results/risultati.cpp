@@ -15,15 +15,21 @@ namespace {
 // 33 short quoted lines; anything much larger is not a results file.
 constexpr qint64 kLimiteFile = 64 * 1024;
 
-bool soloCifre(QStringView t)
+// The goals of one side of a score, read as a number from its start: blanks
+// do not count, and the digits end at the first other character ("2-" is 2).
+// Empty when the side does not start with a digit, so that a minus sign ("1--3"
+// would be 1 against -3) is no score.
+QString golLetti(QStringView parte)
 {
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t) {
+    QString gol;
+    for (QChar c : parte) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
+            break;
+        gol += c;
     }
-    return true;
+    return gol;
 }
 
 // Compares two runs of digits by value, however long they are.
@@ -62,16 +68,14 @@ int lunghezzaVoce(int voce)
 
 Punteggio leggiPunteggio(const QString &testo)
 {
-    const QString t = testo.trimmed();
-    const qsizetype trattino = t.indexOf(QLatin1Char('-'));
+    const qsizetype trattino = testo.indexOf(QLatin1Char('-'));
     if (trattino < 0)
         return {kPunteggioIllegibile, kSegnoIllegibile};
-    const QStringView casa = QStringView(t).first(trattino);
     // The away goals are at most the two characters after the dash.
-    const QStringView dopo = QStringView(t).sliced(trattino + 1);
-    const QStringView ospite = dopo.first(std::min<qsizetype>(2, dopo.size()));
-    // A sign only from two plain numbers of goals: "1--3" or "3-" is no score.
-    if (!soloCifre(casa) || !soloCifre(ospite))
+    const QStringView dopo = QStringView(testo).sliced(trattino + 1);
+    const QString casa = golLetti(QStringView(testo).first(trattino));
+    const QString ospite = golLetti(dopo.first(std::min<qsizetype>(2, dopo.size())));
+    if (casa.isEmpty() || ospite.isEmpty())
         return {kPunteggioIllegibile, kSegnoIllegibile};
     const int c = confrontaGol(casa, ospite);
     return {testo, c == 0 ? QStringLiteral("X") : c > 0 ? QStringLiteral("1") : QStringLiteral("2")};

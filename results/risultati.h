@@ -40,12 +40,14 @@ int lunghezzaVoce(int voce);
 inline const QString kPunteggioIllegibile = QStringLiteral("*");
 inline const QString kSegnoIllegibile = QStringLiteral("-");
 
-// A score as it stands after its box is left, with its result sign: home
-// goals, "-", away goals, both plain digits ("2-1" gives "1", "0-0" "X",
-// "1-10" "2"); the away goals are the two characters after the dash at most
-// ("5-012" is 5 against 1). Anything else ("3-", "-2", "--", "21", "1--3",
-// empty) is unreadable: the score becomes "*" and the sign "-", which scores
-// nothing.
+// A score as it stands after its box is left, with its result sign: the text
+// is split at its first dash, the away goals being the two characters after
+// it at most, and each side is read as a number from its start, blanks
+// ignored, up to the first character that is not a digit ("2-1" gives "1",
+// "0-0" "X", "1-10" "2", "5-012" is 5 against 1, "2-1-" is 2 against 1). A
+// side that does not start with a digit ("3-", "-2", "--", "21", "1--3",
+// empty) makes the score unreadable: it becomes "*" and the sign "-", which
+// scores nothing.
 struct Punteggio {
     QString testo;
     QString segno;

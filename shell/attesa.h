@@ -26,6 +26,9 @@ public:
         (void)testo;
         (void)ultimo;
     }
+    // A step of the job: now and then the window is painted again, so that it
+    // stays whole whatever passed over it meanwhile.
+    virtual void tieni() {}
     // A second phase: its message in the second label, the first two emptied.
     virtual void secondaFase(const QString &messaggio) { (void)messaggio; }
     virtual void chiudi() {}

@@ -2,6 +2,7 @@
 
 #include "barrastato.h"
 #include "disegni.h"
+#include "fuoco.h"
 #include "modulo1.h"
 #include "puntatore_qt.h"
 #include "twips.h"
@@ -190,6 +191,8 @@ void frmELABORA::cmdAvvia_Click()
         return;
     }
     inCorso_ = true;
+    // The run hides the buttons, the focus with them.
+    FuocoDaRendere fuoco(this);
     Form_Deactivate();
     {
         const PuntatoreOccupato occupato;
@@ -223,6 +226,7 @@ void frmELABORA::cmdAvvia_Click()
         cmdAnnulla->show();
         break;
     }
+    fuoco.rendi({cmdAvvia, cmdAnnulla});
 }
 
 void frmELABORA::cmdOK_Click()
@@ -248,10 +252,13 @@ void frmELABORA::cmdOK_Click()
     const bool ok = mostra(dialoghi_, confermata, m1().NomeSistema);
     if (aggiornaPrincipale_)
         aggiornaPrincipale_();
-    if (ok)
+    if (ok) {
         chiudi();
-    else
-        cmdOK->hide();
+        return;
+    }
+    FuocoDaRendere fuoco(this);
+    cmdOK->hide();
+    fuoco.rendi({cmdAvvia, cmdAnnulla});
 }
 
 void frmELABORA::cmdAnnulla_Click()

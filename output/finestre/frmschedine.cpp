@@ -1,5 +1,6 @@
 #include "frmschedine.h"
 
+#include "accorciato.h"
 #include "casella.h"
 #include "disegni.h"
 #include "esitocaselle.h"
@@ -178,7 +179,7 @@ void frmSCHEDINE::Form_Load()
 void frmSCHEDINE::mostraStampante()
 {
     if (ImpiantoStampa *i = principale_.impiantoStampa())
-        lblStampante->setText(i->testoPannello());
+        mostraAccorciato(lblStampante, i->testoPannello());
 }
 
 void frmSCHEDINE::vscAlto_Change()

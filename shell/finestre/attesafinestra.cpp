@@ -12,6 +12,7 @@ namespace mb13 {
 
 void AttesaFinestra::mostra(const QString &messaggio, Riga riga)
 {
+    fuoco_ = FuocoDaRendere();
     auto *nuova = new frmATTESA(principale_.principale());
     w_ = qobject_cast<frmATTESA *>(principale_.finestre().apri(nuova, ModoApertura::Principale));
     if (!w_)
@@ -35,6 +36,12 @@ void AttesaFinestra::progressivo(const QString &testo, bool ultimo)
         w_->aggiorna();
 }
 
+void AttesaFinestra::tieni()
+{
+    if (w_ && cadenza_.passa())
+        w_->aggiorna();
+}
+
 void AttesaFinestra::secondaFase(const QString &messaggio)
 {
     if (!w_)
@@ -48,9 +55,11 @@ void AttesaFinestra::secondaFase(const QString &messaggio)
 
 void AttesaFinestra::chiudi()
 {
-    if (w_)
-        w_->close();
+    if (!w_)
+        return;
+    w_->close();
     w_ = nullptr;
+    fuoco_.rendi();
 }
 
 void AttesaFinestra::dipingi()
@@ -64,6 +73,7 @@ void ContornoFinestra::occupa()
     if (occupato_)
         return;
     occupato_ = true;
+    fuoco_ = FuocoDaRendere(chiamante_);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     if (chiamante_)
         chiamante_->setEnabled(false);
@@ -77,6 +87,7 @@ void ContornoFinestra::libera()
     QGuiApplication::restoreOverrideCursor();
     if (chiamante_)
         chiamante_->setEnabled(true);
+    fuoco_.rendi();
 }
 
 } // namespace mb13

@@ -1,5 +1,6 @@
 #include "barrapannelli.h"
 
+#include "accorciato.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -68,30 +69,74 @@ BarraPannelli::BarraPannelli(const QString &nome, std::initializer_list<int> lar
         p->setContentsMargins(3, 0, 3, 0);
         pannelli_.push_back(p);
         progetto_.push_back(twipsInPixel(larghezza));
+        testi_.emplace_back();
+        suggerimenti_.emplace_back();
+        alCentro_.push_back(false);
     }
     carattere_ = font();
     disponi();
 }
 
-std::vector<int> BarraPannelli::bisogni(const QFont &f) const
+// What each panel needs to show its whole text; a panel shortened in its
+// middle asks at most its designed width, unless `interi`.
+std::vector<int> BarraPannelli::bisogni(const QFont &f, bool interi) const
 {
     const QFontMetrics m(f);
     std::vector<int> b;
-    for (const QLabel *p : pannelli_) {
+    for (std::size_t i = 0; i < pannelli_.size(); ++i) {
+        const QLabel *p = pannelli_[i];
         const QMargins c = p->contentsMargins();
         const int cornice = c.left() + c.right() + 2 * p->frameWidth() + 2;
-        b.push_back(p->text().isEmpty() ? 0 : m.horizontalAdvance(p->text()) + cornice);
+        const int bisogno = testi_[i].isEmpty() ? 0 : m.horizontalAdvance(testi_[i]) + cornice;
+        b.push_back(alCentro_[i] && !interi ? std::min(bisogno, progetto_[i]) : bisogno);
     }
     return b;
 }
 
+// The width the other panels leave over goes to the shortened panels, as far
+// as their whole texts need.
+void BarraPannelli::allargaAccorciati(std::vector<int> &w, int disponibile, const QFont &f) const
+{
+    const std::vector<int> interi = bisogni(f, true);
+    int resto = disponibile - somma(w);
+    for (std::size_t i = 0; i < w.size() && resto > 0; ++i) {
+        if (!alCentro_[i] || interi[i] <= w[i])
+            continue;
+        const int piu = std::min(resto, interi[i] - w[i]);
+        w[i] += piu;
+        resto -= piu;
+    }
+}
+
 void BarraPannelli::mostra(int i, const QString &testo)
 {
-    QLabel *p = pannello(i);
-    if (p->text() == testo)
+    if (testi_[std::size_t(i - 1)] == testo)
         return;
-    p->setText(testo);
+    testi_[std::size_t(i - 1)] = testo;
     disponi();
+}
+
+void BarraPannelli::accorciaAlCentro(int i)
+{
+    alCentro_[std::size_t(i - 1)] = true;
+    disponi();
+}
+
+void BarraPannelli::setSuggerimento(int i, const QString &suggerimento)
+{
+    suggerimenti_[std::size_t(i - 1)] = suggerimento;
+    pannello(i)->setToolTip(suggerimento);
+    scriviTesti();
+}
+
+void BarraPannelli::scriviTesti()
+{
+    for (std::size_t i = 0; i < pannelli_.size(); ++i) {
+        if (alCentro_[i])
+            mostraAccorciato(pannelli_[i], testi_[i], suggerimenti_[i]);
+        else
+            pannelli_[i]->setText(testi_[i]);
+    }
 }
 
 void BarraPannelli::disponi()
@@ -109,13 +154,15 @@ void BarraPannelli::disponi()
         f.setPointSizeF(std::max(kPuntiMinimi, f.pointSizeF() - 0.5));
         b = bisogni(f);
     }
-    const std::vector<int> w = larghezzePannelli(progetto_, b, disponibile);
+    std::vector<int> w = larghezzePannelli(progetto_, b, disponibile);
+    allargaAccorciati(w, disponibile, f);
     int x = 0;
     for (std::size_t i = 0; i < pannelli_.size(); ++i) {
         pannelli_[i]->setFont(f);
         pannelli_[i]->setGeometry(x, 0, w[i], height());
         x += w[i] + kSpazio;
     }
+    scriviTesti();
     inDisposizione_ = false;
 }
 

@@ -5,6 +5,9 @@
 #include "twips.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <algorithm>
 #include <QLabel>
 
 namespace mb13 {
@@ -21,9 +24,12 @@ QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo)
 } // namespace
 
 frmATTESA::frmATTESA(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("frmATTESA"));
+    // It only shows: the window that started the job keeps the keyboard, so
+    // its default and cancel buttons answer again as soon as the job ends.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsInPixel(6270), twipsInPixel(1680));
     setWindowTitle(kTitoloApp);
 
@@ -67,10 +73,30 @@ frmATTESA::frmATTESA(QWidget *parent)
 
 void frmATTESA::aggiorna()
 {
+    if (!esposta_) {
+        attendiEsposizione();
+        esposta_ = true;
+    }
     repaint();
     // The window may have just been shown: the first paint needs the window
     // system's events, but no click or key may start anything meanwhile.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmATTESA::attendiEsposizione()
+{
+    // A window just shown is painted only once the window system has put it
+    // on the screen, which it tells a while later; the job that follows
+    // serves no events, so without this wait its window would stay empty.
+    // A window system that never tells (a window on another desktop) costs
+    // the wait once.
+    const QDeadlineTimer scadenza(kEsposizioneMs);
+    QTimer sveglia;
+    sveglia.setSingleShot(true);
+    while (isVisible() && !testAttribute(Qt::WA_Mapped) && !scadenza.hasExpired()) {
+        sveglia.start(std::clamp<qint64>(scadenza.remainingTime(), 1, 10));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 } // namespace mb13

@@ -27,11 +27,17 @@ public:
     // "COMP", or empty for any other code.
     QString immagine() const { return immagine_; }
 
-    // Paints the window now, without letting the user's input in.
+    // Paints the window now, without letting the user's input in; the first
+    // time, once the window system has put the window on the screen.
     void aggiorna();
 
+    // The longest wait for the window system to show the window.
+    static constexpr int kEsposizioneMs = 2000;
+
 private:
+    void attendiEsposizione();
     QString immagine_;
+    bool esposta_ = false;
 };
 
 } // namespace mb13

@@ -174,7 +174,9 @@ void frmMIRALBENTO::creaBarreStato()
     barraStato_->mostra(1, QStringLiteral("Sistema INTEGRALE"));
     barraStatoRid_->hide();
 
-    pannelloStato(6)->setToolTip(QStringLiteral("Imposta Stampante Predefinita"));
+    // Without a printer it names the folder of the prints: its end matters.
+    barraStato_->accorciaAlCentro(6);
+    barraStato_->setSuggerimento(6, QStringLiteral("Imposta Stampante Predefinita"));
     pannelloStato(6)->installEventFilter(this);
 
     auto *stato = new QStatusBar(this);

@@ -197,7 +197,9 @@ QWidget *GestoreFinestre::apri(QWidget *w, ModoApertura modo, double extraTopTwi
         registraAperta(w);
         w->show();
         w->raise();
-        w->activateWindow();
+        // A window that only shows (the wait window) leaves the keyboard where it is.
+        if (!w->testAttribute(Qt::WA_ShowWithoutActivating))
+            w->activateWindow();
         return w;
     }
 

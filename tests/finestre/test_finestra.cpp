@@ -1,10 +1,12 @@
 #include "ambiente.h"
+#include "attesafinestra.h"
 #include "avviso.h"
 #include "barrastato.h"
 #include "carattere.h"
 #include "frmabilita.h"
 #include "frmprocond.h"
 #include "pannelli.h"
+#include "pittura_attesa.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
@@ -529,6 +531,43 @@ TEST_F(BarreDiStato, LongCountsShowWholeWithoutWideningTheWindow)
     EXPECT_EQ(finestra->pannelloStato(2)->width(), twipsInPixel(1650));
 }
 
+// Without a printer the panel names the folder of the prints: shortened in
+// its middle, so that the folder's name at its end stays readable, and
+// without costing the other panels their font or their widths.
+TEST_F(BarreDiStato, AFolderOfPrintsTooLongForThePanelShowsBothItsEnds)
+{
+    const QString cartella = QDir::toNativeSeparators(
+        QStringLiteral("/home/giocatore/Documenti/Schedine del sabato/Miralbento 13/programma/Stampe"));
+    const QString suggerimento = QStringLiteral("Imposta Stampante Predefinita");
+    conta(81, 0, 0, 1);
+    const QFont carattere = finestra->pannelloStato(2)->font();
+    stampante = cartella;
+    conta(81, 0, 0, 1);
+    QLabel *p = finestra->pannelloStato(6);
+    EXPECT_EQ(m1().ui.barraStato[6], cartella);
+    EXPECT_NE(p->text(), cartella);
+    EXPECT_TRUE(p->text().startsWith(cartella.left(4))) << p->text().toStdString();
+    EXPECT_TRUE(p->text().endsWith(QStringLiteral("Stampe"))) << p->text().toStdString();
+    EXPECT_EQ(p->toolTip(), cartella + QLatin1Char('\n') + suggerimento);
+    ogniTestoIntero();
+    EXPECT_EQ(finestra->pannelloStato(2)->font(), carattere);
+    EXPECT_EQ(finestra->pannelloStato(2)->width(), twipsInPixel(1650));
+
+    // A wider window gives the panel the room it needs: the path whole.
+    const int bisogno = p->fontMetrics().horizontalAdvance(cartella) - p->contentsRect().width();
+    finestra->resize(finestra->width() + bisogno + 20, finestra->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->text(), cartella);
+    EXPECT_EQ(p->toolTip(), suggerimento);
+    ogniTestoIntero();
+
+    // A printer's name that fits shows whole.
+    stampante = QStringLiteral("Stampante di prova");
+    conta(81, 0, 0, 1);
+    EXPECT_EQ(p->text(), stampante);
+    EXPECT_EQ(p->toolTip(), suggerimento);
+}
+
 TEST_F(BarreDiStato, TheSecondBarGrowsTheWindowAndLeavesTheForecastPanelWhole)
 {
     m1().ui.proCondVisibile = true;
@@ -704,6 +743,36 @@ TEST_F(FinestraPrincipale, WithoutAPrinterTheSetUpTellsWhereThePrintsGo)
     EXPECT_TRUE(dialoghi.ultima().testo.endsWith(QDir::toNativeSeparators(QStringLiteral("/programma/Stampe"))));
     EXPECT_EQ(finestra->pannelloStato(6)->text(), QDir::toNativeSeparators(QStringLiteral("/programma/Stampe")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A long job serves no events, so whatever passes over the wait window stays
+// until the window paints itself again: at the job's steps, at most once
+// every 33 ms of the job's clock.
+TEST_F(FinestraPrincipale, TheWaitWindowPaintsItselfAgainAtTheJobsStepsAtItsOwnPace)
+{
+    azzera();
+    qint64 adesso = 0;
+    AttesaFinestra attesa(*finestra);
+    attesa.setOrologioMs([&adesso] { return adesso; });
+    PitturaAttesa pittura;
+    qApp->installEventFilter(&pittura);
+    attesa.apri(QStringLiteral("STAM"), QStringLiteral("Stampa in corso... Attendere !"), Attesa::Riga::Seconda);
+    const QString messaggio = QStringLiteral("lblHide=Stampa in corso... Attendere !");
+    EXPECT_TRUE(pittura.dipinte.contains(messaggio));
+    const struct {
+        qint64 ms;
+        bool dipinta;
+    } passi[] = {{1, false},  {32, false}, {33, true},   {34, false},
+                 {65, false}, {66, true},  {5000, true}, {5000, false}};
+    for (const auto &p : passi) {
+        adesso = p.ms;
+        const qsizetype prima = pittura.dipinte.count(messaggio);
+        attesa.tieni();
+        EXPECT_EQ(pittura.dipinte.count(messaggio) > prima, p.dipinta) << p.ms;
+    }
+    qApp->removeEventFilter(&pittura);
+    attesa.chiudi();
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmATTESA")));
 }
 
 TEST_F(FinestraPrincipale, InfoShowsTheAboutBoxModally)

@@ -6,12 +6,15 @@
 #include "../finestre/ambiente.h"
 #include "cablaggio.h"
 #include "frmpronostico.h"
+#include "esposizione_tardiva.h"
 #include "pittura_attesa.h"
 #include "progresso_qt.h"
 #include "qt_gtest.h"
+#include "tasti.h"
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +215,61 @@ TEST_F(FinestraPronostico, AltKeysOfItsButtonsWinOverTheMainMenu)
     EXPECT_TRUE(QTest::qWaitFor([] { return m1().NumColInt() > 0; }, 2000));
     EXPECT_EQ(m1().NumColInt(), 2);
     EXPECT_FALSE(finestra->menuBar()->activeAction()) << "the Options menu must not open";
+}
+
+// The generation never serves the event loop: a wait window that the window
+// system shows late would stay empty unless it is painted, picture, message
+// and empty progress, before the first match is counted.
+TEST_F(FinestraPronostico, TheWaitWindowIsWholeOnTheScreenBeforeTheFirstMatchIsCounted)
+{
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    tutte(w, "1X");
+    PitturaAttesa pittura;
+    EsposizioneTardiva tardi;
+    qApp->installEventFilter(&pittura);
+    qApp->installEventFilter(&tardi);
+    w->cmdOK_Click();
+    qApp->removeEventFilter(&tardi);
+    qApp->removeEventFilter(&pittura);
+    ASSERT_EQ(m1().NumColInt(), 8192);
+    EXPECT_GT(tardi.rinviate, 0);
+    const QStringList &d = pittura.dipinte;
+    const qsizetype messaggio = d.indexOf(
+        QStringLiteral("lblMessaggio=Inizializzazione del Sistema Integrale. Attendere..."));
+    const qsizetype vuoto = d.indexOf(QStringLiteral("lblProgressivo="));
+    const qsizetype figura = d.indexOf(QStringLiteral("Icona="));
+    ASSERT_GE(messaggio, 0) << d.join(QLatin1Char('|')).toStdString();
+    ASSERT_GE(vuoto, 0) << d.join(QLatin1Char('|')).toStdString();
+    EXPECT_GE(figura, 0);
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        if (d[i].startsWith(QLatin1String("lblProgressivo= ")))
+            EXPECT_GT(i, vuoto) << d[i].toStdString();
+    }
+}
+
+// The keyboard alone: after "&OK" has generated the integral system under the
+// wait window, the keys are the forecast window's again, and Escape takes its
+// "&Chiudi".
+TEST_F(FinestraPronostico, AfterTheGenerationEscapeClosesTheWindow)
+{
+    finestra->show();
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    tutte(w, "1");
+    w->txtPro[1]->setText(QStringLiteral("1X"));
+    w->txtPro[1]->setFocus();
+    ASSERT_TRUE(premi(Qt::Key_O, Qt::AltModifier));
+    // The click comes a moment later, after the focus moved to the button.
+    ASSERT_TRUE(QTest::qWaitFor([] { return m1().NumColInt() > 0; }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), finestra.get());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdOK);
+    ASSERT_TRUE(premi(Qt::Key_Escape));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")));
 }
 
 TEST_F(FinestraPronostico, WaitWindowShowsBothPhasesAndTheLastProgress)

@@ -11,6 +11,7 @@
 #include "frmmiralbento.h"
 #include "qt_gtest.h"
 #include "supporto.h"
+#include "tasti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace mb13::test {
 namespace {
@@ -136,6 +138,40 @@ TEST_F(FinestraElabora, CompleteRunThenCommit)
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("MIRALBENTO 13 - Prova *"));
     EXPECT_FALSE(finestra->barraStatoRid()->isHidden());
     EXPECT_TRUE(finestra->azione(Voce::mnuVediColRid)->isEnabled());
+}
+
+// The keyboard alone: Ctrl+E opens the window and Enter runs "&Elabora". The
+// run hides the buttons and the focus with them; afterwards Enter runs again
+// (the default button) and Escape closes (the cancel button).
+TEST_F(FinestraElabora, AfterARunEnterRunsAgainAndEscapeCloses)
+{
+    abilita({ckSegniMinMax});
+    condizione(5, 1); // at least one "2": 19 of 27
+    for (Evento e : {Evento::IncontriOK, Evento::PronosticoCambiato, Evento::CondizioneOK})
+        m1().ui.comandi.applica(e);
+    finestra->sincronizza();
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    ASSERT_TRUE(finestra->azione(Voce::mnuElabora)->isEnabled());
+    ASSERT_TRUE(premi(Qt::Key_E, Qt::ControlModifier));
+    QPointer<frmELABORA> w = qobject_cast<frmELABORA *>(finestra->finestre().aperta(QStringLiteral("frmELABORA")));
+    ASSERT_TRUE(w);
+    w->beep = [this] { ++beep; };
+
+    ASSERT_TRUE(premi(Qt::Key_Return));
+    ASSERT_EQ(w->esito().stato, EsitoRiduzione::Completa);
+    EXPECT_EQ(beep, 1);
+    EXPECT_TRUE(w->confermabile());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdAvvia);
+
+    ASSERT_TRUE(premi(Qt::Key_Return));
+    EXPECT_EQ(beep, 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdAvvia);
+
+    ASSERT_TRUE(premi(Qt::Key_Escape));
+    smaltisci();
+    EXPECT_FALSE(aperta());
+    EXPECT_EQ(m1().NumColRid(), 0);
 }
 
 TEST_F(FinestraElabora, AnotherActiveWindowMakesTheResultUncommittable)

@@ -7,6 +7,7 @@
 #include "frmrisultati.h"
 #include "pronostico.h"
 #include "qt_gtest.h"
+#include "tasti.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -177,6 +178,31 @@ TEST_F(FinestraRisultati, TypedScoresGiveSignsColoursAndPoints)
     EXPECT_EQ(w->txtPro[16]->text(), QStringLiteral("1.234,56"));
 }
 
+TEST_F(FinestraRisultati, TypedScoresAreReadUpToTheFirstCharacterThatIsNotADigit)
+{
+    struct Caso {
+        const char *digitato;
+        const char *punteggio; // the score box after Tab
+        const char *segno;
+    };
+    const Caso casi[] = {
+        {"2-1-", "2-1-", "1"}, {"1-2-3", "1-2-3", "2"}, {"0-0-", "0-0-", "X"},
+        {"1-10", "1-10", "2"}, {"1--3", "*", "-"},      {"3-", "*", "-"},
+        {"-2", "*", "-"},      {"--", "*", "-"},        {"21", "*", "-"},
+    };
+    frmRISULTATI *w = apri();
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(w);
+    // Match 1, forecast "1": only a home win scores.
+    for (const Caso &c : casi) {
+        w->txtPro[3]->clear();
+        digita(*w, 3, QString::fromLatin1(c.digitato));
+        EXPECT_EQ(w->txtPro[3]->text(), QString::fromLatin1(c.punteggio)) << c.digitato;
+        EXPECT_EQ(w->txtPro[21]->text(), QString::fromLatin1(c.segno)) << c.digitato;
+        EXPECT_EQ(w->lblPunti->text(), QString::fromLatin1(*c.segno == '1' ? "1" : "0")) << c.digitato;
+    }
+}
+
 TEST_F(FinestraRisultati, LeavingThePrizePoolRecountsWithoutTouchingTheSigns)
 {
     frmRISULTATI *w = apri();
@@ -305,6 +331,28 @@ TEST_F(FinestraRisultati, AShortFileSaysSoAndOpensWithTheDefaults)
     EXPECT_TRUE(dialoghi.ultima().testo.contains(QStringLiteral("Prova.rsl")));
     EXPECT_EQ(w->txtPro[1]->text(), QStringLiteral("12"));
     EXPECT_EQ(w->txtPro[3]->text(), QString());
+}
+
+// The keyboard alone: the print disables the window, the focus with it; after
+// it the focus is back on "&Stampa", so the space bar prints again, and Escape
+// closes.
+TEST_F(FinestraRisultati, AfterPrintingTheKeysStillReachTheButtons)
+{
+    QPointer<frmRISULTATI> w = apri();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    w->cmdStampa->setFocus();
+    ASSERT_TRUE(premi(Qt::Key_Space));
+    EXPECT_EQ(impianto.finiti.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), w.data());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdStampa);
+    ASSERT_TRUE(premi(Qt::Key_Space));
+    EXPECT_EQ(impianto.finiti.size(), 2);
+    ASSERT_TRUE(premi(Qt::Key_Escape));
+    smaltisci();
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(FinestraRisultati, PrintingKeepsTheWindowAndAFailureIsOneMessage)

@@ -5,8 +5,13 @@
 #include "cablaggio.h"
 #include "filetesto.h"
 #include "frmschedine.h"
+#include "esposizione_tardiva.h"
+#include "pittura_attesa.h"
 #include "schedine.h"
+#include "tasti.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +174,73 @@ TEST_F(FinestraSchedine, ARunPrintsTheRangeAndGivesTheFocusBack)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->focusWidget(), w->txtDA);
     EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+// Keys alone: Enter prints (the default button); after the run the window has
+// the keyboard again, so Enter prints again and Escape closes.
+TEST_F(FinestraSchedine, AfterARunEnterPrintsAgainAndEscapeCloses)
+{
+    const auto w = apri();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(premi(Qt::Key_Return));
+    EXPECT_EQ(impianto.finiti.size(), 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), w.get());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDA);
+    ASSERT_TRUE(premi(Qt::Key_Return));
+    EXPECT_EQ(impianto.finiti.size(), 20);
+    ASSERT_TRUE(premi(Qt::Key_Escape));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+// The job never serves the event loop: a wait window that the window system
+// shows late would stay empty for the whole run unless it is painted before
+// the first coupon.
+TEST_F(FinestraSchedine, TheWaitWindowIsWholeOnTheScreenBeforeTheFirstCoupon)
+{
+    const auto w = apri();
+    PitturaAttesa pittura;
+    EsposizioneTardiva tardi;
+    QStringList primaDelLavoro;
+    int aperti = 0;
+    impianto.allApertura = [&] {
+        if (aperti++ == 0)
+            primaDelLavoro = pittura.dipinte;
+    };
+    qApp->installEventFilter(&pittura);
+    qApp->installEventFilter(&tardi);
+    w->cmdStampa->click();
+    qApp->removeEventFilter(&tardi);
+    qApp->removeEventFilter(&pittura);
+    EXPECT_EQ(aperti, 10);
+    EXPECT_GT(tardi.rinviate, 0);
+    EXPECT_TRUE(primaDelLavoro.contains(QStringLiteral("lblHide=Stampa su Schedine in corso... Attendere !")))
+        << primaDelLavoro.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(primaDelLavoro.contains(QStringLiteral("Icona=")));
+}
+
+// Without a printer the prints go to a folder, whose path ends with the
+// folder's name: shortened in its middle, never at its end.
+TEST_F(FinestraSchedine, WithoutAPrinterTheFolderShowsBothItsEndsAndItsPathInTheTooltip)
+{
+    impianto.stampantePresente = false;
+    impianto.cartella = QStringLiteral("/home/giocatore/Documenti/Schedine del sabato/Miralbento 13/programma/Stampe");
+    const QString percorso = QDir::toNativeSeparators(impianto.cartella);
+    const auto w = apri();
+    const QLabel *l = w->lblStampante;
+    EXPECT_NE(l->text(), percorso);
+    EXPECT_TRUE(l->text().startsWith(QDir::toNativeSeparators(QStringLiteral("/home")))) << l->text().toStdString();
+    EXPECT_TRUE(l->text().endsWith(QStringLiteral("Stampe"))) << l->text().toStdString();
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+    EXPECT_EQ(l->toolTip(), percorso);
+
+    // A name that fits shows whole, with no tooltip.
+    impianto.stampantePresente = true;
+    w->cmdTest->click();
+    EXPECT_EQ(l->text(), QStringLiteral("Stampante registrata"));
+    EXPECT_EQ(l->toolTip(), QString());
 }
 
 // Each job asks the print server again; the printer it names is shown (the

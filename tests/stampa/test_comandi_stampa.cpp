@@ -1,5 +1,6 @@
 // The main window's print commands reach the listing jobs.
 #include "../finestre/ambiente.h"
+#include "esposizione_tardiva.h"
 #include "pittura_attesa.h"
 #include "qt_gtest.h"
 #include "supporto.h"
@@ -51,6 +52,36 @@ TEST_P(ComandoStampa, PrintsItsListingUnderTheWaitWindow)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(m1().TipoOperazione.testo(), QStringLiteral("STAM"));
     EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
+// The job never serves the event loop: a wait window that the window system
+// shows late would stay empty for the whole job unless it is painted before
+// the job begins.
+TEST_P(ComandoStampa, TheWaitWindowIsWholeOnTheScreenBeforeTheJobBegins)
+{
+    const CasoComando c = GetParam();
+    impianto.sceltaStampa(true);
+    PitturaAttesa pittura;
+    EsposizioneTardiva tardi;
+    QStringList primaDelLavoro;
+    bool aperto = false;
+    impianto.allApertura = [&] {
+        if (!aperto)
+            primaDelLavoro = pittura.dipinte;
+        aperto = true;
+    };
+    qApp->installEventFilter(&pittura);
+    qApp->installEventFilter(&tardi);
+    finestra->comandi().esegui(c.voce);
+    qApp->removeEventFilter(&tardi);
+    qApp->removeEventFilter(&pittura);
+
+    ASSERT_TRUE(aperto);
+    EXPECT_GT(tardi.rinviate, 0);
+    EXPECT_TRUE(primaDelLavoro.contains(QStringLiteral("lblHide=Stampa in corso... Attendere !")))
+        << primaDelLavoro.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(primaDelLavoro.contains(QStringLiteral("Icona=")));
+    EXPECT_EQ(impianto.finiti, QStringList{QString::fromLatin1(c.documento)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, ComandoStampa,

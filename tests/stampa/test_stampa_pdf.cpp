@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -256,8 +257,10 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
     QTemporaryDir d;
     ASSERT_TRUE(d.isValid());
     const QString cartella = QDir(d.path()).filePath(QStringLiteral("Stampe"));
-    // A machine whose print server names no printer, whatever this one has.
-    const VariabileProvvisoria senzaServer("CUPS_SERVER", QFile::encodeName(d.filePath(QStringLiteral("cups.sock"))));
+    // No print server at all: neither the machine's nor the one another suite
+    // of this program may have started. The printers are asked on a thread of
+    // its own, whose print client reads the address afresh.
+    const VariabileProvvisoria senzaServer("CUPS_SERVER", QFile::encodeName(d.filePath(QStringLiteral("nessuno.sock"))));
     ImpiantoStampaQt impianto(cartella);
     ASSERT_TRUE(impianto.aggiorna());
     ASSERT_FALSE(impianto.haStampante());

@@ -160,6 +160,8 @@ bool ImpiantoRegistrato::impostaStampante()
 
 std::unique_ptr<DispositivoStampa> ImpiantoRegistrato::dispositivo(const QString &sistema, const QString &documento)
 {
+    if (allApertura)
+        allApertura();
     return std::make_unique<DispositivoRegistrato>(*this, sistema + QStringLiteral(" - ") + documento);
 }
 

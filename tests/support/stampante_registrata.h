@@ -7,6 +7,7 @@
 #include "stampante.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace mb13::test {
@@ -52,6 +53,8 @@ public:
     ImpiantoRegistrato &sceltaImposta(bool ok);   // the next printer set-up
     // The k-th operation from now (1-based) fails, and so does nothing after.
     void falliscoAl(int k) { fallisciAl_ = contate_ + k; }
+    // Called as each document is opened: the job's first step is the first.
+    std::function<void()> allApertura;
 
     // ---- what happened
     std::vector<Operazione> operazioni;
