@@ -169,4 +169,30 @@ inline double statoMemoriaKB(const char *campo)
     return 0;
 }
 
+// The peak memory of one job beyond what the process held before it, not
+// the process's own peak (which counts every earlier benchmark): made just
+// before the job, read just after it.
+class PiccoProprio {
+public:
+    PiccoProprio()
+    {
+        azzeraPicco();
+        primaKB_ = statoMemoriaKB("VmRSS");
+    }
+    double mb() const { return (statoMemoriaKB("VmHWM") - primaKB_) / 1024; }
+
+private:
+    double primaKB_ = 0;
+};
+
+// The peak of one more run of `corpo`, made after the timed ones so that
+// giving the allocator's free memory back before it does not slow them; a
+// negative number when the run failed.
+template <class Corpo>
+double piccoProprio(Corpo corpo)
+{
+    const PiccoProprio misura;
+    return corpo() ? misura.mb() : -1;
+}
+
 } // namespace mb13::bench

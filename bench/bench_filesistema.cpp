@@ -57,9 +57,12 @@ void BM_ApriPronostico(benchmark::State &state)
     for (auto _ : state) {
         if (!mostra(d, apriSistema(pro)) || d.chiamato || m1().NumColRid() != kMaxColonne) {
             state.SkipWithError("the open failed");
-            break;
+            return;
         }
     }
+    // The open's own peak: the system read beside the one it replaces. The
+    // column arrays alone take 2 x 1,594,323 x 13 bytes (39.5 MB).
+    state.counters["picco_MB"] = piccoProprio([&] { return mostra(d, apriSistema(pro)) && !d.chiamato; });
 }
 BENCHMARK(BM_ApriPronostico)->Unit(benchmark::kMillisecond)->UseRealTime();
 

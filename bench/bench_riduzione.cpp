@@ -6,7 +6,6 @@
 #include "riduzione.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -28,18 +27,19 @@ void riduciEConferma(benchmark::State &state, std::int32_t &colonne)
 {
     ProgressoNullo progresso;
     VistaRiduzioneNulla vista;
+    const auto riduci = [&] {
+        return EseguiRiduzione(progresso, vista).stato == EsitoRiduzione::Completa && ConfermaRiduzione().ok();
+    };
     for (auto _ : state) {
-        const EsitoRiduzione e = EseguiRiduzione(progresso, vista);
-        if (e.stato != EsitoRiduzione::Completa || !ConfermaRiduzione().ok()) {
+        if (!riduci()) {
             state.SkipWithError("the reduction failed");
             return;
         }
         colonne = m1().NumColRid();
     }
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
     state.counters["colonne"] = colonne;
-    state.counters["picco_MB"] = double(r.ru_maxrss) / 1024.0;
+    // A run's own peak: the run and the commit, the committed columns included.
+    state.counters["picco_MB"] = piccoProprio(riduci);
 }
 
 // Every kind enabled, with bounds of the kind a player sets: a few percent of

@@ -211,15 +211,14 @@ void misuraPicco(benchmark::State &state, Corpo corpo)
 {
     double picco = 0;
     for (auto _ : state) {
-        azzeraPicco();
-        const double prima = statoMemoriaKB("VmRSS");
+        const PiccoProprio misura;
         if (!corpo()) {
             state.SkipWithError("the job failed");
             break;
         }
-        picco = statoMemoriaKB("VmHWM") - prima;
+        picco = misura.mb();
     }
-    state.counters["picco_MB"] = picco / 1024;
+    state.counters["picco_MB"] = picco;
 }
 
 // The middle value (0 for none).

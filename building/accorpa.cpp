@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace mb13 {
 
@@ -147,6 +149,21 @@ Esito letturaFallita(const QString &percorso, const QString &motivo)
     return Esito::fallito(messaggioDatabase(QStringLiteral("leggere"), percorso, motivo));
 }
 
+const QString kNonTredici = QStringLiteral("la tabella Colonne non ha 13 campi");
+
+// The 13 cells of the row `sel` stands on, from its field `primo` on; the
+// reason when one is no sign or double sign.
+std::optional<QString> leggiCelle(const Istruzione &sel, int primo, RecordAccorpato &r)
+{
+    for (int k = 0; k < kSegniColonna; ++k) {
+        const QByteArrayView testo = sel.grezzo(primo + k);
+        r.celle[std::size_t(k)] = codiceCella(testo);
+        if (r.celle[std::size_t(k)] == 0)
+            return QStringLiteral("cella non valida: ") + QString::fromUtf8(testo);
+    }
+    return std::nullopt;
+}
+
 // The records of `percorso` that `sql` selects from the table Colonne, in
 // its order; a cell that is no sign or double sign fails the reading there.
 Esito scorri(const QString &percorso, const QString &sql, const RigaAccorpata &riga)
@@ -159,15 +176,11 @@ Esito scorri(const QString &percorso, const QString &sql, const RigaAccorpata &r
     if (!sel.valida())
         return fallito(db.ultimoErrore());
     if (sel.colonne() != kSegniColonna)
-        return fallito(QStringLiteral("la tabella Colonne non ha 13 campi"));
+        return fallito(kNonTredici);
     RecordAccorpato r;
     while (sel.passo()) {
-        for (int k = 0; k < kSegniColonna; ++k) {
-            const QByteArrayView testo = sel.grezzo(k);
-            r.celle[std::size_t(k)] = codiceCella(testo);
-            if (r.celle[std::size_t(k)] == 0)
-                return fallito(QStringLiteral("cella non valida: ") + QString::fromUtf8(testo));
-        }
+        if (const auto errore = leggiCelle(sel, 0, r))
+            return fallito(*errore);
         if (!riga(r))
             return Esito::riuscito();
     }
@@ -195,14 +208,117 @@ Risultato<CodaAccorpa> LeggiCodaAccorpa(const QString &percorso)
                      });
     if (!e)
         return e;
+    const Risultato<std::int32_t> numero = ContaAccorpa(percorso);
+    if (!numero)
+        return numero.esito();
+    coda.numero = *numero;
+    return coda;
+}
+
+Risultato<std::int32_t> ContaAccorpa(const QString &percorso)
+{
     Database db;
     if (!db.apri(percorso))
         return letturaFallita(percorso, db.ultimoErrore());
     Istruzione conta(db, QStringLiteral("SELECT COUNT(*) FROM Colonne"));
     if (!conta.valida() || !conta.passo())
         return letturaFallita(percorso, db.ultimoErrore());
-    coda.numero = std::int32_t(conta.intero(0));
-    return coda;
+    return std::int32_t(std::min<qint64>(conta.intero(0), std::numeric_limits<std::int32_t>::max()));
+}
+
+struct CursoreAccorpa::Stato {
+    QString percorso;
+    Database db;
+    std::optional<Istruzione> prossimo; // the first record from a rowid on, with its rowid
+    std::optional<Istruzione> salto;    // the rowid of the n-th record from a rowid on
+    // The rowid from which the next record is looked for; none once the last
+    // possible rowid has been read.
+    std::optional<qint64> da = std::numeric_limits<qint64>::min();
+};
+
+CursoreAccorpa::CursoreAccorpa() = default;
+CursoreAccorpa::~CursoreAccorpa() = default;
+
+Esito CursoreAccorpa::fallito(const QString &motivo) const
+{
+    return letturaFallita(s_ ? s_->percorso : QString(), motivo);
+}
+
+Esito CursoreAccorpa::apri(const QString &percorso)
+{
+    s_ = std::make_unique<Stato>();
+    s_->percorso = percorso;
+    Stato &s = *s_;
+    const auto guasto = [this](const QString &motivo) {
+        Esito e = fallito(motivo);
+        s_.reset();
+        return e;
+    };
+    if (!s.db.apri(percorso))
+        return guasto(s.db.ultimoErrore());
+    // A seek by rowid each time: the rowid order is the order of writing.
+    s.prossimo.emplace(s.db, QStringLiteral("SELECT rowid, * FROM Colonne WHERE rowid >= ?1 ORDER BY rowid LIMIT 1"));
+    s.salto.emplace(s.db,
+                    QStringLiteral("SELECT rowid FROM Colonne WHERE rowid >= ?1 ORDER BY rowid LIMIT 1 OFFSET ?2"));
+    if (!s.prossimo->valida() || !s.salto->valida())
+        return guasto(s.db.ultimoErrore());
+    if (s.prossimo->colonne() != 1 + kSegniColonna)
+        return guasto(kNonTredici);
+    return Esito::riuscito();
+}
+
+Esito CursoreAccorpa::salta(std::int32_t n)
+{
+    if (!s_)
+        return fallito(QStringLiteral("la tabella Colonne non è aperta"));
+    if (n <= 0)
+        return Esito::riuscito();
+    Stato &s = *s_;
+    const auto pochi = [this] { return fallito(QStringLiteral("la tabella Colonne ha meno record del previsto")); };
+    if (!s.da)
+        return pochi();
+    Istruzione &q = *s.salto;
+    q.lega(1, *s.da).lega(2, qint64(n) - 1);
+    const bool c = q.passo();
+    const qint64 rowid = c ? q.intero(0) : 0;
+    const bool guasto = q.errore();
+    q.riavvolgi();
+    if (guasto)
+        return fallito(s.db.ultimoErrore());
+    if (!c)
+        return pochi();
+    s.da = rowid == std::numeric_limits<qint64>::max() ? std::nullopt : std::optional<qint64>(rowid + 1);
+    return Esito::riuscito();
+}
+
+Risultato<RecordAccorpato> CursoreAccorpa::prossimo()
+{
+    if (!s_)
+        return fallito(QStringLiteral("la tabella Colonne non è aperta"));
+    Stato &s = *s_;
+    const auto pochi = [this] { return fallito(QStringLiteral("la tabella Colonne ha meno record del previsto")); };
+    if (!s.da)
+        return pochi();
+    Istruzione &q = *s.prossimo;
+    q.lega(1, *s.da);
+    RecordAccorpato r;
+    std::optional<QString> errore;
+    const bool c = q.passo();
+    if (c) {
+        errore = leggiCelle(q, 1, r);
+        const qint64 rowid = q.intero(0);
+        s.da = rowid == std::numeric_limits<qint64>::max() ? std::nullopt : std::optional<qint64>(rowid + 1);
+    } else if (q.errore()) {
+        errore = s.db.ultimoErrore();
+    }
+    // Between records the run serves the user for seconds: the database is
+    // left free for them.
+    q.riavvolgi();
+    if (errore)
+        return fallito(*errore);
+    if (!c)
+        return pochi();
+    return r;
 }
 
 Risultato<std::vector<RecordAccorpato>> LeggiAccorpa(const QString &percorso)

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace mb13 {
@@ -76,6 +77,35 @@ using RigaAccorpata = std::function<bool(const RecordAccorpato &)>;
 Esito ScorriAccorpa(const QString &percorso, const RigaAccorpata &riga);
 // Every record, in order.
 Risultato<std::vector<RecordAccorpato>> LeggiAccorpa(const QString &percorso);
+
+// The records of the table Colonne one at a time, in order, for a run that
+// takes its time over them (the dictation): each step reads the record after
+// the last one read, so no lock is held on the database between steps and
+// no record is read before it is wanted.
+class CursoreAccorpa {
+public:
+    CursoreAccorpa();
+    ~CursoreAccorpa();
+    CursoreAccorpa(const CursoreAccorpa &) = delete;
+    CursoreAccorpa &operator=(const CursoreAccorpa &) = delete;
+
+    // Opens the table at its first record; fails as ScorriAccorpa does.
+    Esito apri(const QString &percorso);
+    // Moves past `n` records without reading their cells; fails when fewer
+    // than `n` are left.
+    Esito salta(std::int32_t n);
+    // The next record. Fails when there is none left, or when a cell is no
+    // sign or double sign.
+    Risultato<RecordAccorpato> prossimo();
+
+private:
+    Esito fallito(const QString &motivo) const;
+    struct Stato;
+    std::unique_ptr<Stato> s_;
+};
+
+// How many records the table Colonne holds, counted without reading them.
+Risultato<std::int32_t> ContaAccorpa(const QString &percorso);
 
 // What a listing must know before it reads the records in order: how many
 // there are, and the last of them (all blank cells when there is none).

@@ -51,24 +51,6 @@ Celle celleRidotta(const char *segni)
     return c;
 }
 
-// The merged records of columns prima..ultima; fewer than those, or a table
-// that cannot be read, is a failure.
-std::optional<std::vector<RecordAccorpato>> recordAccorpati(std::int32_t prima, std::int32_t ultima)
-{
-    std::vector<RecordAccorpato> record;
-    record.reserve(std::size_t(ultima - prima + 1));
-    std::int32_t i = 0;
-    const Esito e = ScorriAccorpa(percorsoAccorpa(), [&](const RecordAccorpato &r) {
-        if (++i >= prima)
-            record.push_back(r);
-        return i < ultima;
-    });
-    if (!e || std::int32_t(record.size()) != ultima - prima + 1)
-        return std::nullopt;
-    return record;
-}
-
-
 } // namespace
 
 QString fileSuono(SuonoDettatura s)
@@ -213,14 +195,19 @@ Esito Dettatura::dettaSchedine(std::int32_t da, std::int32_t a, int corsa)
     const std::int32_t ultima = std::min(a, numeroSchedine(n));
     if (prima > ultima)
         return Esito::riuscito();
-    const std::int32_t primaColonna = colonneSchedina(prima, n).prima;
-    std::vector<RecordAccorpato> record;
+    // The merged records are read one by one as the run reaches them: the
+    // first sound comes at once, however large the table, and a table with
+    // fewer records than announced fails where they run out; one that cannot
+    // give the range's first record fails before anything is heard.
+    CursoreAccorpa cursore;
+    Risultato<RecordAccorpato> record = RecordAccorpato{};
     if (accorpate) {
-        auto letti = recordAccorpati(primaColonna, colonneSchedina(ultima, n).ultima());
-        if (!letti)
+        if (!cursore.apri(percorsoAccorpa()) || !cursore.salta(colonneSchedina(prima, n).prima - 1))
             return Esito::fallito(QString());
-        record = std::move(*letti);
+        if (!(record = cursore.prossimo()))
+            return Esito::fallito(QString());
     }
+    bool primoLetto = accorpate;
 
     for (std::int32_t s = prima; s <= ultima; ++s) {
         const ColonneSchedina cs = colonneSchedina(s, n);
@@ -240,7 +227,15 @@ Esito Dettatura::dettaSchedine(std::int32_t da, std::int32_t a, int corsa)
             vista_.etichetta(kEtichettaPosto, QString::number(posto));
             vista_.cornice(posto);
             // Read after a test of the state: a reset served meanwhile ends the run before.
-            const Celle celle = accorpate ? record[std::size_t(i - primaColonna)].celle : celleRidotta(m.ColRid.colonna(i));
+            Celle celle;
+            if (accorpate) {
+                if (!primoLetto && !(record = cursore.prossimo()))
+                    return Esito::fallito(QString());
+                primoLetto = false;
+                celle = record->celle;
+            } else {
+                celle = celleRidotta(m.ColRid.colonna(i));
+            }
             for (int j = 1; j <= kSegniColonna; ++j)
                 vista_.etichetta(j, QString::fromLatin1(testoCodice(celle[std::size_t(j - 1)])));
             suona(suonoPosto(posto), corsa);

@@ -292,6 +292,21 @@ bool DistribuzioneSchedine::colonna(const RecordAccorpato &celle)
     return true;
 }
 
+std::int32_t DistribuzioneSchedine::ultimaDisegnata() const
+{
+    const std::int32_t ultima = std::min(p_.a, numeroSchedine(p_.n));
+    if (ultima < 1 || ultima < p_.da)
+        return 0;
+    return colonneSchedina(ultima, p_.n).ultima();
+}
+
+void DistribuzioneSchedine::passa(std::int32_t k)
+{
+    Q_ASSERT(i_ >= ultimaDisegnata());
+    if (k > 0)
+        i_ += std::min(k, p_.n - i_);
+}
+
 int colonneGruppoAccorpate(std::int32_t inizio, std::int32_t n, bool ultimaSemplice)
 {
     return inizio == n - 5 && ultimaSemplice ? 3 : kColonnePerSchedina;

@@ -153,6 +153,12 @@ public:
     // The next column; false once all n have been dealt.
     bool colonna(const RecordAccorpato &celle);
     std::int32_t distribuite() const { return i_; }
+    // The last column that a coupon of the range holds (0 when the range
+    // holds none): the columns after it are dealt without their cells.
+    std::int32_t ultimaDisegnata() const;
+    // Deals the next `k` columns, all after ultimaDisegnata(), without
+    // reading them; at most up to n.
+    void passa(std::int32_t k);
 
 private:
     ParametriSchedine p_;

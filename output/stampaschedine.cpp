@@ -44,7 +44,11 @@ private:
     std::int32_t stampate_ = 0;
 };
 
-using Sorgente = std::function<Esito(const std::function<bool(const RecordAccorpato &)> &)>;
+// Hands the first `servono` columns in order to `riga` (which may stop it
+// early) and tells how many columns there are in all, counted without
+// reading those it did not hand over.
+using Riga = std::function<bool(const RecordAccorpato &)>;
+using Sorgente = std::function<Risultato<std::int32_t>(std::int32_t servono, const Riga &riga)>;
 
 Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool accorpate, const Sorgente &sorgente)
 {
@@ -68,17 +72,21 @@ Esito corsa(AmbienteStampa &a, const RichiestaSchedine &r, std::int32_t n, bool 
         });
         // The bar is set every few hundred columns: 1.6 million repaints
         // would cost more than the run.
-        const Esito letto = sorgente([&](const RecordAccorpato &celle) {
+        const Risultato<std::int32_t> letto = sorgente(d.ultimaDisegnata(), [&](const RecordAccorpato &celle) {
             d.colonna(celle);
             if (d.distribuite() % 256 == 0)
                 l.setValore(d.distribuite());
-            return !guasto && d.distribuite() < n;
+            return !guasto;
         });
+        // The columns after the range's last coupon are dealt by their count:
+        // a short range of a large system decodes only what it prints.
+        if (letto && !guasto)
+            d.passa(*letto - d.distribuite());
         l.setValore(d.distribuite());
         if (guasto)
             esito = stampaFallita(foglio.errore());
         else if (!letto)
-            esito = erroreStampa(3024, letto.messaggio());
+            esito = erroreStampa(3024, letto.esito().messaggio());
         else if (d.distribuite() < n)
             esito = erroreStampa(3021, QStringLiteral("Nessun record corrente"));
     });
@@ -124,11 +132,11 @@ Esito Schedine(AmbienteStampa &a, const RichiestaSchedine &r)
 {
     const Colonne &col = m1().ColRid;
     const std::int32_t n = col.numero();
-    return corsa(a, r, n, false, [&col, n](const auto &riga) {
-        for (std::int32_t i = 1; i <= n; ++i)
+    return corsa(a, r, n, false, [&col, n](std::int32_t servono, const Riga &riga) -> Risultato<std::int32_t> {
+        for (std::int32_t i = 1; i <= servono; ++i)
             if (!riga(celleColonna(col.colonna(i))))
                 break;
-        return Esito::riuscito();
+        return n;
     });
 }
 
@@ -136,7 +144,21 @@ Esito SchedineAccorpate(AmbienteStampa &a, const RichiestaSchedine &r)
 {
     const QString percorso = percorsoAccorpa();
     return corsa(a, r, m1().NumColAccorpate, true,
-                 [&percorso](const auto &riga) { return ScorriAccorpa(percorso, riga); });
+                 [&percorso](std::int32_t servono, const Riga &riga) -> Risultato<std::int32_t> {
+                     std::int32_t letti = 0;
+                     if (servono > 0) {
+                         const Esito e = ScorriAccorpa(percorso, [&](const RecordAccorpato &celle) {
+                             ++letti;
+                             return riga(celle) && letti < servono;
+                         });
+                         if (!e)
+                             return e;
+                     }
+                     // Stopped early, or the records ran out before the range's end.
+                     if (letti < servono)
+                         return letti;
+                     return ContaAccorpa(percorso);
+                 });
 }
 
 Esito StampaSchedine(AmbienteStampa &a, const RichiestaSchedine &r)

@@ -378,6 +378,12 @@ bool Istruzione::esegui()
     return ok;
 }
 
+void Istruzione::riavvolgi()
+{
+    if (st_)
+        sqlite3_reset(st_);
+}
+
 int Istruzione::colonne() const
 {
     return st_ ? sqlite3_column_count(st_) : 0;

@@ -104,6 +104,9 @@ public:
     // Runs to completion and resets, for statements without rows; bindings
     // are kept, so a loop rebinds only what changes.
     bool esegui();
+    // Ends the current run of a query, keeping its bindings: the next passo()
+    // starts it again, and a read no longer holds the database until then.
+    void riavvolgi();
     int colonne() const;
     QString testo(int colonna) const;
     QByteArrayView grezzo(int colonna) const; // valid until the next step

@@ -199,12 +199,8 @@ bool LettoreDati::finito()
     return p >= dati_.size();
 }
 
-std::optional<QByteArrayView> LettoreDati::prossimoGrezzo()
+QByteArrayView valoreGrezzo(QByteArrayView v)
 {
-    auto r = riga();
-    if (!r)
-        return std::nullopt;
-    QByteArrayView v = *r;
     if (v.size() >= 2 && v.front() == '"') {
         const qsizetype chiusa = v.lastIndexOf('"');
         if (chiusa > 0)
@@ -212,6 +208,14 @@ std::optional<QByteArrayView> LettoreDati::prossimoGrezzo()
         return v.sliced(1);
     }
     return v.trimmed();
+}
+
+std::optional<QByteArrayView> LettoreDati::prossimoGrezzo()
+{
+    auto r = riga();
+    if (!r)
+        return std::nullopt;
+    return valoreGrezzo(*r);
 }
 
 std::optional<Valore> LettoreDati::prossimo()
@@ -478,7 +482,12 @@ QString troppoGrande(qint64 dimensione, qint64 limite)
 
 } // namespace
 
-Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
+QString messaggioTroppoGrande(const QString &percorso, qint64 dimensione, qint64 limite)
+{
+    return messaggioFile::nonValido(percorso, troppoGrande(dimensione, limite));
+}
+
+Risultato<int> apriInLettura(const QString &percorso, qint64 limite)
 {
     // Opened without waiting, and refused unless it is a regular file: a FIFO
     // or a device in the place of a file would hold the open or the read
@@ -486,7 +495,7 @@ Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
     const int fd = ::open(codificaNome(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(errno)));
-    const auto chiudi = qScopeGuard([fd] { ::close(fd); });
+    auto chiudi = qScopeGuard([fd] { ::close(fd); });
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(errno)));
@@ -495,7 +504,20 @@ Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
     if (!S_ISREG(st.st_mode))
         return Esito::fallito(messaggioFile::nonValido(percorso, QStringLiteral("non è un file regolare")));
     if (limite >= 0 && st.st_size > limite)
-        return Esito::fallito(messaggioFile::nonValido(percorso, troppoGrande(st.st_size, limite)));
+        return Esito::fallito(messaggioTroppoGrande(percorso, st.st_size, limite));
+    chiudi.dismiss();
+    return fd;
+}
+
+Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
+{
+    const Risultato<int> aperto = apriInLettura(percorso, limite);
+    if (!aperto)
+        return aperto.esito();
+    const int fd = *aperto;
+    const auto chiudi = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    ::fstat(fd, &st);
     try {
         // The size is where the read starts, not a promise: the file may grow
         // while it is read, and the bound holds all the same.

@@ -73,6 +73,10 @@ private:
     QByteArray buf_;
 };
 
+// The value of one line as it stands: the bytes between the quotes of a
+// quoted text, the trimmed line otherwise.
+QByteArrayView valoreGrezzo(QByteArrayView riga);
+
 // Reads values in order from the whole content of a file.
 class LettoreDati {
 public:
@@ -150,6 +154,12 @@ void sincronizzaCartella(const QString &cartella);
 // refused without being read, and a file that cannot be held in memory is
 // refused rather than ending the program. The message names the file.
 Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite = -1);
+// Opens a file for reading as leggiFile does: without waiting, refused unless
+// it is a regular file no larger than `limite` (when given). The caller
+// closes the descriptor. The message names the file.
+Risultato<int> apriInLettura(const QString &percorso, qint64 limite = -1);
+// The message of a file found larger (`dimensione`) than its `limite`.
+QString messaggioTroppoGrande(const QString &percorso, qint64 dimensione, qint64 limite);
 
 // The values of a data file read in order: exactly `n` of them. With
 // `nienteDopo` a file holding more than `n` values is refused (trailing empty

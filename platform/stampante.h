@@ -64,6 +64,7 @@ struct Tratto {
     double spessore = 0; // 0: the thinnest line the device draws
     bool pieno = false;  // the shape filled with the fill colour
     Colore riempimento = 0;
+    bool operator==(const Tratto &) const = default;
 };
 
 struct Impaginazione {

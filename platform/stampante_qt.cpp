@@ -161,6 +161,7 @@ bool DispositivoQt::inizia(const QString &documento, const Impaginazione &imp)
         return false;
     ultimo_ = nullptr;
     penna_.reset();
+    tratto_.reset();
     return true;
 }
 
@@ -175,6 +176,7 @@ bool DispositivoQt::nuovaPagina(const Impaginazione &imp)
     painter_.setBrush(Qt::NoBrush);
     ultimo_ = nullptr;
     penna_.reset();
+    tratto_.reset();
     return true;
 }
 
@@ -329,6 +331,7 @@ bool DispositivoQt::testo(QPointF in, const Carattere &c, Colore colore, const Q
     if (!penna_ || *penna_ != colore) {
         painter_.setPen(QColor::fromRgb(colore));
         penna_ = colore;
+        tratto_.reset();
     }
     // The painter writes from the baseline; the layout places a text by the
     // top of its line.
@@ -338,6 +341,11 @@ bool DispositivoQt::testo(QPointF in, const Carattere &c, Colore colore, const Q
 
 void DispositivoQt::penna(const Tratto &t)
 {
+    // A coupon draws its marks in one style: setting the pen and the brush
+    // for each of them costs the PDF engine more than the marks.
+    if (tratto_ && *tratto_ == t)
+        return;
+    tratto_ = t;
     QPen p(QColor::fromRgb(t.colore));
     p.setWidthF(dev(t.spessore));
     p.setJoinStyle(Qt::MiterJoin);

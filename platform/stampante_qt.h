@@ -104,6 +104,7 @@ private:
     const Font *trovato_ = nullptr; // the font last looked up
     const Font *ultimo_ = nullptr;  // the font last set on the painter
     std::optional<Colore> penna_;   // the text colour of the painter's pen, while it holds one
+    std::optional<Tratto> tratto_;  // the drawing style of the painter's pen and brush, while they hold one
 };
 
 // What the print server said when it was last asked.

@@ -4,6 +4,7 @@
 #include "barrastato.h"
 #include "espansione.h"
 #include "insiemefile.h"
+#include "lettorefile.h"
 #include "modulo1.h"
 #include "nomi.h"
 #include "opzioni.h"
@@ -230,10 +231,11 @@ qint64 colonneDelPronostico(const SistemaLetto &s, SegniAmmessi &ammessi, int &p
 Esito leggiColonne(const QString &percorso, std::int32_t n, const SegniAmmessi &ammessi,
                    EspansionePronostico *espansione, Colonne &colonne)
 {
-    auto dati = leggiFile(percorso, limiteColonne(n));
-    if (!dati)
-        return mancaOppure(percorso, dati.esito());
-    LettoreDati l(dati.prendi());
+    // Parsed as it is read: a file of 1.6 million columns is never held
+    // whole beside the columns made of it.
+    LettoreFile l(percorso, limiteColonne(n));
+    if (!l.esito())
+        return mancaOppure(percorso, l.esito());
     colonne.ridimensiona(n);
     char attesa[kSegniColonna];
     if (espansione)
@@ -246,6 +248,8 @@ Esito leggiColonne(const QString &percorso, std::int32_t n, const SegniAmmessi &
     };
     for (std::int32_t i = 1; i <= n; ++i) {
         const auto v = l.prossimoGrezzo();
+        if (!v && !l.esito())
+            return mancaOppure(percorso, l.esito());
         if (!v)
             return nonValido(percorso, QStringLiteral("contiene %1 colonne invece di %2").arg(i - 1).arg(n));
         if (espansione) {
@@ -267,6 +271,8 @@ Esito leggiColonne(const QString &percorso, std::int32_t n, const SegniAmmessi &
     }
     if (!l.finito())
         return nonValido(percorso, QStringLiteral("contiene più di %1 colonne").arg(n));
+    if (!l.esito())
+        return mancaOppure(percorso, l.esito());
     return {};
 }
 

@@ -399,5 +399,64 @@ TEST_F(CartellaAccorpa, ReadingStopsAtABadCellOrWhenAsked)
     EXPECT_FALSE(LeggiAccorpa(percorso() + QStringLiteral(".manca")).ok());
 }
 
+// The cursor gives what a reading in order gives, from any record on, also
+// where the rowids leave gaps or start below zero; past the last record,
+// and at a bad cell, it fails.
+TEST_F(CartellaAccorpa, TheCursorStepsThroughTheRecordsInOrder)
+{
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso()));
+        Istruzione ins(db,
+                       QStringLiteral("INSERT INTO Colonne (rowid, Segno1, Segno2, Segno3, Segno4, Segno5, "
+                                      "Segno6, Segno7, Segno8, Segno9, Segno10, Segno11, Segno12, Segno13) "
+                                      "VALUES (?, ?, '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', ?)"));
+        const std::pair<qint64, const char *> righe[] = {{-5, "1"}, {1, "X"},   {2, "2"}, {7, "1X"},
+                                                         {8, "X2"}, {40, "12"}, {41, "1"}};
+        for (const auto &[rowid, cella] : righe) {
+            ins.lega(1, rowid).lega(2, cella).lega(3, rowid % 2 ? "X" : "2");
+            ASSERT_TRUE(ins.esegui()) << db.ultimoErrore().toStdString();
+        }
+    }
+    const auto tutti = LeggiAccorpa(percorso());
+    ASSERT_TRUE(tutti.ok());
+    ASSERT_EQ(tutti->size(), 7u);
+    for (std::int32_t k = 0; k <= 7; ++k) {
+        CursoreAccorpa c;
+        ASSERT_TRUE(c.apri(percorso()).ok());
+        ASSERT_TRUE(c.salta(k).ok()) << k;
+        for (std::size_t i = std::size_t(k); i < tutti->size(); ++i) {
+            const auto r = c.prossimo();
+            ASSERT_TRUE(r.ok()) << k << " " << i;
+            EXPECT_EQ(testoRecord(*r), testoRecord((*tutti)[i])) << k << " " << i;
+        }
+        EXPECT_FALSE(c.prossimo().ok()) << k;
+    }
+    CursoreAccorpa oltre;
+    ASSERT_TRUE(oltre.apri(percorso()).ok());
+    EXPECT_FALSE(oltre.salta(8).ok());
+
+    {
+        Database db;
+        ASSERT_TRUE(db.apri(percorso()));
+        ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE Colonne SET Segno5 = 'Z' WHERE rowid = 7")));
+    }
+    CursoreAccorpa c;
+    ASSERT_TRUE(c.apri(percorso()).ok());
+    ASSERT_TRUE(c.salta(4).ok()); // the bad record is passed over without being read
+    EXPECT_TRUE(c.prossimo().ok());
+    CursoreAccorpa d;
+    ASSERT_TRUE(d.apri(percorso()).ok());
+    ASSERT_TRUE(d.salta(3).ok());
+    const auto cattivo = d.prossimo();
+    ASSERT_FALSE(cattivo.ok());
+    EXPECT_EQ(cattivo.esito().messaggio(),
+              QStringLiteral("Impossibile leggere il database %1 (cella non valida: Z).")
+                  .arg(QDir::toNativeSeparators(percorso())));
+    CursoreAccorpa manca;
+    EXPECT_FALSE(manca.apri(percorso() + QStringLiteral(".manca")).ok());
+    EXPECT_FALSE(manca.prossimo().ok());
+}
+
 } // namespace
 } // namespace mb13::test

@@ -135,6 +135,58 @@ TEST_F(Dettato, AMergedSystemThatCannotBeReadEndsWithAnError)
     EXPECT_EQ(d.cmdDetta(1, 1).messaggio(), QStringLiteral("Errore "));
 }
 
+// Records are read as the run reaches them, and the table is free between
+// them: a record changed while the first coupon is read is dictated as it
+// now stands.
+TEST_F(Dettato, MergedRecordsAreReadAsTheRunReachesThem)
+{
+    QStringList record;
+    for (int i = 0; i < 8; ++i)
+        record << QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1");
+    accorpato(record);
+    d.carica();
+    bool cambiato = false;
+    suono.durante = [&](const QString &f) {
+        if (f != QStringLiteral("Nuova.wav") || cambiato)
+            return;
+        cambiato = true;
+        // Another connection, which would meet a lock held by the run.
+        Database db;
+        ASSERT_TRUE(db.apri(percorsoAccorpa()));
+        db.attesaBlocco(0);
+        ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE Colonne SET Segno13 = 'X2' WHERE rowid = 6")))
+            << db.ultimoErrore().toStdString();
+    };
+    ASSERT_TRUE(detta(1, 2).ok());
+    ASSERT_TRUE(cambiato);
+    // Coupon 2's second column, the sixth record: 14 sounds a column, and one
+    // a coupon before its first column.
+    const int sesta = 1 + 4 * 14 + 1 + 14;
+    ASSERT_EQ(suono.file().size(), 2 + 8 * 14);
+    EXPECT_EQ(suono.file()[sesta], QStringLiteral("Col2.wav"));
+    EXPECT_EQ(suono.file()[sesta + 12], QStringLiteral("1.wav"));
+    EXPECT_EQ(suono.file()[sesta + 13], QStringLiteral("X2.wav"));
+}
+
+// A table that runs out in the middle of the range fails there: what was
+// dictated stays on screen and the buttons as they were.
+TEST_F(Dettato, AMergedTableThatRunsOutFailsWhereItEnds)
+{
+    accorpato({QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1"), QStringLiteral("X X X X X X X X X X X X X"),
+               QStringLiteral("2 2 2 2 2 2 2 2 2 2 2 2 2")},
+              5);
+    d.carica();
+    const Esito e = detta(1, 2);
+    EXPECT_EQ(e.messaggio(), QStringLiteral("Errore "));
+    EXPECT_EQ(e.icona(), Icona::Critica);
+    // Coupon 1 (three columns) whole, then coupon 2's announcement.
+    EXPECT_EQ(suono.file().size(), 1 + 3 * 14 + 1);
+    EXPECT_EQ(vista.etichette[0], QStringLiteral("2"));
+    EXPECT_EQ(vista.segni(), QString(13, QLatin1Char('2')));
+    EXPECT_EQ(vista.stato.testoDetta, QStringLiteral("&Stop"));
+    EXPECT_FALSE(vista.stato.intervalloAbilitato);
+}
+
 struct CasoPasso {
     int cursore;
     std::int64_t ms;

@@ -118,6 +118,44 @@ TEST(Distribuzione, OutsideTheColumnsAndCouponsThereIsNothing)
     EXPECT_EQ(colonneSchedina(1, 0), ColonneSchedina{});
 }
 
+// A run that reads the columns only up to the last one a coupon of the
+// range holds, and deals the rest by their count, delivers what a run over
+// every column delivers.
+TEST(Distribuzione, ColumnsAfterTheRangeAreDealtByTheirCount)
+{
+    for (std::int32_t n = 0; n <= 30; ++n) {
+        const std::vector<PostoColonna> walk = passoPerPasso(n);
+        for (std::int32_t da = 0; da <= numeroSchedine(n) + 1; ++da) {
+            for (std::int32_t a = 0; a <= numeroSchedine(n) + 1; ++a) {
+                std::int32_t attesa = 0;
+                for (std::int32_t i = 1; i <= n; ++i)
+                    if (walk[std::size_t(i - 1)].schedina >= da && walk[std::size_t(i - 1)].schedina <= a)
+                        attesa = i;
+                ParametriSchedine p;
+                p.n = n;
+                p.da = da;
+                p.a = a;
+                std::vector<std::pair<std::int32_t, std::size_t>> tutte, breve;
+                DistribuzioneSchedine intera(p, [&](const SchedinaStampata &s) {
+                    tutte.push_back({s.numero, s.segni.size()});
+                });
+                DistribuzioneSchedine corta(p, [&](const SchedinaStampata &s) {
+                    breve.push_back({s.numero, s.segni.size()});
+                });
+                const RecordAccorpato celle = celleColonna("1X21X21X21X21");
+                for (std::int32_t i = 1; i <= n; ++i)
+                    intera.colonna(celle);
+                ASSERT_EQ(corta.ultimaDisegnata(), attesa) << "n=" << n << " da=" << da << " a=" << a;
+                for (std::int32_t i = 1; i <= attesa; ++i)
+                    corta.colonna(celle);
+                corta.passa(n); // more than are left: it stops at n
+                EXPECT_EQ(breve, tutte) << "n=" << n << " da=" << da << " a=" << a;
+                EXPECT_EQ(corta.distribuite(), n);
+            }
+        }
+    }
+}
+
 class ColonneDelSistema : public CartellaSistema {};
 
 TEST_F(ColonneDelSistema, MergedColumnsAreDealtWhileTheSystemIsMerged)

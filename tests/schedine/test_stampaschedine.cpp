@@ -129,6 +129,41 @@ TEST_F(Engine, AShortMergedTableEndsWithTheErrorMessage)
     EXPECT_EQ(barra.valore, 0);
 }
 
+// A short range of a large merged system reads only its own records: those
+// after the range's last coupon are dealt by their count, so a record there
+// that no cell of a merge could hold does not stop a run that prints none
+// of them; a range that holds it still fails on it.
+TEST_F(Engine, RecordsAfterTheRangeAreCountedNotRead)
+{
+    QStringList r;
+    for (int i = 1; i <= 12; ++i)
+        r << (i < 9 ? QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1") : QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 7"));
+    accorpato(r);
+    ASSERT_TRUE(stampa(1, 2).ok());
+    EXPECT_EQ(fogli().size(), 2u);
+    const std::vector<int> v = valoriBarra();
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[v.size() - 2], 12);
+
+    const Esito e = stampa(3, 3);
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3024"))) << e.messaggio().toStdString();
+}
+
+// Fewer records than merged columns fail also when the range ends before
+// they run out, after the coupons of the range have been sent.
+TEST_F(Engine, AShortMergedTableFailsAlsoAfterAShortRange)
+{
+    QStringList r;
+    for (int i = 1; i <= 8; ++i)
+        r << QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1");
+    accorpato(r, 12);
+    const Esito e = stampa(1, 1);
+    ASSERT_FALSE(e.ok());
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Errore 3021"))) << e.messaggio().toStdString();
+    EXPECT_EQ(fogli().size(), 1u);
+}
+
 TEST_F(Engine, AMissingMergedDatabaseEndsWithTheErrorMessage)
 {
     ridotto(4);

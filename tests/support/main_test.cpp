@@ -28,16 +28,17 @@ int main(int argc, char **argv)
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
-    // A home of the program's own: what the libraries keep for a user (a
-    // sound client's cookie, a dialog's settings, a printer's options) is
-    // written there and goes with it, never into the user's home.
-    QTemporaryDir casa;
+    // A home of the program's own, and the folders a library keeps settings
+    // and caches in: what the print client, Qt or a sound client reads or
+    // writes there is the test's, never the user's (a default printer that
+    // the user's ~/.cups/lpoptions names would otherwise decide the tests).
+    QTemporaryDir casa(QDir::tempPath() + QStringLiteral("/mb13-casa-XXXXXX"));
     if (casa.isValid()) {
         qputenv("HOME", QFile::encodeName(casa.path()));
         for (const char *v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
-            const QString cartella = QDir(casa.path()).filePath(QString::fromLatin1(v).toLower());
-            QDir().mkpath(cartella);
-            qputenv(v, QFile::encodeName(cartella));
+            const QString d = QDir(casa.path()).filePath(QString::fromLatin1(v).toLower());
+            QDir().mkpath(d);
+            qputenv(v, QFile::encodeName(d));
         }
     }
     Applicazione app(argc, argv);
