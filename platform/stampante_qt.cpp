@@ -14,11 +14,15 @@
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -63,10 +67,140 @@ QPageSize::PageSizeId formatoQt(FormatoCarta f)
     return QPageSize::A4;
 }
 
-// How long the print server may take to accept a document.
-constexpr int kLimiteInvioMs = 30000;
-
 const QString kServerMuto = QStringLiteral("il server di stampa non risponde");
+// A job is handed over held, and let go once the server has said its id:
+// a job the server did not confirm in time is still held when it answers,
+// and is cancelled before it can print. Only a late let-go may print.
+const QString kNonConfermata = QStringLiteral(
+    "il server di stampa non ha confermato la stampa in tempo: resta ferma nella coda "
+    "e viene annullata appena il server risponde, senza uscire");
+const QString kForseStampata = QStringLiteral(
+    "il server di stampa non ha confermato in tempo l'avvio della stampa: potrebbe uscire "
+    "ugualmente, controllare la coda della stampante prima di ristamparla");
+
+// A wait on the window's thread lets its events run, so that its windows
+// repaint and its timers fire. Clicks, keys and a window closed by the user
+// are thrown away rather than kept: kept, they would start something once
+// the job is over, such as a second print of what was being printed.
+class SenzaInput : public QObject {
+public:
+    SenzaInput() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SenzaInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        case QEvent::Close:
+            return e->spontaneous();
+        default:
+            return false;
+        }
+    }
+};
+
+// Whether a wait here can let the window's events run: on the thread of the
+// application's event loop only.
+bool attesaConEventi()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Runs the events until `ciclo` is ended or `limiteMs` pass; false at the limit.
+bool attendiCiclo(QEventLoop &ciclo, int limiteMs)
+{
+    bool scaduto = false;
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &ciclo, [&] {
+        scaduto = true;
+        ciclo.quit();
+    });
+    limite.start(std::max(limiteMs, 0));
+    const SenzaInput filtro;
+    ciclo.exec();
+    return !scaduto;
+}
+
+// The id of the job that lp queued, from what it said: "request id is
+// A4-12 (1 file(s))", in the user's language; the id is the printer's name,
+// a dash and the job's number.
+QString idLavoro(const QByteArray &detto, const QString &stampante)
+{
+    static const QString modello = QStringLiteral("(?:^|\\s)(%1-\\d+)(?:\\s|$)");
+    const QRegularExpression id(modello.arg(QRegularExpression::escape(stampante)));
+    return id.match(QString::fromLocal8Bit(detto)).captured(1);
+}
+
+// The requests the server did not answer in time, and the cancels of their
+// jobs. Each lp is left to end: the server, once it answers, may still take
+// the request whole; the job is then cancelled by its id.
+class Ritardi : public QObject {
+public:
+    static Ritardi &tutti()
+    {
+        static QPointer<Ritardi> r;
+        if (!r)
+            r = new Ritardi(QCoreApplication::instance());
+        return *r;
+    }
+
+    // `lp` asks for job `id` (a let-go), or queues a job and says its id.
+    void affida(std::unique_ptr<QProcess> lp, const QString &stampante, const QString &id = {})
+    {
+        QProcess *p = lp.release();
+        p->setParent(this);
+        ++inSospeso_;
+        connect(p, &QProcess::finished, this, [this, p, stampante, id] {
+            const QString lavoro = id.isEmpty() && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0
+                ? idLavoro(p->readAllStandardOutput(), stampante)
+                : id;
+            p->deleteLater();
+            if (!lavoro.isEmpty())
+                annulla(lavoro);
+            --inSospeso_;
+        });
+    }
+
+    void annulla(const QString &id)
+    {
+        auto *cancel = new QProcess(this);
+        ++inSospeso_;
+        connect(cancel, &QProcess::finished, this, [this, cancel] {
+            --inSospeso_;
+            cancel->deleteLater();
+        });
+        connect(cancel, &QProcess::errorOccurred, this, [this, cancel](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            --inSospeso_;
+            cancel->deleteLater();
+        });
+        cancel->start(QStringLiteral("cancel"), {id});
+    }
+
+    int inSospeso() const { return inSospeso_; }
+
+private:
+    using QObject::QObject;
+    int inSospeso_ = 0;
+};
 
 // A PDF file has no unprintable edge; a printer's usual one keeps the pages
 // as they come out of a printer.
@@ -189,6 +323,8 @@ bool DispositivoQt::fine()
     if (stampante_.isEmpty())
         return consegnaPdf();
     // To the printer through the print system; the file was only the way there.
+    // Removed also when the server is late: an lp that has not read it yet
+    // then fails, and one that has sent it has its job cancelled.
     const bool inviato = invia();
     QFile::remove(file_);
     iniziato_ = false;
@@ -210,26 +346,69 @@ bool DispositivoQt::invia()
     if (prima_.modulo)
         argomenti << QStringLiteral("-o") << QStringLiteral("print-scaling=none") << QStringLiteral("-o")
                   << QStringLiteral("fit-to-page=false");
-    argomenti << file_;
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), argomenti);
-    if (!lp.waitForStarted()) {
+    argomenti << QStringLiteral("-H") << QStringLiteral("hold") << file_;
+    const Risposta accodato = chiedi(argomenti);
+    if (accodato != Risposta::Data) {
+        if (accodato == Risposta::Tarda)
+            causa_ = kNonConfermata;
+        return false;
+    }
+    const QString id = idLavoro(detto_, stampante_);
+    // Without its id the job cannot be let go: it stays held, and never prints.
+    if (id.isEmpty()) {
+        causa_ = QStringLiteral("il server di stampa non ha detto il numero della stampa, che resta ferma nella coda");
+        return false;
+    }
+    const Risposta avviato = chiedi({QStringLiteral("-i"), id, QStringLiteral("-H"), QStringLiteral("resume")}, id);
+    if (avviato == Risposta::Data)
+        return true;
+    if (avviato == Risposta::Tarda)
+        causa_ = kForseStampata;
+    else if (attesaConEventi()) // still held: it goes from the queue
+        Ritardi::tutti().annulla(id);
+    else
+        QProcess::startDetached(QStringLiteral("cancel"), {id});
+    return false;
+}
+
+DispositivoQt::Risposta DispositivoQt::chiedi(const QStringList &argomenti, const QString &id)
+{
+    auto lp = std::make_unique<QProcess>();
+    lp->start(QStringLiteral("lp"), argomenti);
+    if (!lp->waitForStarted()) {
         causa_ = QStringLiteral("manca il programma lp, che invia le stampe alla stampante "
                                 "(pacchetto cups-client)");
-        return false;
+        return Risposta::Rifiuto;
     }
-    if (!lp.waitForFinished(kLimiteInvioMs)) {
-        lp.kill();
-        lp.waitForFinished();
-        causa_ = kServerMuto;
-        return false;
+    if (!attesaConEventi()) {
+        // Without the application's events nobody could wait for a late
+        // answer: the request ends here.
+        if (!lp->waitForFinished(destinazione_.limiteInvioMs)) {
+            lp->kill();
+            lp->waitForFinished();
+            causa_ = kServerMuto;
+            return Risposta::Rifiuto;
+        }
+    } else {
+        QEventLoop ciclo;
+        QObject::connect(lp.get(), &QProcess::finished, &ciclo, &QEventLoop::quit);
+        if (!attendiCiclo(ciclo, destinazione_.limiteInvioMs) && lp->state() != QProcess::NotRunning) {
+            Ritardi::tutti().affida(std::move(lp), stampante_, id);
+            return Risposta::Tarda;
+        }
     }
-    if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
-        return true;
-    const QString detto = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-    causa_ = detto.isEmpty() ? QStringLiteral("lp ha terminato con il codice %1").arg(lp.exitCode())
+    detto_ = lp->readAllStandardOutput();
+    if (lp->exitStatus() == QProcess::NormalExit && lp->exitCode() == 0)
+        return Risposta::Data;
+    const QString detto = QString::fromLocal8Bit(lp->readAllStandardError()).trimmed();
+    causa_ = detto.isEmpty() ? QStringLiteral("lp ha terminato con il codice %1").arg(lp->exitCode())
                              : detto.section(QLatin1Char('\n'), 0, 0).trimmed();
-    return false;
+    return Risposta::Rifiuto;
+}
+
+int inviiDaAnnullare()
+{
+    return attesaConEventi() ? Ritardi::tutti().inSospeso() : 0;
 }
 
 void DispositivoQt::annulla()
@@ -524,6 +703,8 @@ struct ImpiantoStampaQt::Domanda {
     std::mutex m;
     std::condition_variable pronta;
     std::optional<StampantiNote> risposta;
+    // The waits on the window's thread, ended when the answer comes.
+    std::vector<QEventLoop *> cicli;
 };
 
 ImpiantoStampaQt::ImpiantoStampaQt(QString cartellaStampe) : cartella_(std::move(cartellaStampe)) {}
@@ -544,12 +725,33 @@ bool ImpiantoStampaQt::aggiorna(int limiteMs)
             const std::lock_guard blocco(d->m);
             d->risposta = std::move(n);
             d->pronta.notify_all();
+            for (QEventLoop *c : d->cicli)
+                QMetaObject::invokeMethod(c, &QEventLoop::quit, Qt::QueuedConnection);
         }).detach();
     }
     const std::shared_ptr<Domanda> d = domanda_;
+    if (attesaConEventi()) {
+        QEventLoop ciclo;
+        bool attesa = false;
+        {
+            const std::lock_guard blocco(d->m);
+            attesa = !d->risposta;
+            if (attesa)
+                d->cicli.push_back(&ciclo);
+        }
+        if (attesa)
+            attendiCiclo(ciclo, limiteMs);
+        const std::lock_guard blocco(d->m);
+        std::erase(d->cicli, &ciclo);
+    }
     std::unique_lock blocco(d->m);
-    if (!d->pronta.wait_for(blocco, std::chrono::milliseconds(limiteMs), [&d] { return d->risposta.has_value(); }))
+    if (!d->pronta.wait_for(blocco, std::chrono::milliseconds(attesaConEventi() ? 0 : limiteMs),
+                            [&d] { return d->risposta.has_value(); }))
         return false;
+    // A wait that this one interrupted (a timer of a window asked too) may
+    // have taken the answer already.
+    if (domanda_ != d)
+        return true;
     note_ = std::move(*d->risposta);
     domanda_.reset();
     cambiato();
@@ -573,12 +775,12 @@ bool ImpiantoStampaQt::haStampante() const
 
 QString ImpiantoStampaQt::nomeStampante() const
 {
-    return inUsoTra(note_.nomi, note_.predefinita, scelta_);
+    return scelta_.isEmpty() ? inUsoTra(note_.nomi, note_.predefinita, scelta_) : scelta_;
 }
 
 QString ImpiantoStampaQt::testoPannello() const
 {
-    return haStampante() ? nomeStampante() : QDir::toNativeSeparators(cartella_);
+    return haStampante() || !scelta_.isEmpty() ? nomeStampante() : QDir::toNativeSeparators(cartella_);
 }
 
 void ImpiantoStampaQt::scegli(const QString &stampante, int copie, bool fascicola)
@@ -602,7 +804,7 @@ bool ImpiantoStampaQt::sceltaStampante(bool lavoro)
         rifiuto_ = kServerMuto;
         return false;
     }
-    QPrinter printer(QPrinterInfo::printerInfo(nomeStampante()));
+    QPrinter printer(QPrinterInfo::printerInfo(inUsoTra(note_.nomi, note_.predefinita, scelta_)));
     DialogoStampante dlg(&printer, finestra_, lavoro);
     const PuntatoreNormale normale; // a command may be running under the busy pointer
     if (dlg.exec() != QDialog::Accepted)
@@ -624,8 +826,11 @@ bool ImpiantoStampaQt::impostaStampante()
 {
     const bool scelta = sceltaStampante(false);
     // A server that did not answer before the dialog is not waited for twice.
-    if (rifiuto_.isEmpty())
-        aggiorna();
+    if (rifiuto_.isEmpty() && aggiorna() && !haStampante() && !scelta_.isEmpty()) {
+        // Chosen again with nothing to choose from: the documents become files.
+        scelta_.clear();
+        cambiato();
+    }
     return scelta;
 }
 
@@ -640,14 +845,20 @@ std::unique_ptr<DispositivoStampa> ImpiantoStampaQt::dispositivo(const QString &
     const QDateTime adesso = QDateTime::currentDateTime();
     // The document's printer (a QPrinter) asks the server on this thread:
     // it is made only on an answer, which also tells a printer removed.
-    if (haStampante() && !rispondeOra())
+    if ((haStampante() || !scelta_.isEmpty()) && !rispondeOra())
         return std::make_unique<DispositivoRifiutato>(kServerMuto);
+    // The printer chosen is where the forms were fed: none other stands in for it.
+    if (!scelta_.isEmpty() && !note_.nomi.contains(scelta_))
+        return std::make_unique<DispositivoRifiutato>(
+            QStringLiteral("la stampante %1 non è più installata: sceglierne un'altra con Imposta Stampante")
+                .arg(scelta_));
     if (!haStampante())
         return std::make_unique<DispositivoQt>(percorsoPdf(cartella_, sistema, documento, adesso));
     DestinazioneStampa d;
     d.stampante = nomeStampante();
     d.copie = copie_;
     d.fascicola = fascicola_;
+    d.limiteInvioMs = limiteInvio_;
     if (note_.inUso == d.stampante) {
         d.carta = note_.carta;
         d.margini = note_.margini;

@@ -12,7 +12,9 @@
 // background and for a short time at most; in between the last answer
 // stands. Qt's print dialog and its printer ask the server on the window's
 // thread for as long as it takes: without an answer in time neither is made,
-// so a server that does not answer never holds a window.
+// so a server that does not answer never holds a window. While a question or
+// a document's hand-over is waited for, the window's thread goes on with its
+// timers and its painting; a click or a key meanwhile is thrown away.
 
 #include "stampante.h"
 
@@ -40,7 +42,16 @@ struct DestinazioneStampa {
     bool fascicola = true; // the copies of a document one after the other
     QPageSize carta;   // the paper set on the printer: the forms' paper
     QMarginsF margini; // its unprintable edges (mm), for the other documents
+    // How long the server may take to answer a request for the document;
+    // past it the job is cancelled as soon as the server tells its id.
+    int limiteInvioMs = 30000;
 };
+
+// The requests the server did not answer in time, and the cancels of their
+// jobs, not yet done: a job is handed over held and let go once confirmed,
+// so a job not confirmed is cancelled by its id as soon as the server
+// answers, and never prints.
+int inviiDaAnnullare();
 
 // The Qt font of a printer font: the same widths at every resolution, since
 // the layouts count characters.
@@ -82,6 +93,11 @@ private:
     void penna(const Tratto &t);
     QPageLayout impaginazione(const Impaginazione &imp) const;
     bool invia();
+    // One request to the server through lp: answered, refused (causa_ says
+    // why) or not answered in time (the request is then left to end, and the
+    // job it names or queues is cancelled).
+    enum class Risposta { Data, Rifiuto, Tarda };
+    Risposta chiedi(const QStringList &argomenti, const QString &id = {});
 
     bool creaTemporaneo();
     bool consegnaPdf();
@@ -96,6 +112,7 @@ private:
     DestinazioneStampa destinazione_;
     Impaginazione prima_; // the first page's: the job's paper
     QString causa_;
+    QByteArray detto_;      // what lp said last
     bool iniziato_ = false; // begun and not yet sent: annulla removes the file
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
@@ -139,8 +156,10 @@ public:
     std::unique_ptr<DispositivoStampa> dispositivo(const QString &sistema, const QString &documento) override;
     void lavoroFinito() override;
 
-    // The printer that printing uses: the one chosen last, or the system's
-    // default printer; empty without printers.
+    // The printer that printing uses: the one chosen last, even when it has
+    // been removed since (printing then refuses and names it: a form goes
+    // only into the printer it was fed into), or the system's default
+    // printer; empty without printers.
     QString nomeStampante() const;
 
     // Asks the print server again, waiting at most `limiteMs` (the limit set
@@ -150,6 +169,8 @@ public:
     static constexpr int kLimiteServerMs = 2000;
     // The limit of the questions asked at set times; tests shorten it.
     void setLimiteServer(int ms) { limite_ = ms; }
+    // How long the server may take to accept a document; tests shorten it.
+    void setLimiteInvio(int ms) { limiteInvio_ = ms; }
 
     // What a print dialog chose: the printer and the copies of the next job.
     void scegli(const QString &stampante, int copie, bool fascicola = true);
@@ -164,6 +185,7 @@ private:
     int copie_ = 1;
     bool fascicola_ = true;
     int limite_ = kLimiteServerMs;
+    int limiteInvio_ = DestinazioneStampa{}.limiteInvioMs;
     QString rifiuto_;
     StampantiNote note_;
     std::shared_ptr<Domanda> domanda_;

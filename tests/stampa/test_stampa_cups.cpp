@@ -1,5 +1,6 @@
 // Printing on a print server of the test's own: cups-pdf queues write every
 // job they print as a PDF file, which is read back as the paper would be.
+#include "carta.h"
 #include "qt_gtest.h"
 #include "schedine.h"
 #include "server_privati.h"
@@ -11,116 +12,27 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPrintDialog>
 #include <QTabWidget>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace mb13::test {
 namespace {
 
-constexpr int kDpi = 300;
 constexpr int kPazienzaMs = 30000;
-
-double inMm(double pixel)
-{
-    return pixel * 25.4 / kDpi;
-}
-
-// The pages of a PDF file as grey pictures.
-std::vector<QImage> pagine(const QString &pdf)
-{
-    QTemporaryDir d;
-    const QString radice = QDir(d.path()).filePath(QStringLiteral("p"));
-    if (esegui({QStringLiteral("pdftoppm"), QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                QStringLiteral("-png"), pdf, radice})
-        != 0)
-        return {};
-    std::vector<QImage> p;
-    for (const QString &f : QDir(d.path()).entryList({QStringLiteral("p*.png")}, QDir::Files, QDir::Name))
-        p.push_back(QImage(QDir(d.path()).filePath(f)).convertToFormat(QImage::Format_Grayscale8));
-    return p;
-}
-
-struct Disco {
-    QPointF centro; // mm from the paper's top-left corner
-    double diametro = 0;
-};
-
-// The filled round marks of a page: dark regions about as wide as high that
-// fill a circle's share of their box (letters and lines do not).
-std::vector<Disco> dischi(const QImage &pagina)
-{
-    const int w = pagina.width(), h = pagina.height();
-    std::vector<char> visto(std::size_t(w) * h, 0);
-    auto scuro = [&](int x, int y) { return pagina.constScanLine(y)[x] < 128; };
-    std::vector<Disco> d;
-    std::vector<QPoint> pila;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (visto[std::size_t(y) * w + x] || !scuro(x, y))
-                continue;
-            double sx = 0, sy = 0;
-            int n = 0, x0 = x, x1 = x, y0 = y, y1 = y;
-            pila = {QPoint(x, y)};
-            visto[std::size_t(y) * w + x] = 1;
-            while (!pila.empty()) {
-                const QPoint p = pila.back();
-                pila.pop_back();
-                sx += p.x();
-                sy += p.y();
-                ++n;
-                x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x()), y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
-                for (const QPoint v : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + v;
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                        continue;
-                    char &s = visto[std::size_t(q.y()) * w + q.x()];
-                    if (!s && scuro(q.x(), q.y())) {
-                        s = 1;
-                        pila.push_back(q);
-                    }
-                }
-            }
-            const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
-            const double pieno = double(n) / (bw * bh);
-            if (bw >= 8 && std::abs(bw - bh) <= 2 && pieno > 0.7 && pieno < 0.86)
-                d.push_back({QPointF(inMm(sx / n + 0.5), inMm(sy / n + 0.5)), inMm(2 * std::sqrt(n / M_PI))});
-        }
-    }
-    return d;
-}
-
-// The marks where the coupon's geometry puts them, from the paper's corner.
-std::vector<QPointF> segniSullaCarta(const std::vector<Segno> &segni)
-{
-    std::vector<QPointF> p;
-    for (const Segno &s : segni)
-        p.push_back(QPointF(s.x + kMargineModulo, s.y + kMargineModulo));
-    return p;
-}
-
-// Every expected mark has a disc within 0.15 mm of it, and there are no others.
-void confronta(const std::vector<Disco> &trovati, std::vector<QPointF> attesi, double diametro)
-{
-    ASSERT_EQ(trovati.size(), attesi.size());
-    for (const Disco &d : trovati) {
-        auto vicino = std::min_element(attesi.begin(), attesi.end(), [&](QPointF a, QPointF b) {
-            return QLineF(a, d.centro).length() < QLineF(b, d.centro).length();
-        });
-        EXPECT_LT(QLineF(*vicino, d.centro).length(), 0.15)
-            << "disc at " << d.centro.x() << ", " << d.centro.y() << " mm";
-        EXPECT_NEAR(d.diametro, diametro, 0.12);
-    }
-}
 
 class CopieCups : public ImpiantoStampaQt {
 public:
@@ -334,15 +246,18 @@ struct DialogoVisto {
 
 // Runs `apri`, which may show a print dialog modally; the dialog is read
 // once it is on the screen and cancelled.
-DialogoVisto vedi(const std::function<void()> &apri)
+DialogoVisto vedi(const std::function<void()> &apri, bool accetta = false)
 {
     DialogoVisto v;
-    QTimer leggi; // gone with this call when no dialog came
-    leggi.setSingleShot(true);
-    QObject::connect(&leggi, &QTimer::timeout, [&v] {
+    // Asked until a dialog is there: the server may be questioned first, and
+    // the timer fire meanwhile. Gone with this call when no dialog came.
+    QTimer leggi;
+    leggi.setInterval(10);
+    QObject::connect(&leggi, &QTimer::timeout, [&v, &leggi, accetta] {
         auto *dlg = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
         if (!dlg)
             return;
+        leggi.stop();
         v.aperto = true;
         v.titolo = dlg->windowTitle();
         auto *pulsanti = dlg->findChild<QDialogButtonBox *>();
@@ -365,9 +280,12 @@ DialogoVisto vedi(const std::function<void()> &apri)
                     v.schede << schede->widget(i)->objectName();
             }
         }
-        dlg->reject();
+        if (accetta)
+            dlg->accept();
+        else
+            dlg->reject();
     });
-    leggi.start(0);
+    leggi.start();
     apri();
     return v;
 }
@@ -438,6 +356,237 @@ TEST_F(StampaCups, APrinterRemovedLeavesThePanel)
     EXPECT_FALSE(detti[0].contains(QStringLiteral("Tolta")));
     EXPECT_FALSE(qt.testoPannello().contains(QStringLiteral("Tolta")));
     EXPECT_TRUE(qt.haStampante());
+}
+
+// The print server of the test: the child of this program named cupsd.
+pid_t pidServer()
+{
+    for (const QString &voce : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(voce));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ..."
+        const QByteArray stat = f.readAll();
+        const qsizetype chiusa = stat.lastIndexOf(')');
+        const QList<QByteArray> dopo = stat.mid(chiusa + 2).split(' ');
+        if (stat.contains("(cupsd)") && dopo.size() > 1 && dopo[1].toInt() == getpid())
+            return pid_t(voce.toInt());
+    }
+    return -1;
+}
+
+bool fermo(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = f.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "T";
+}
+
+// The print server stops (SIGSTOP) as the n-th document is handed to it,
+// once it has taken the document whole and before it says so: an lp of the
+// test's own, first on PATH, runs the real one, stops the server, and tells
+// what the real one said only when the server goes on. The timer of a window
+// lets it go on after `stallo` ms, and notes meanwhile how long it waited
+// between two of its turns.
+class Stallo {
+public:
+    Stallo(int n, int stalloMs) : pid_(pidServer()), stallo_(stalloMs), percorso_(qgetenv("PATH"))
+    {
+        const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+        QFile script(QDir(cartella_.path()).filePath(QStringLiteral("lp")));
+        if (pid_ <= 0 || lp.isEmpty() || !script.open(QIODevice::WriteOnly))
+            return;
+        const QString conto = QDir(cartella_.path()).filePath(QStringLiteral("conto"));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "n=$(( $(cat '%1' 2>/dev/null || echo 0) + 1 ))\n"
+                                    "echo $n > '%1'\n"
+                                    "[ $n -eq %2 ] || exec '%4' \"$@\"\n"
+                                    "detto=$('%4' \"$@\")\n"
+                                    "codice=$?\n"
+                                    "kill -STOP %3\n"
+                                    "while grep -q ') T ' /proc/%3/stat; do sleep 0.05; done\n"
+                                    "echo \"$detto\"\n"
+                                    "exit $codice\n")
+                         .arg(conto)
+                         .arg(n)
+                         .arg(pid_)
+                         .arg(lp)
+                         .toLocal8Bit());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", cartella_.path().toLocal8Bit() + ':' + percorso_);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { turno(); });
+        timer_.start(kPassoMs);
+        tempo_.start();
+        pronto_ = true;
+    }
+    ~Stallo()
+    {
+        qputenv("PATH", percorso_);
+        if (pid_ > 0)
+            kill(pid_, SIGCONT);
+    }
+    bool pronto() const { return pronto_; }
+    // Whether the server was stopped and let go again.
+    bool avvenuto() const { return ripreso_; }
+    // The longest wait between two turns of the timer while the server was stopped.
+    qint64 attesaMassimaMs() const { return massima_; }
+    static constexpr int kPassoMs = 20;
+
+private:
+    void turno()
+    {
+        const qint64 adesso = tempo_.elapsed();
+        if (inizio_ >= 0)
+            massima_ = std::max(massima_, adesso - ultimo_);
+        ultimo_ = adesso;
+        if (inizio_ < 0 && !ripreso_ && fermo(pid_))
+            inizio_ = adesso;
+        if (inizio_ >= 0 && adesso - inizio_ >= stallo_) {
+            kill(pid_, SIGCONT);
+            inizio_ = -1;
+            ripreso_ = true;
+        }
+    }
+
+    pid_t pid_;
+    int stallo_;
+    QByteArray percorso_;
+    QTemporaryDir cartella_;
+    QTimer timer_;
+    QElapsedTimer tempo_;
+    qint64 ultimo_ = 0;
+    qint64 inizio_ = -1;
+    qint64 massima_ = 0;
+    bool ripreso_ = false;
+    bool pronto_ = false;
+};
+
+// Runs the window's events until `fatto` holds, or `limiteMs` pass.
+bool attendiEventi(const std::function<bool()> &fatto, int limiteMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < limiteMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fatto();
+}
+
+// A window timer fires on time under a tolerance well below the stall, which
+// a load of the machine does not reach.
+constexpr int kStalloMs = 3000;
+constexpr int kTolleranzaTimerMs = 1000;
+
+// Each coupon is two requests: its job queued held, then let go.
+constexpr int kRichiesteSchedina = 2;
+
+TEST_F(StampaCups, AServerStalledWhileACouponIsSentHoldsNoWindowAndItPrintsOnce)
+{
+    usa(QStringLiteral("A4"));
+    ridotto(5);
+    Esito e;
+    {
+        Stallo stallo(kRichiesteSchedina + 1, kStalloMs);
+        ASSERT_TRUE(stallo.pronto());
+        e = Schedine(cups, {1, 2, {0, 0, 1.6}});
+        ASSERT_TRUE(stallo.avvenuto());
+        EXPECT_LT(stallo.attesaMassimaMs(), kTolleranzaTimerMs);
+    }
+    // The server answered within the limit: the coupon is confirmed, and printed once.
+    EXPECT_TRUE(e.ok()) << e.messaggio().toStdString();
+    const QStringList stampati = server.stampati(QStringLiteral("A4"));
+    ASSERT_EQ(stampati.size(), 2);
+    EXPECT_TRUE(titoli({stampati[1]})[0].startsWith(QStringLiteral("prova_-_Schedina_2")));
+}
+
+struct Tardiva {
+    const char *nome;
+    int richiesta;     // of coupon 2: its job queued, or let go
+    const char *detto; // what the cause says first
+    bool maiStampata;  // whether coupon 2 is sure not to print
+};
+
+class RichiestaTardiva : public StampaCups, public ::testing::WithParamInterface<Tardiva> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Richieste, RichiestaTardiva,
+    ::testing::Values(
+        Tardiva{"Accodata", 1, "il server di stampa non ha confermato la stampa in tempo: resta ferma", true},
+        Tardiva{"Avviata", 2, "il server di stampa non ha confermato in tempo l'avvio della stampa: potrebbe uscire",
+                false}),
+    [](const auto &i) { return std::string(i.param.nome); });
+
+// A coupon whose request the server does not answer in time is told as
+// failed, and the run stops there. When the late request queued it, it is
+// cancelled once the server answers and never prints; when the late one
+// let it go, the user is told it may still print.
+TEST_P(RichiestaTardiva, TheCouponIsToldAsItIs)
+{
+    const Tardiva &caso = GetParam();
+    usa(QStringLiteral("A4"));
+    ridotto(9); // three coupons
+    qt.setLimiteInvio(1000);
+    Esito e;
+    {
+        Stallo stallo(kRichiesteSchedina + caso.richiesta, kStalloMs + 1000);
+        ASSERT_TRUE(stallo.pronto());
+        e = Schedine(cups, {1, 3, {0, 0, 1.6}});
+        EXPECT_LT(stallo.attesaMassimaMs(), kTolleranzaTimerMs);
+        // The server answers later: the late job is cancelled by its id.
+        EXPECT_TRUE(attendiEventi([&] { return stallo.avvenuto() && inviiDaAnnullare() == 0; }, kPazienzaMs));
+    }
+    EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\n") + QString::fromUtf8(caso.detto)))
+        << e.messaggio().toStdString();
+    const QStringList stampati = titoli(server.stampati(QStringLiteral("A4")));
+    ASSERT_GE(stampati.size(), 1);
+    EXPECT_TRUE(stampati[0].startsWith(QStringLiteral("prova_-_Schedina_1"))) << stampati[0].toStdString();
+    if (caso.maiStampata) {
+        EXPECT_EQ(stampati.size(), 1) << stampati.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_FALSE(stampati.join(QLatin1Char(' ')).contains(QStringLiteral("Schedina_3")));
+    // Nothing is left held in the queue.
+    QByteArray coda;
+    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("lpstat")), QStringLiteral("-o")}, &coda), 0);
+    EXPECT_TRUE(coda.trimmed().isEmpty()) << coda.constData();
+}
+
+TEST_F(StampaCups, APrinterChosenAndThenRemovedPrintsNothingAndIsNamed)
+{
+    ASSERT_TRUE(server.coda(QStringLiteral("Tolta"), QStringLiteral("A4")));
+    usa(QStringLiteral("A4"));
+    ImpiantoStampaQt vero(stampe.path());
+    ASSERT_TRUE(vero.aggiorna(kPazienzaMs));
+    vero.scegli(QStringLiteral("Tolta"), 1);
+    ASSERT_TRUE(server.togli(QStringLiteral("Tolta")));
+    ASSERT_TRUE(vero.aggiorna(kPazienzaMs));
+    // The choice stands, as what the coupon window and the status bar show.
+    EXPECT_EQ(vero.testoPannello(), QStringLiteral("Tolta"));
+    AmbienteStampa ambiente{vero, barra, attesa, contorno};
+    ridotto(5);
+
+    const Esito schedine = Schedine(ambiente, {1, 2, {0, 0, 1.6}});
+    const Esito test = StampaTest(vero, {0, 0, 1.6}, false);
+    const Esito elenco = eseguiLavoroStampa(ambiente, {QStringLiteral("Elenco"), QString(), false},
+                                            [](LavoroStampa &l) { l.stampante().riga(QStringLiteral("riga")); });
+    const QString causa = QStringLiteral("la stampante Tolta non è più installata");
+    for (const Esito &e : {schedine, test}) {
+        EXPECT_TRUE(e.messaggio().startsWith(QStringLiteral("Stampa fallita ! (482)\n") + causa))
+            << e.messaggio().toStdString();
+    }
+    EXPECT_TRUE(elenco.messaggio().startsWith(QStringLiteral("Errore 482 (Errore della stampante: ") + causa))
+        << elenco.messaggio().toStdString();
+    for (const char *c : {"A4", "Letter"})
+        EXPECT_TRUE(server.stampati(QString::fromLatin1(c)).isEmpty()) << c;
+    EXPECT_TRUE(QDir(stampe.path()).entryList(QDir::Files).isEmpty());
+
+    // Chosen again, as the set-up's dialog offers it: the default printer.
+    const DialogoVisto imposta = vedi([&] { EXPECT_TRUE(vero.impostaStampante()); }, true);
+    ASSERT_TRUE(imposta.aperto);
+    EXPECT_EQ(vero.testoPannello(), QStringLiteral("A4"));
+    ASSERT_TRUE(Schedine(ambiente, {1, 2, {0, 0, 1.6}}).ok());
+    EXPECT_EQ(server.stampati(QStringLiteral("A4")).size(), 2);
 }
 
 } // namespace
