@@ -171,9 +171,13 @@ Esito Dettatura::esegui(std::int32_t da, std::int32_t a)
     const int corsa = ++ultimaCorsa_;
     azzerato_ = false;
     senzaUscita_ = false;
-    ++corse_;
+    // One output for the sounds of the runs on the stack, looked for afresh
+    // once none is.
+    if (corse_++ == 0)
+        suono_.apri();
     const Esito e = dettaSchedine(da, a, corsa);
-    --corse_;
+    if (--corse_ == 0)
+        suono_.chiudi();
     if (!e)
         return Esito::fallito(QStringLiteral("Errore "));
     if (stato_ == kEsci) {

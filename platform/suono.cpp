@@ -41,7 +41,12 @@ FineSuono SuonoInAttesa::attendiSuonato(QEventLoop &attesa, qint64 durataUs, con
     controllo.setTimerType(Qt::PreciseTimer);
     QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
         const qint64 trascorsiUs = (adessoMs() - inizio) * 1000;
-        const bool suonato = suonatoUs() >= durataUs && trascorsiUs >= durataUs;
+        const qint64 suonatoOra = suonatoUs();
+        if (suonatoOra < 0) {
+            attesa.exit(int(FineSuono::Guasto));
+            return;
+        }
+        const bool suonato = suonatoOra >= durataUs && trascorsiUs >= durataUs;
         if (suonato || trascorsiUs >= durataUs + kRitardoMassimoMs * 1000)
             attesa.exit(int(FineSuono::Finito));
     });
@@ -50,6 +55,11 @@ FineSuono SuonoInAttesa::attendiSuonato(QEventLoop &attesa, qint64 durataUs, con
 }
 
 FineSuono SuonoMuto::suona(const QString &percorso)
+{
+    return lasciaPassare(percorso);
+}
+
+FineSuono SuonoInAttesa::lasciaPassare(const QString &percorso)
 {
     const Risultato<FileWav> wav = caricaWav(percorso);
     if (!wav)

@@ -2,7 +2,9 @@
 // Playing a sound file and waiting for its end, as the dictation does for
 // every sign. suona() returns when the sound has ended, failed or been
 // stopped, serving the event loop meanwhile, so the window's buttons work
-// while it plays; ferma() is called by such a button.
+// while it plays; ferma() is called by such a button. The sounds of a run go
+// between apri() and chiudi(), so a player with an audio output keeps one
+// output for the whole run and looks for it again at the next.
 //
 // Where the machine has no audio output the silent player stands in: it
 // checks the file and lets the sound's length pass, so a run keeps the pace
@@ -28,10 +30,16 @@ enum class FineSuono {
 class Suono {
 public:
     virtual ~Suono() = default;
+    // A run of sounds begins: the output is looked for now.
+    virtual void apri() {}
+    // The run is over (ended, stopped, or its output failed): the output is
+    // let go.
+    virtual void chiudi() {}
     virtual FineSuono suona(const QString &percorso) = 0;
     // Ends the sound being played, if any; suona() then returns Fermato.
     virtual void ferma() = 0;
-    // Whether what is played can be heard (false for the silent player).
+    // Whether what is played can be heard (false for the silent player, and
+    // for a run that found no output).
     virtual bool udibile() const = 0;
 };
 
@@ -42,7 +50,8 @@ class SuonoInAttesa : public Suono {
 public:
     // Milliseconds on a monotonic clock.
     using Orologio = std::function<qint64()>;
-    // Microseconds of a sound that its device reports played.
+    // Microseconds of a sound that its device reports played; negative when
+    // the device has failed.
     using Suonato = std::function<qint64()>;
 
     // Beyond the sound's length: a device that reports its progress late (a
@@ -64,8 +73,11 @@ protected:
     // The same, ending with Finito once a sound of `durataUs` started now has
     // been heard: its device reports all of it played (a report that counts
     // the device's latency) and its length has passed; or, whatever the device
-    // reports, once its length and kRitardoMassimoMs have passed.
+    // reports, once its length and kRitardoMassimoMs have passed; with Guasto
+    // as soon as the device reports that it failed.
     FineSuono attendiSuonato(QEventLoop &attesa, qint64 durataUs, const Suonato &suonatoUs);
+    // What the silent player does: the file checked and its length let pass.
+    FineSuono lasciaPassare(const QString &percorso);
 
 private:
     qint64 adessoMs() const;

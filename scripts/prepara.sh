@@ -36,10 +36,11 @@ case "${1:-}" in
         ;;
 esac
 
-# Building and running: the compiler and the libraries, the fonts of the
-# prints, and cups-client, whose lp sends the prints to the desktop's print
-# server.
-pacchetti=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev libsqlite3-dev
+# Building and running: the compiler and the libraries (libpulse-dev is the
+# sound server's client library, which the dictation plays through; the
+# server is the desktop's), the fonts of the prints, and cups-client, whose lp
+# sends the prints to the desktop's print server.
+pacchetti=(cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libsqlite3-dev libpulse-dev
            fonts-liberation2 cups-client)
 if ((prove)); then
     # The tests and the benchmarks' libraries; the print server with cups-pdf

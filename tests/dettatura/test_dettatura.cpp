@@ -407,6 +407,82 @@ TEST_F(Dettato, WhenTheOutputFailsMidRunTheRestKeepsThePaceOfTheSilentPlayer)
     EXPECT_EQ(vista.avvisiSenzaSuono, 1);
 }
 
+// However a run ends, its sounds go through one output, opened when it
+// starts and closed when it ends; a run started while a stopped one is still
+// on the stack shares it.
+struct CasoUscita {
+    const char *nome;
+    // Acts on the run through the dictation and its player.
+    std::function<void(Dettatura &, SuonoRegistrato &, VistaRegistrata &)> prepara;
+    int aperture;
+};
+
+class UscitaDellaCorsa : public Dettato, public ::testing::WithParamInterface<CasoUscita> {};
+
+TEST_P(UscitaDellaCorsa, IsOpenedOnceAndClosedWhenTheRunEnds)
+{
+    ridotto(5);
+    d.carica();
+    GetParam().prepara(d, suono, vista);
+    ASSERT_TRUE(detta(1, 2).ok());
+    EXPECT_FALSE(d.inCorso());
+    EXPECT_EQ(suono.aperture, GetParam().aperture);
+    EXPECT_EQ(suono.chiusure, suono.aperture);
+    EXPECT_FALSE(suono.aperta);
+    EXPECT_EQ(suono.fuoriCorsa, 0);
+    ASSERT_FALSE(suono.eventi.isEmpty());
+    EXPECT_EQ(suono.eventi.first(), QStringLiteral("apri"));
+    EXPECT_EQ(suono.eventi.last(), QStringLiteral("chiudi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, UscitaDellaCorsa,
+    ::testing::Values(
+        CasoUscita{"UltimaColonna", [](Dettatura &, SuonoRegistrato &, VistaRegistrata &) {}, 1},
+        CasoUscita{"Stop",
+                   [](Dettatura &d, SuonoRegistrato &s, VistaRegistrata &) {
+                       s.durante = [&d](const QString &f) {
+                           if (f == QStringLiteral("Col1.wav") && d.stato() == kDetta) {
+                               EXPECT_TRUE(d.cmdDetta(1, 2).ok());
+                           }
+                       };
+                   },
+                   1},
+        CasoUscita{"Chiudi",
+                   [](Dettatura &d, SuonoRegistrato &s, VistaRegistrata &) {
+                       s.durante = [&d](const QString &f) {
+                           if (f == QStringLiteral("X.wav"))
+                               d.chiudi();
+                       };
+                   },
+                   1},
+        CasoUscita{"UscitaGuasta",
+                   [](Dettatura &, SuonoRegistrato &s, VistaRegistrata &) { s.guastoDalla = 4; }, 1},
+        CasoUscita{"StopENuovaCorsaSulloStack",
+                   [](Dettatura &d, SuonoRegistrato &, VistaRegistrata &v) {
+                       v.alEvidenziare = [&d, fatto = false](int j) mutable {
+                           if (j == 2 && !fatto) {
+                               fatto = true;
+                               EXPECT_TRUE(d.cmdDetta(1, 1).ok()); // "&Stop"
+                               EXPECT_TRUE(d.cmdDetta(1, 1).ok()); // "&Detta", the first run still on the stack
+                           }
+                       };
+                   },
+                   1}),
+    [](const ::testing::TestParamInfo<CasoUscita> &i) { return std::string(i.param.nome); });
+
+TEST_F(Dettato, EachRunLooksForItsOutputAgain)
+{
+    ridotto(1);
+    d.carica();
+    ASSERT_TRUE(detta(1, 1).ok());
+    EXPECT_TRUE(d.cmdDetta(1, 1).ok());
+    ASSERT_TRUE(detta(1, 1).ok());
+    EXPECT_EQ(suono.aperture, 2);
+    EXPECT_EQ(suono.chiusure, 2);
+    EXPECT_EQ(suono.eventi.count(QStringLiteral("suona")), 2 * (2 + 13));
+}
+
 TEST_F(Dettato, AMissingSoundIsSkippedAndTheRunGoesOn)
 {
     ridotto({kA});

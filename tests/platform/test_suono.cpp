@@ -99,5 +99,16 @@ TEST(FineSuonoFermato, StopEndsItAtOnce)
     EXPECT_LT(d.fine(), kDurataMs);
 }
 
+// A device whose server went away mid-sound: the sound ends at once as a
+// failure of the output, not at its length as if it had been heard.
+TEST(FineSuonoGuasto, AFailedDeviceEndsItAtOnce)
+{
+    DispositivoScriptato d;
+    d.riporta = [](qint64 ms) { return ms >= 100 ? qint64(-1) : ms * 1000; };
+    EXPECT_EQ(d.suona(QString()), FineSuono::Guasto);
+    EXPECT_GE(d.fine(), 100);
+    EXPECT_LT(d.fine(), 100 + 2 * kPassoMs);
+}
+
 } // namespace
 } // namespace mb13::test

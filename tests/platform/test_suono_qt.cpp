@@ -1,30 +1,112 @@
-// A shipped sound played through the player this machine gets: through its
-// audio output where there is one, through the silent player where there is
-// none (as on the build machines).
+// The player with an audio output, on its own: a run that finds no sound
+// server plays silently at the sounds' pace and says it cannot be heard; the
+// next run, once a server is there, is heard again; a sound takes its length
+// and never much more. Through a PulseAudio of the test's own.
+#include "server_suono.h"
 #include "suoni.h"
 #include "suono_qt.h"
 #include "wav.h"
 
 #include <QElapsedTimer>
-#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace mb13::test {
 namespace {
 
-TEST(SuonoDellaMacchina, PlaysAShippedSoundToItsEnd)
+QString suonoSpedito(const char *nome)
 {
-    const bool dispositivo = !QMediaDevices::defaultAudioOutput().isNull();
-    const std::unique_ptr<Suono> s = creaSuono();
-    EXPECT_EQ(s->udibile(), dispositivo);
-    const QString percorso = QDir(cartellaSuoniSpediti()).filePath(QStringLiteral("Nuova.wav"));
+    return QDir(cartellaSuoniSpediti()).filePath(QString::fromLatin1(nome));
+}
+
+// PULSE_SERVER set to a socket where nothing listens, then as it was.
+class SenzaServer {
+public:
+    SenzaServer() : cera_(qEnvironmentVariableIsSet("PULSE_SERVER")), prima_(qgetenv("PULSE_SERVER"))
+    {
+        qputenv("PULSE_SERVER", (QStringLiteral("unix:") + QDir(vuota_.path()).filePath(QStringLiteral("native")))
+                                    .toLocal8Bit());
+    }
+    ~SenzaServer()
+    {
+        if (cera_)
+            qputenv("PULSE_SERVER", prima_);
+        else
+            qunsetenv("PULSE_SERVER");
+    }
+
+private:
+    QTemporaryDir vuota_;
+    bool cera_;
+    QByteArray prima_;
+};
+
+TEST(SuonoAudio, ARunWithoutAServerIsSilentAtThePaceAndTheNextRunIsHeard)
+{
+    ServerSuono &server = ServerSuono::pulseAudio();
+    if (!server.pronto())
+        GTEST_SKIP() << server.motivo().toStdString();
+    const QString percorso = suonoSpedito("1.wav");
     const std::int64_t durata = caricaWav(percorso)->formato.durataMs();
+    SuonoAudio s;
+    {
+        SenzaServer senza;
+        s.apri();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(s.suona(percorso), FineSuono::Finito);
+        EXPECT_GE(t.elapsed(), durata - 5);
+        EXPECT_LT(t.elapsed(), durata + 500);
+        EXPECT_FALSE(s.udibile());
+        s.chiudi();
+    }
+    UsaServerSuono usa(server);
+    if (!server.risponde()) {
+        ASSERT_TRUE(server.riavvia());
+    }
+    s.apri();
+    // Twice in one run: the second sound goes into the same stream.
+    for (int volta = 0; volta < 2; ++volta) {
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(s.suona(percorso), FineSuono::Finito);
+        // Heard whole, with no more than the output's latency after it.
+        EXPECT_GE(t.elapsed(), durata - 5);
+        EXPECT_LT(t.elapsed(), durata + SuonoInAttesa::kRitardoMassimoMs + 200);
+        EXPECT_TRUE(s.udibile());
+    }
+    s.chiudi();
+}
+
+TEST(SuonoAudio, StopSilencesTheSoundAtOnce)
+{
+    ServerSuono &server = ServerSuono::pulseAudio();
+    if (!server.pronto())
+        GTEST_SKIP() << server.motivo().toStdString();
+    UsaServerSuono usa(server);
+    if (!server.risponde()) {
+        ASSERT_TRUE(server.riavvia());
+    }
+    SuonoAudio s;
+    s.apri();
+    QTimer::singleShot(100, [&s] { s.ferma(); });
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(s->suona(percorso), FineSuono::Finito);
-    // The end is reported once the sound has had its time, and soon after.
-    EXPECT_GE(t.elapsed(), durata - 100);
-    EXPECT_LT(t.elapsed(), durata + 2500);
+    EXPECT_EQ(s.suona(suonoSpedito("Nuova.wav")), FineSuono::Fermato);
+    EXPECT_LT(t.elapsed(), 600);
+    // The run goes on through the same output.
+    EXPECT_EQ(s.suona(suonoSpedito("1.wav")), FineSuono::Finito);
+    s.chiudi();
+}
+
+TEST(SuonoAudio, AMissingFileFailsAtOnce)
+{
+    SuonoAudio s;
+    SenzaServer senza;
+    s.apri();
+    EXPECT_EQ(s.suona(QStringLiteral("/nessuna/cartella/Nuova.wav")), FineSuono::Fallito);
+    s.chiudi();
 }
 
 } // namespace

@@ -12,8 +12,6 @@ using Applicazione = QCoreApplication;
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -44,10 +42,6 @@ int main(int argc, char **argv)
     Applicazione app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int esito = RUN_ALL_TESTS();
-    if (mb13::test::fermaServerPrivati()) {
-        std::fflush(nullptr);
-        casa.remove();
-        std::_Exit(esito);
-    }
+    mb13::test::fermaServerPrivati();
     return esito;
 }

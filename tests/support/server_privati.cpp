@@ -1,4 +1,5 @@
 #include "server_privati.h"
+#include "server_suono.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,13 +114,13 @@ void Processo::ferma()
     pid_ = -1;
 }
 
-int esegui(const QStringList &comando, QByteArray *uscita)
+int esegui(const QStringList &comando, QByteArray *uscita, const QStringList &ambiente)
 {
     QTemporaryDir d;
     const QString file = QDir(d.path()).filePath(QStringLiteral("uscita"));
     Processo p;
     // In the words the checks below read.
-    if (comando.isEmpty() || !p.avvia(comando, {QStringLiteral("LC_ALL=C")}, file))
+    if (comando.isEmpty() || !p.avvia(comando, QStringList{QStringLiteral("LC_ALL=C")} + ambiente, file))
         return -1;
     const int codice = p.aspetta();
     if (uscita) {
@@ -129,11 +130,7 @@ int esegui(const QStringList &comando, QByteArray *uscita)
     return codice;
 }
 
-// ---------------------------------------------------------------- ServerSuono
-
 namespace {
-
-ServerSuono *suonoAvviato = nullptr;
 
 std::unique_ptr<ServerStampa> &stampaCondivisa()
 {
@@ -152,88 +149,10 @@ QString socketStampa()
 
 } // namespace
 
-ServerSuono &ServerSuono::condiviso()
-{
-    static ServerSuono s;
-    suonoAvviato = &s;
-    return s;
-}
-
-void ServerSuono::ferma()
-{
-    parec_.ferma();
-    server_.ferma();
-    cartella_.remove();
-}
-
-bool fermaServerPrivati()
+void fermaServerPrivati()
 {
     ServerStampa::chiudi();
-    if (!suonoAvviato)
-        return false;
-    suonoAvviato->ferma();
-    return true;
-}
-
-ServerSuono::ServerSuono()
-{
-    const QString pulseaudio = programma("pulseaudio");
-    if (pulseaudio.isEmpty() || programma("parec").isEmpty()) {
-        motivo_ = QStringLiteral("no sound server here: the packages pulseaudio and pulseaudio-utils are not installed");
-        return;
-    }
-    const QDir d(cartella_.path());
-    const QString socket = d.filePath(QStringLiteral("native"));
-    QFile pa(d.filePath(QStringLiteral("pulse.pa")));
-    if (!cartella_.isValid() || !pa.open(QIODevice::WriteOnly)) {
-        motivo_ = QStringLiteral("no temporary folder for the sound server");
-        return;
-    }
-    pa.write(QStringLiteral("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
-                            "load-module module-null-sink sink_name=nulla norewinds=1\n"
-                            "set-default-sink nulla\n")
-                 .arg(socket)
-                 .toLocal8Bit());
-    pa.close();
-    d.mkpath(QStringLiteral("casa"));
-    const QString casa = d.filePath(QStringLiteral("casa"));
-    if (!server_.avvia({pulseaudio, QStringLiteral("-n"), QStringLiteral("-F"), pa.fileName(),
-                        QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                        QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr")},
-                       {QStringLiteral("HOME=") + casa, QStringLiteral("XDG_RUNTIME_DIR=") + casa,
-                        QStringLiteral("XDG_CONFIG_HOME=") + casa},
-                       d.filePath(QStringLiteral("pulseaudio.log")))) {
-        motivo_ = QStringLiteral("the sound server could not be started");
-        return;
-    }
-    const QByteArray indirizzo = (QStringLiteral("unix:") + socket).toLocal8Bit();
-    qputenv("PULSE_SERVER", indirizzo);
-    pronto_ = attendi([&] {
-        return server_.attivo() && QFileInfo::exists(socket)
-               && esegui({programma("pactl"), QStringLiteral("info")}) == 0;
-    });
-    if (!pronto_)
-        motivo_ = QStringLiteral("the sound server did not start: see ") + d.filePath(QStringLiteral("pulseaudio.log"));
-}
-
-bool ServerSuono::registra(int frequenza)
-{
-    const QString file = QDir(cartella_.path()).filePath(QStringLiteral("registrazione.raw"));
-    QFile::remove(file);
-    if (!parec_.avvia({programma("parec"), QStringLiteral("-d"), QStringLiteral("nulla.monitor"),
-                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(frequenza),
-                       QStringLiteral("--channels=1"), QStringLiteral("--raw"), QStringLiteral("--latency-msec=10")},
-                      {}, file))
-        return false;
-    // The monitor sends silence while nothing plays: the file grows once parec listens.
-    return attendi([&] { return QFileInfo(file).size() > 0; });
-}
-
-QByteArray ServerSuono::fineRegistrazione()
-{
-    parec_.ferma();
-    QFile f(QDir(cartella_.path()).filePath(QStringLiteral("registrazione.raw")));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    fermaServerSuono();
 }
 
 // ---------------------------------------------------------------- ServerStampa

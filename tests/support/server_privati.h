@@ -1,8 +1,9 @@
 #pragma once
-// The print server and the sound server that a test talks to: servers of the
-// test's own, on sockets in a temporary folder that nothing else on the
-// machine sees, reached through CUPS_SERVER and PULSE_SERVER (set in this
-// process, so the libraries it loads and the programs it starts find them).
+// The print server that a test talks to, and what the test servers share: a
+// server of the test's own, on a socket in a temporary folder that nothing
+// else on the machine sees, reached through CUPS_SERVER (set in this process,
+// so the libraries it loads and the programs it starts find it). The sound
+// servers are in server_suono.h.
 // Each is stopped by its process id when it goes, also when a test failed;
 // a test program that dies takes them along (they end with their parent).
 //
@@ -41,34 +42,10 @@ private:
     pid_t pid_ = -1;
 };
 
-// Runs a program to its end with the test servers' environment; its exit code
-// (-1 when it could not run), its output in `uscita` when given.
-int esegui(const QStringList &comando, QByteArray *uscita = nullptr);
-
-// PulseAudio with one null sink "nulla" as the default output.
-class ServerSuono {
-public:
-    // The one of this test program, started at the first call.
-    static ServerSuono &condiviso();
-
-    bool pronto() const { return pronto_; }
-    const QString &motivo() const { return motivo_; }
-
-    // Records what the sink plays (its monitor, with parec) as 16-bit mono
-    // samples at `frequenza` a second, from now until fineRegistrazione().
-    bool registra(int frequenza);
-    QByteArray fineRegistrazione();
-    // Stops the recorder and the server and removes their folder.
-    void ferma();
-
-private:
-    ServerSuono();
-    QTemporaryDir cartella_;
-    Processo server_;
-    Processo parec_;
-    bool pronto_ = false;
-    QString motivo_;
-};
+// Runs a program to its end with the test servers' environment, and
+// `ambiente` (NAME=value pairs) added; its exit code (-1 when it could not
+// run), its output in `uscita` when given.
+int esegui(const QStringList &comando, QByteArray *uscita = nullptr, const QStringList &ambiente = {});
 
 // cupsd with cups-pdf queues: each queue writes its jobs as PDF files in a
 // folder of its own. CUPS_SERVER names it while it runs.
@@ -116,10 +93,7 @@ private:
     QString motivo_;
 };
 
-// Stops the servers this test program started. True when it played through
-// the sound server: Qt's audio client, still connected, may then abort in its
-// own teardown at exit (a pending event of its main loop) after every test
-// has passed, so the program ends at once instead, its servers gone.
-bool fermaServerPrivati();
+// Stops the servers this test program started.
+void fermaServerPrivati();
 
 } // namespace mb13::test

@@ -2,6 +2,7 @@
 // A player that plays nothing and records what it was asked to play, with
 // the time of the test's clock. A file may be made to fail, the machine made
 // one without audio output or its output made to fail, and a test may act while a sound "plays".
+// It also records when its output was opened and closed around the sounds.
 
 #include "suono.h"
 
@@ -21,8 +22,23 @@ public:
         std::int64_t ms = 0;
     };
 
+    void apri() override
+    {
+        ++aperture;
+        eventi << QStringLiteral("apri");
+        aperta = true;
+    }
+    void chiudi() override
+    {
+        ++chiusure;
+        eventi << QStringLiteral("chiudi");
+        aperta = false;
+    }
     FineSuono suona(const QString &percorso) override
     {
+        eventi << QStringLiteral("suona");
+        if (!aperta)
+            ++fuoriCorsa;
         chiamate.push_back({QFileInfo(percorso).fileName(), orologio ? orologio() : 0});
         percorsi << percorso;
         fermato_ = false;
@@ -51,6 +67,11 @@ public:
 
     std::vector<Chiamata> chiamate;
     QStringList percorsi;
+    int aperture = 0;
+    int chiusure = 0;
+    bool aperta = false;
+    int fuoriCorsa = 0;   // sounds played with the output closed
+    QStringList eventi;   // "apri", "suona", "chiudi" in their order
     int fermate = 0;
     bool dispositivo = true;
     QSet<QString> fallisce;
