@@ -92,9 +92,12 @@ frmPRONOSTICO::frmPRONOSTICO(ServiziFinestre &principale, PannelliCostruzione &p
     lblTempo = etichettaTwips(this, QStringLiteral("lblTempo"), QString(), 6850, 2940, 1400, 255);
 
     cmdOK = pulsanteTwips(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4800, 3960, 1215, 405);
-    cmdOK->setAutoDefault(false);
     cmdAnnulla = pulsanteTwips(this, QStringLiteral("cmdAnnulla"), QStringLiteral("&Chiudi"), 6300, 3960, 1215, 405);
-    cmdAnnulla->setAutoDefault(false);
+    // Outside a dialog Qt gives Enter to a focused button only when it is
+    // auto-default; the window has no default button of its own, so Enter in
+    // a sign box still does nothing.
+    cmdOK->setAutoDefault(true);
+    cmdAnnulla->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmPRONOSTICO::cmdOK_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmPRONOSTICO::cmdAnnulla_Click);
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);

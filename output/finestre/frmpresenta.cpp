@@ -80,7 +80,9 @@ frmPRESENTA::frmPRESENTA(StampaDaFinestra stampa, QWidget *parent) : QDialog(par
 
     cmdStampa = new QPushButton(QStringLiteral("&Stampa"), this);
     cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
-    cmdStampa->setAutoDefault(false);
+    // Enter presses the focused button; away from the buttons it takes the
+    // default "&Chiudi".
+    cmdStampa->setAutoDefault(true);
     cmdOK = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);

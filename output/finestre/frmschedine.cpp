@@ -66,6 +66,14 @@ QScrollBar *barra(QWidget *padre, const char *nome, Qt::Orientation o, double l,
     b->setRange(-kDecimiMassimi, kDecimiMassimi);
     b->setSingleStep(1);
     b->setPageStep(10);
+    // Qt leaves scroll bars out of the Tab chain; the calibration is often
+    // set with the keyboard alone, standing at the printer.
+    b->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar's controls are inverted for the wheel, and Qt reads Left
+    // and Right through the same setting: the offset would move away from
+    // the arrow pressed.
+    if (o == Qt::Horizontal)
+        b->setInvertedControls(false);
     collocaTwips(b, l, t, w, h);
     return b;
 }

@@ -19,7 +19,9 @@ QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, do
 {
     auto *p = new QPushButton(testo, padre);
     p->setObjectName(QString::fromLatin1(nome));
-    p->setAutoDefault(false);
+    // Enter presses the focused button; away from the buttons it takes the
+    // default "&Chiudi".
+    p->setAutoDefault(true);
     collocaTwips(p, left, 6600, 1425, 405);
     return p;
 }

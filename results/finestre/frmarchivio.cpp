@@ -53,7 +53,7 @@ frmARCHIVIO::frmARCHIVIO(Dialoghi &dialoghi, std::unique_ptr<ArchivioColonne> ar
     auto pulsante = [this](const char *nome, const char *testo) {
         auto *b = new QPushButton(QString::fromUtf8(testo), this);
         b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(false);
+        invioPremeIlPulsante(b);
         return b;
     };
     cmdPri = pulsante("cmdPri", "&I");

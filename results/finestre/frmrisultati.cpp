@@ -187,9 +187,10 @@ void frmRISULTATI::creaPulsanti()
     cmdOK = pulsanteTwips(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 7020, 4695, 1215, 405);
     cmdAnnulla = pulsanteTwips(this, QStringLiteral("cmdAnnulla"), QStringLiteral("&Annulla"), 8355, 4695, 1215, 405);
     cmdStampa = pulsanteTwips(this, QStringLiteral("cmdStampa"), QStringLiteral("&Stampa"), 9690, 4695, 1215, 405);
-    // No default button: Enter in a box confirms nothing.
+    // No default button: Enter in a box confirms nothing, on a button it
+    // presses that button.
     for (QPushButton *b : {cmdOK, cmdAnnulla, cmdStampa})
-        b->setAutoDefault(false);
+        invioPremeIlPulsante(b);
     connect(cmdOK, &QPushButton::clicked, this, &frmRISULTATI::cmdOK_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmRISULTATI::cmdAnnulla_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &frmRISULTATI::cmdStampa_Click);

@@ -4,6 +4,7 @@
 #include "modulo1.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,9 @@ frmCONCORSO::frmCONCORSO(QWidget *parent) : QDialog(parent)
     cmdAnnulla = pulsanteTwips(this, QStringLiteral("cmdAnnulla"), QStringLiteral("&Annulla"), 3855, 3345, 1215, 405);
     connect(cmdOK, &QPushButton::clicked, this, &frmCONCORSO::cmdOK_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmCONCORSO::cmdAnnulla_Click);
+    // The calendar keeps Enter for itself; the arrows choose the date and
+    // Enter is the default "&OK"'s, as everywhere else in the window.
+    invioPremeIlPulsante(Calendario->findChild<QAbstractItemView *>(), cmdOK);
 
     Form_Load();
 }

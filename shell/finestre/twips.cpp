@@ -1,6 +1,7 @@
 #include "twips.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +17,41 @@ Controllo *nuovo(QWidget *padre, const QString &nome, const QString &testo, doub
     collocaTwips(c, sinistra, alto, larghezza, altezza);
     return c;
 }
+
+class InvioSulPulsante : public QObject {
+public:
+    explicit InvioSulPulsante(QPushButton *pulsante) : QObject(pulsante), pulsante_(pulsante) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            || (k->modifiers() & ~Qt::KeypadModifier).toInt() != 0)
+            return false;
+        if (pulsante_->isVisible() && pulsante_->isEnabled())
+            pulsante_->click();
+        return true;
+    }
+
+private:
+    QPushButton *pulsante_;
+};
 } // namespace
+
+void invioPremeIlPulsante(QPushButton *pulsante)
+{
+    pulsante->setAutoDefault(false);
+    invioPremeIlPulsante(pulsante, pulsante);
+}
+
+void invioPremeIlPulsante(QWidget *controllo, QPushButton *pulsante)
+{
+    if (controllo)
+        controllo->installEventFilter(new InvioSulPulsante(pulsante));
+}
 
 QLabel *etichettaTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
                        double larghezza, double altezza)

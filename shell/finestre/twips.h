@@ -41,6 +41,12 @@ QLabel *etichettaTwips(QWidget *padre, const QString &nome, const QString &testo
                        double larghezza, double altezza);
 QPushButton *pulsanteTwips(QWidget *padre, const QString &nome, const QString &testo, double sinistra, double alto,
                            double larghezza, double altezza);
+// Enter presses the button while it has the focus, in a window that has no
+// default button (where Qt would give the key to nobody).
+void invioPremeIlPulsante(QPushButton *pulsante);
+// Enter in `controllo`, which would keep the key for itself, presses
+// `pulsante` (the window's default button).
+void invioPremeIlPulsante(QWidget *controllo, QPushButton *pulsante);
 // A frame with its caption.
 QGroupBox *riquadroTwips(QWidget *padre, const QString &nome, const QString &titolo, double sinistra, double alto,
                          double larghezza, double altezza);

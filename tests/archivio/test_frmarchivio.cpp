@@ -102,6 +102,21 @@ TEST_F(FinestraArchivio, PSullaPrimaESSullUltimaNonFannoNulla)
     EXPECT_EQ(f->rigaCorrente(), 2);
 }
 
+// Nessun pulsante predefinito: Invio nella griglia non fa nulla, Invio su un
+// pulsante preme quel pulsante.
+TEST_F(FinestraArchivio, InvioPremeSoloIlPulsanteConIlFuoco)
+{
+    frmARCHIVIO &w = apri();
+    w.show();
+    w.dtaGrid->setFocus();
+    QTest::keyClick(w.dtaGrid, Qt::Key_Return);
+    EXPECT_TRUE(aperti.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    w.cmdNuova->setFocus();
+    QTest::keyClick(w.cmdNuova, Qt::Key_Return);
+    EXPECT_EQ(aperti, QStringList{QStringLiteral("NUOV")});
+}
+
 TEST_F(FinestraArchivio, VaiCercaLaStagione)
 {
     aggiungi("2024-2025", "1", "1111111111111");

@@ -2,6 +2,7 @@
 #include "modulo1.h"
 #include "qt_gtest.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -78,6 +79,23 @@ TEST_F(Concorso, AnotherDateAloneMarksModifiedAndComesBack)
     frmCONCORSO ancora;
     EXPECT_EQ(ancora.Calendario->selectedDate(), QDate(2027, 3, 7));
     EXPECT_EQ(ancora.lblData->text(), QStringLiteral("07/03/2027"));
+}
+
+// The keyboard alone: the arrows move the date, Enter takes the default
+// "&OK" as anywhere else in the window.
+TEST_F(Concorso, ArrowsChooseTheDateAndEnterConfirms)
+{
+    frmCONCORSO frm;
+    frm.show();
+    auto *giorni = frm.Calendario->findChild<QAbstractItemView *>();
+    ASSERT_TRUE(giorni);
+    giorni->setFocus();
+    QTest::keyClick(giorni, Qt::Key_Left);
+    EXPECT_EQ(frm.lblData->text(), QStringLiteral("11/12/2026"));
+    QTest::keyClick(giorni, Qt::Key_Return);
+    EXPECT_EQ(frm.result(), QDialog::Accepted);
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(m1().DataConcorso.testo(), QStringLiteral("11/12/2026"));
 }
 
 TEST_F(Concorso, SameDateClickedAgainIsNoChange)

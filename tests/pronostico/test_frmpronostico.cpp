@@ -272,6 +272,33 @@ TEST_F(FinestraPronostico, AfterTheGenerationEscapeClosesTheWindow)
     EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")));
 }
 
+// Tab leads from the thirteenth box to the buttons; Enter then presses the
+// button that has the focus, as in every window of the desktop.
+TEST_F(FinestraPronostico, EnterPressesTheFocusedButton)
+{
+    finestra->show();
+    frmPRONOSTICO *w = apri();
+    ASSERT_TRUE(w);
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    tutte(w, "1");
+    w->txtPro[13]->setText(QStringLiteral("X2"));
+    w->txtPro[13]->setFocus();
+    // In a sign box Enter confirms nothing: the window has no default button.
+    ASSERT_TRUE(premi(Qt::Key_Return));
+    EXPECT_EQ(m1().NumColInt(), 0);
+    ASSERT_TRUE(premi(Qt::Key_Tab));
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdOK);
+    ASSERT_TRUE(premi(Qt::Key_Return));
+    EXPECT_EQ(m1().NumColInt(), 2);
+    QCoreApplication::processEvents();
+    w->cmdAnnulla->setFocus();
+    ASSERT_TRUE(premi(Qt::Key_Enter));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")));
+    EXPECT_TRUE(PannelliCostruzione::di(*finestra).proCond());
+}
+
 TEST_F(FinestraPronostico, WaitWindowShowsBothPhasesAndTheLastProgress)
 {
     frmPRONOSTICO *w = apri();

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace mb13::test {
@@ -55,6 +56,22 @@ TEST_F(FinestraProprieta, PrintIsTheReportPageAlone)
     EXPECT_EQ(m1().CodiceStampa.testo(), QStringLiteral("StPr"));
     ASSERT_EQ(chiamanti.size(), 1u);
     EXPECT_EQ(chiamanti[0], w.get());
+}
+
+// Enter presses the button that has the focus; elsewhere it takes the
+// default "&Chiudi".
+TEST_F(FinestraProprieta, EnterPressesTheFocusedButtonElseCloses)
+{
+    const auto w = apri();
+    w->show();
+    w->cmdStampa->setFocus();
+    QTest::keyClick(w->cmdStampa, Qt::Key_Return);
+    EXPECT_EQ(codici, QStringList{QStringLiteral("StPr")});
+    EXPECT_TRUE(w->isVisible());
+    w->cmdOK->setFocus();
+    QTest::keyClick(w->cmdOK, Qt::Key_Enter);
+    EXPECT_EQ(codici.size(), 1);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(FinestraProprieta, NothingToPrintWithoutColumns)

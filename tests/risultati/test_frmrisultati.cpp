@@ -286,6 +286,27 @@ TEST_F(FinestraRisultati, AnnullaAndEscapeWriteNothing)
     }
 }
 
+// No default button: Enter in a box confirms nothing, Enter on a button
+// presses that very button.
+TEST_F(FinestraRisultati, EnterPressesOnlyTheFocusedButton)
+{
+    QPointer<frmRISULTATI> w = apri();
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(w);
+    punteggi(*w, QStringList(13, QStringLiteral("1-0")));
+    w->txtPro[16]->setFocus();
+    QTest::keyClick(w->txtPro[16], Qt::Key_Return);
+    smaltisci();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(QFileInfo::exists(percorso()));
+    w->cmdOK->setFocus();
+    QTest::keyClick(w->cmdOK, Qt::Key_Return);
+    smaltisci();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(QFileInfo::exists(percorso()));
+    EXPECT_EQ(m1().Risultati[21], QStringLiteral("1"));
+}
+
 TEST_F(FinestraRisultati, AFailedWriteSaysSoAndKeepsTheWindowAndItsEntries)
 {
     QPointer<frmRISULTATI> w = apri();

@@ -195,6 +195,34 @@ TEST_F(FinestraSchedine, AfterARunEnterPrintsAgainAndEscapeCloses)
     EXPECT_TRUE(dialoghi.chiamate().empty());
 }
 
+// The calibration is set by hand at the printer, often with the keyboard
+// alone: both bars are reached with Tab and moved with the arrows.
+TEST_F(FinestraSchedine, TheCalibrationBarsAreReachedWithTabAndMovedWithTheArrows)
+{
+    const auto w = apri();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->txtDA->setFocus();
+    struct Caso {
+        QScrollBar *barra;
+        Qt::Key tasto;
+        int valore;
+        QLabel *etichetta;
+        const char *testo;
+    };
+    for (const Caso &c :
+         {Caso{w->vscAlto, Qt::Key_Down, 1, w->lblVert, ".1"}, Caso{w->vscSini, Qt::Key_Left, -1, w->lblOriz, "-.1"}}) {
+        SCOPED_TRACE(c.barra->objectName().toStdString());
+        for (int i = 0; i < 12 && QApplication::focusWidget() != c.barra; ++i)
+            ASSERT_TRUE(premi(Qt::Key_Tab));
+        ASSERT_EQ(QApplication::focusWidget(), c.barra);
+        ASSERT_TRUE(premi(c.tasto));
+        EXPECT_EQ(c.barra->value(), c.valore);
+        EXPECT_EQ(c.etichetta->text(), QString::fromLatin1(c.testo));
+    }
+    EXPECT_TRUE(dialoghi.chiamate().empty());
+}
+
 // The job never serves the event loop: a wait window that the window system
 // shows late would stay empty for the whole run unless it is painted before
 // the first coupon.

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace mb13::test {
@@ -112,6 +113,22 @@ TEST_F(FinestraVisore, PrintHandsTheListingCodeAndTheWindow)
     EXPECT_STREQ(testoTipoStampa(stampe[0].codice), "VCCR");
     EXPECT_EQ(stampe[0].chiamante, w.get());
     EXPECT_STREQ(testoTipoStampa(stampe[1].codice), "VCCI");
+}
+
+// Enter presses the button that has the focus; elsewhere it takes the
+// default "&Chiudi".
+TEST_F(FinestraVisore, EnterPressesTheFocusedButtonElseCloses)
+{
+    const auto w = apri();
+    w->show();
+    w->cmdStampa->setFocus();
+    QTest::keyClick(w->cmdStampa, Qt::Key_Return);
+    EXPECT_EQ(stampe.size(), 1u);
+    EXPECT_TRUE(w->isVisible());
+    w->lstCOL->setFocus();
+    QTest::keyClick(w->lstCOL, Qt::Key_Return);
+    EXPECT_EQ(stampe.size(), 1u);
+    EXPECT_FALSE(w->isVisible());
 }
 
 // A mode code that names no columns, not even in another letter case,
