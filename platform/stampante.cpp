@@ -239,11 +239,16 @@ QString percorsoPdf(const QString &cartella, const QString &sistema, const QStri
                     const QDateTime &quando)
 {
     // The names come from the user: only a plain file name may come out.
+    // A byte of a name that is not UTF-8 (a lone surrogate, see
+    // decodificaNome) is no character the PDF engine can name a file with.
     auto pulito = [](QString t) {
         static const QString kVietati = QStringLiteral("\\/:*?\"<>|");
-        for (QChar &c : t) {
-            if (kVietati.contains(c) || c.unicode() < 32)
-                c = QLatin1Char('_');
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t[i];
+            const bool coppia = c.isHighSurrogate() ? i + 1 < t.size() && t[i + 1].isLowSurrogate()
+                                                    : !c.isLowSurrogate() || (i > 0 && t[i - 1].isHighSurrogate());
+            if (kVietati.contains(c) || c.unicode() < 32 || !coppia)
+                t[i] = QLatin1Char('_');
         }
         t = t.trimmed();
         while (t.startsWith(QLatin1Char('.')))

@@ -139,12 +139,14 @@ bool attendiCiclo(QEventLoop &ciclo, int limiteMs)
 }
 
 // The id of the job that lp queued, from what it said: "request id is
-// A4-12 (1 file(s))", in the user's language; the id is the printer's name,
-// a dash and the job's number.
+// A4-12 (1 file(s))", in the user's language; the id is the queue's name, a
+// dash and the job's number. A user's instance of a queue ("A4/bozza") has
+// the queue's jobs.
 QString idLavoro(const QByteArray &detto, const QString &stampante)
 {
     static const QString modello = QStringLiteral("(?:^|\\s)(%1-\\d+)(?:\\s|$)");
-    const QRegularExpression id(modello.arg(QRegularExpression::escape(stampante)));
+    const QString coda = stampante.section(QLatin1Char('/'), 0, 0);
+    const QRegularExpression id(modello.arg(QRegularExpression::escape(coda)));
     return id.match(QString::fromLocal8Bit(detto)).captured(1);
 }
 

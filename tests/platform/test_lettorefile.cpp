@@ -60,6 +60,8 @@ std::vector<CasoContenuto> contenuti()
         {"a line end split between blocks", rigaDivisa()},
         {"a line longer than three blocks", "\"" + QByteArray(200000, 'y') + "\"\r\n\"z\"\r\n"},
         {"a hundred thousand columns", colonne(100000)},
+        {"trailing empty lines past a block", "\"a\"\r\n" + QByteArray("\r\n").repeated(70000)},
+        {"empty lines past a block before a value", "\"a\"\r\n" + QByteArray("\r\n").repeated(70000) + "\"b\"\r\n"},
     };
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "modulo1.h"
 #include "schedine.h"
 #include "stampante.h"
 
@@ -91,6 +92,24 @@ inline std::vector<Disco> dischi(const QImage &pagina, int dpi = kDpi)
         }
     }
     return d;
+}
+
+// The coupons da..a of the reduced system's columns as the dealing draws
+// them, at 0.50 a column: what each printed coupon must carry.
+inline std::vector<SchedinaStampata> schedineAttese(std::int32_t da, std::int32_t a, const Calibrazione &cal)
+{
+    const Colonne &col = m1().ColRid;
+    ParametriSchedine par;
+    par.n = col.numero();
+    par.prezzo = 0.5;
+    par.da = da;
+    par.a = a;
+    par.calibrazione = cal;
+    std::vector<SchedinaStampata> attese;
+    DistribuzioneSchedine d(par, [&](const SchedinaStampata &s) { attese.push_back(s); });
+    for (std::int32_t i = 1; i <= par.n; ++i)
+        d.colonna(celleColonna(col.colonna(i)));
+    return attese;
 }
 
 // The marks where the coupon's geometry puts them, from the paper's corner.

@@ -19,11 +19,13 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <pwd.h>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -110,16 +112,7 @@ TEST_P(SchedineCups, MarksLandAtTheSameMillimetresOnPaperAsInThePdf)
     const std::vector<QImage> inPdf = pagine(QDir(stampe.path()).filePath(file[0]));
     ASSERT_EQ(inPdf.size(), 2u);
 
-    ParametriSchedine par;
-    par.n = 5;
-    par.prezzo = 0.5;
-    par.da = 1;
-    par.a = 2;
-    par.calibrazione = cal;
-    std::vector<SchedinaStampata> attese;
-    DistribuzioneSchedine d(par, [&](const SchedinaStampata &s) { attese.push_back(s); });
-    for (int i = 1; i <= 5; ++i)
-        d.colonna(celleColonna(m1().ColRid.colonna(i)));
+    const std::vector<SchedinaStampata> attese = schedineAttese(1, 2, cal);
     ASSERT_EQ(attese.size(), 2u);
 
     for (int s = 0; s < 2; ++s) {
@@ -527,10 +520,13 @@ TEST_P(RichiestaTardiva, TheCouponIsToldAsItIs)
     const Tardiva &caso = GetParam();
     usa(QStringLiteral("A4"));
     ridotto(9); // three coupons
-    qt.setLimiteInvio(1000);
+    // The requests before the stalled one must be in time on a loaded
+    // machine too; the stalled one outlasts the limit by far.
+    constexpr int kLimiteMs = 2000;
+    qt.setLimiteInvio(kLimiteMs);
     Esito e;
     {
-        Stallo stallo(kRichiesteSchedina + caso.richiesta, kStalloMs + 1000);
+        Stallo stallo(kRichiesteSchedina + caso.richiesta, kStalloMs + kLimiteMs);
         ASSERT_TRUE(stallo.pronto());
         e = Schedine(cups, {1, 3, {0, 0, 1.6}});
         EXPECT_LT(stallo.attesaMassimaMs(), kTolleranzaTimerMs);
@@ -587,6 +583,48 @@ TEST_F(StampaCups, APrinterChosenAndThenRemovedPrintsNothingAndIsNamed)
     EXPECT_EQ(vero.testoPannello(), QStringLiteral("A4"));
     ASSERT_TRUE(Schedine(ambiente, {1, 2, {0, 0, 1.6}}).ok());
     EXPECT_EQ(server.stampati(QStringLiteral("A4")).size(), 2);
+}
+
+// A user's own instance of a queue (lpoptions "A4/bozza"), made the default:
+// the job is the queue's, numbered by the queue's name alone, and it must
+// be let go as any other.
+TEST_F(StampaCups, AnInstanceOfAQueueChosenAsTheDefaultPrints)
+{
+    usa(QStringLiteral("A4"));
+    // The test program's home is a temporary folder of its own; never the user's.
+    const passwd *utente = ::getpwuid(::getuid());
+    if (!utente || QDir::homePath() == QDir(QFile::decodeName(utente->pw_dir)).absolutePath())
+        GTEST_SKIP() << "the home is the user's own";
+    const QString cartella = QDir::home().filePath(QStringLiteral(".cups"));
+    const QString percorso = QDir(cartella).filePath(QStringLiteral("lpoptions"));
+    QByteArray prima;
+    const bool cera = QFile::exists(percorso);
+    if (QFile f(percorso); cera && f.open(QIODevice::ReadOnly))
+        prima = f.readAll();
+    const auto rimetti = qScopeGuard([&] {
+        QFile::remove(percorso);
+        if (QFile f(percorso); cera && f.open(QIODevice::WriteOnly))
+            f.write(prima);
+    });
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("Default A4/bozza\n");
+    }
+    ASSERT_TRUE(qt.aggiorna(kPazienzaMs));
+    ASSERT_EQ(qt.nomeStampante(), QStringLiteral("A4/bozza"));
+    ridotto(5);
+    const Esito e = Schedine(cups, {1, 2, {0, 0, 1.6}});
+    EXPECT_TRUE(e.ok()) << e.messaggio().toStdString();
+    EXPECT_EQ(server.stampati(QStringLiteral("A4")).size(), 2);
+    // Nothing is left held in the queue.
+    QByteArray coda;
+    ASSERT_EQ(esegui({QStandardPaths::findExecutable(QStringLiteral("lpstat")), QStringLiteral("-o")}, &coda), 0);
+    EXPECT_TRUE(coda.trimmed().isEmpty()) << coda.constData();
+    // A job left held would stay in the shared server for the next tests.
+    for (const QString &riga : QString::fromLocal8Bit(coda).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        esegui({QStandardPaths::findExecutable(QStringLiteral("cancel")), riga.section(QLatin1Char(' '), 0, 0)});
 }
 
 } // namespace

@@ -93,16 +93,7 @@ TEST_P(SchedineIpp, EachCouponArrivesWithItsMarksWhereThePdfPutsThem)
     const std::vector<QImage> inPdf = pagine(QDir(stampe.path()).filePath(file[0]));
     ASSERT_EQ(inPdf.size(), 2u);
 
-    ParametriSchedine par;
-    par.n = 5;
-    par.prezzo = 0.5;
-    par.da = 1;
-    par.a = 2;
-    par.calibrazione = cal;
-    std::vector<SchedinaStampata> attese;
-    DistribuzioneSchedine d(par, [&](const SchedinaStampata &s) { attese.push_back(s); });
-    for (int i = 1; i <= 5; ++i)
-        d.colonna(celleColonna(m1().ColRid.colonna(i)));
+    const std::vector<SchedinaStampata> attese = schedineAttese(1, 2, cal);
     ASSERT_EQ(attese.size(), 2u);
 
     for (int s = 0; s < 2; ++s) {

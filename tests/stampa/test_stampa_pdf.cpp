@@ -1,5 +1,6 @@
 // The listing through the Qt printer layer into real PDF files.
 #include "../prospetto/supporto.h"
+#include "filetesto.h"
 #include "variabile_provvisoria.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace mb13::test {
 namespace {
@@ -389,6 +391,53 @@ TEST(PdfNomeLungo, TheNameIsShortenedNeverFailing)
         EXPECT_TRUE(s.fine().ok());
         EXPECT_TRUE(QFileInfo::exists(p));
     }
+}
+
+} // namespace
+} // namespace mb13::test
+
+namespace mb13::test {
+namespace {
+
+// A system whose name is not UTF-8 ("Caf\xe9.pro", written on a Latin-1
+// system) prints its PDF all the same, and leaves no working file behind; a
+// name in UTF-8 keeps every character, those beyond 16 bits too.
+struct NomeByte {
+    const char *nome;
+    const char *caso;
+    QByteArray sistema; // the bytes of the system's files' names
+    const char *pdf;    // how the PDF's name starts
+};
+
+class PdfNomeByte : public ::testing::TestWithParam<NomeByte> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Nomi, PdfNomeByte,
+    ::testing::Values(NomeByte{"Latin1", "a Latin-1 byte", "Caf\xe9", "Caf_ - Test - "},
+                      NomeByte{"Utf8", "a character beyond 16 bits", "Gol\xf0\x9f\x98\x80", "Gol\xf0\x9f\x98\x80 - Test - "}),
+    [](const auto &i) { return std::string(i.param.nome); });
+
+TEST_P(PdfNomeByte, TheDocumentIsPrintedUnderAPlainName)
+{
+    const NomeByte &caso = GetParam();
+    SCOPED_TRACE(caso.caso);
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    // Qt's removal of the folder does not see a name that is not UTF-8.
+    const auto togli = qScopeGuard([&d] {
+        for (const QString &f : fileDellaCartella(d.path()))
+            ::unlink(codificaNome(QDir(d.path()).filePath(f)).constData());
+    });
+    const QString p =
+        percorsoPdf(d.path(), decodificaNome(caso.sistema), QStringLiteral("Test"), QDateTime::currentDateTime());
+    Stampante s(std::make_unique<DispositivoQt>(p));
+    s.riga(QStringLiteral("una riga"));
+    const Esito e = s.fine();
+    const QStringList file = fileDellaCartella(d.path());
+    EXPECT_TRUE(e.ok()) << e.messaggio().toStdString();
+    ASSERT_EQ(file.size(), 1) << file.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(file[0].startsWith(QString::fromUtf8(caso.pdf))) << file[0].toStdString();
+    EXPECT_TRUE(file[0].endsWith(QStringLiteral(".pdf"))) << file[0].toStdString();
 }
 
 } // namespace

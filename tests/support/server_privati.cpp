@@ -20,14 +20,18 @@ namespace mb13::test {
 
 namespace {
 
-// Servers start in well under a second; this only ends the wait of a broken one.
-constexpr int kAttesaMassimaMs = 20000;
-constexpr int kPassoMs = 50;
-
-// Until `fatto` holds, or a broken server's limit.
-template <class F>
-bool attendi(F fatto)
+QString programma(const char *nome, const QStringList &cartelle = {})
 {
+    return QStandardPaths::findExecutable(QString::fromLatin1(nome), cartelle);
+}
+
+} // namespace
+
+bool attendi(const std::function<bool()> &fatto)
+{
+    // Servers start in well under a second; this only ends the wait of a broken one.
+    constexpr int kAttesaMassimaMs = 20000;
+    constexpr int kPassoMs = 50;
     for (int t = 0; t < kAttesaMassimaMs; t += kPassoMs) {
         if (fatto())
             return true;
@@ -35,13 +39,6 @@ bool attendi(F fatto)
     }
     return fatto();
 }
-
-QString programma(const char *nome, const QStringList &cartelle = {})
-{
-    return QStandardPaths::findExecutable(QString::fromLatin1(nome), cartelle);
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- Processo
 

@@ -14,12 +14,17 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
 #include "variabile_provvisoria.h"
 
 namespace mb13::test {
+
+// Until `fatto` holds, looking every 50 ms, or the limit (20 s) that only a
+// broken server reaches.
+bool attendi(const std::function<bool()> &fatto);
 
 // A program started as a child that ends with this process.
 class Processo {

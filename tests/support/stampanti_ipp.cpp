@@ -16,21 +16,6 @@ namespace mb13::test {
 
 namespace {
 
-// Each start takes well under a second; this only ends the wait of a broken one.
-constexpr int kAttesaMassimaMs = 20000;
-constexpr int kPassoMs = 50;
-
-template <class F>
-bool attendi(F fatto)
-{
-    for (int t = 0; t < kAttesaMassimaMs; t += kPassoMs) {
-        if (fatto())
-            return true;
-        QThread::msleep(kPassoMs);
-    }
-    return fatto();
-}
-
 QString trova(const char *nome)
 {
     return QStandardPaths::findExecutable(
@@ -70,10 +55,6 @@ bool ascolta(int porta)
     ::close(s);
     return si;
 }
-
-} // namespace
-
-namespace {
 
 std::unique_ptr<StampantiIpp> &istanzaCondivisa()
 {
