@@ -575,26 +575,36 @@ TEST_F(Dettato, ARangeBeyondTheCouponsDictatesWhatThereIs)
 
 // ------------------------------------------------------------ real time
 
-TEST(TempoReale, ServingWaitsForAnEventOrTheTime)
+// Told by the order of events, not by a clock: a guard far later than any
+// serving here tells a serving that outlasted its time or its event.
+TEST(TempoReale, ServingEndsAtItsTimeOrAtAnEventAndSleepsMeanwhile)
 {
     TempoReale tempo;
-    // A wait of 200 ms sleeps: a few servings, not a spin.
-    std::int64_t inizio = tempo.adessoMs();
+    bool guardia = false;
+    QTimer tardi; // gone with the test, also when it has not fired
+    tardi.setSingleShot(true);
+    QObject::connect(&tardi, &QTimer::timeout, [&guardia] { guardia = true; });
+    tardi.start(20000);
+
+    // Nothing comes: the serving ends at its own time.
+    tempo.servi(10);
+    EXPECT_FALSE(guardia);
+
+    // An event that comes first ends the serving, and is served; until it
+    // comes the serving sleeps: one serving or so, not a spin.
+    bool servito = false;
+    QTimer evento;
+    evento.setSingleShot(true);
+    QObject::connect(&evento, &QTimer::timeout, [&servito] { servito = true; });
+    evento.start(100);
     int servizi = 0;
-    for (std::int64_t resto = 200; resto > 0; resto = inizio + 200 - tempo.adessoMs()) {
-        tempo.servi(resto);
+    while (!servito && !guardia && servizi < 1000) {
+        tempo.servi(40000);
         ++servizi;
     }
-    EXPECT_LT(servizi, 20);
-    EXPECT_LT(tempo.adessoMs() - inizio, 2000);
-
-    // An event that comes first ends the serving, and is served.
-    bool servito = false;
-    QTimer::singleShot(10, [&servito] { servito = true; });
-    inizio = tempo.adessoMs();
-    tempo.servi(5000);
     EXPECT_TRUE(servito);
-    EXPECT_LT(tempo.adessoMs() - inizio, 2000);
+    EXPECT_FALSE(guardia);
+    EXPECT_LT(servizi, 10);
 }
 
 // ------------------------------------------------------------ the range boxes

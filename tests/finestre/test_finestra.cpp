@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -135,7 +136,59 @@ TEST_F(FinestraPrincipale, MenuTreeHasEveryItemWithCaptionShortcutAndPlace)
     EXPECT_TRUE(finestra->azione(Voce::mnuToolBar)->isChecked());
 }
 
-TEST_F(FinestraPrincipale, ToolbarHasItsButtonsInOrderWithGapsBetweenGroups)
+namespace {
+
+// The toolbar as designed, left to right: each button, its tooltip and its
+// Left in twips (buttons 360 wide; a larger step is a gap between groups).
+struct PulsanteAtteso {
+    const char *nome;
+    const char *suggerimento;
+    int sinistra;
+};
+const PulsanteAtteso kBarra[] = {
+    {"tmNuovo", "Nuovo Pronostico", 144},
+    {"tmApri", "Apri Pronostico", 504},
+    {"tmSalva", "Salva Pronostico", 864},
+    {"tmStampaPro", "Stampa Prospetto", 1368},
+    {"tmRidotto", "Stampa Colonne", 1728},
+    {"tmStCompl", "Stampa Prospetto e Colonne", 2088},
+    {"tmSchedine", "Stampa su Schedine", 2448},
+    {"tmConcData", "Concorso e Data", 2952},
+    {"tmIncontri", "Incontri", 3312},
+    {"tmPronostico", "Pronostico", 3672},
+    {"tmSegni", "Segni Min/Max/Cons", 4176},
+    {"tmInt", "Interruzioni", 4536},
+    {"tmSim", "Simmetrie", 4896},
+    {"tmPar", "Paralleli", 5256},
+    {"tmParP3", "Paralleli Passo 3", 5616},
+    {"tmSequele", "Escludi Sequele", 5976},
+    {"tmElabora", "Elabora", 6480},
+    {"tmAccorpa", "Accorpa Colonne", 6984},
+    {"tmDisaccorpa", "Disaccorpa", 6984},
+    {"tmProprieta", "Informazioni Sistema", 7488},
+    {"tmDetta", "Detta Colonne", 7992},
+    {"tmVediColInt", "Vedi Colonne Integrale", 8496},
+    {"tmVediColRid", "Vedi Colonne Ridotto", 8856},
+    {"tmConColRid", "Spoglio Schedine", 9216},
+    {"tmAggiungiCol", "Archivio Colonne Vincenti", 9720},
+    {"tmStatistiche", "Statistiche", 10080},
+    {"tmAbout", "Info", 10584},
+};
+
+// The share of a picture's pixels that show (not transparent).
+double parteVisibile(const QImage &disegno)
+{
+    const QImage argb = disegno.convertToFormat(QImage::Format_ARGB32);
+    int visibili = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            visibili += qAlpha(argb.pixel(x, y)) >= 128;
+    return argb.isNull() ? 0 : double(visibili) / (argb.width() * argb.height());
+}
+
+} // namespace
+
+TEST_F(FinestraPrincipale, ToolbarHasItsButtonsInOrderWithTipsPicturesAndGapsBetweenGroups)
 {
     azzera();
     finestra->show();
@@ -147,24 +200,39 @@ TEST_F(FinestraPrincipale, ToolbarHasItsButtonsInOrderWithGapsBetweenGroups)
             ordine << a->objectName();
     }
     QStringList attesi;
-    for (const DefinizioneVoce &d : tabellaVoci()) {
-        if (d.tipo == TipoVoce::Pulsante)
-            attesi << QString::fromLatin1(d.nome);
+    for (const PulsanteAtteso &p : kBarra)
+        attesi << QString::fromLatin1(p.nome);
+    ASSERT_EQ(ordine, attesi);
+
+    auto azione = [&](const char *nome) { return barra->findChild<QAction *>(QString::fromLatin1(nome)); };
+    for (const PulsanteAtteso &p : kBarra) {
+        SCOPED_TRACE(p.nome);
+        const QAction *a = azione(p.nome);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(p.suggerimento));
+        // A picture that shows, at the size the toolbar draws it.
+        EXPECT_GT(parteVisibile(a->icon().pixmap(barra->iconSize()).toImage()), 0.02);
     }
-    ASSERT_EQ(attesi.size(), 27);
-    EXPECT_EQ(ordine, attesi);
-    EXPECT_EQ(finestra->azione(Voce::tmSchedine)->toolTip(), QStringLiteral("Stampa su Schedine"));
-    EXPECT_FALSE(finestra->azione(Voce::tmSchedine)->icon().isNull());
     // Buttons and menu items are separate actions.
     EXPECT_NE(finestra->azione(Voce::tmNuovo), finestra->azione(Voce::mnuNuovo));
 
     auto pulsante = [&](Voce v) { return barra->widgetForAction(finestra->azione(v))->geometry(); };
     auto spazio = [&](Voce a, Voce b) { return pulsante(b).left() - pulsante(a).right() - 1; };
     const int dentroGruppo = spazio(Voce::tmNuovo, Voce::tmApri);
-    EXPECT_GE(spazio(Voce::tmSalva, Voce::tmStampaPro) - dentroGruppo, twipsInPixel(144));
-    EXPECT_GE(spazio(Voce::tmSequele, Voce::tmElabora) - dentroGruppo, twipsInPixel(144));
-    EXPECT_EQ(spazio(Voce::tmStampaPro, Voce::tmRidotto), dentroGruppo);
-    EXPECT_EQ(spazio(Voce::tmVediColInt, Voce::tmVediColRid), dentroGruppo);
+    // Between two neighbours shown, the space of their Lefts beyond a button.
+    const PulsanteAtteso *prima = nullptr;
+    for (const PulsanteAtteso &p : kBarra) {
+        if (!azione(p.nome)->isVisible())
+            continue;
+        if (prima) {
+            SCOPED_TRACE(testing::Message() << prima->nome << " .. " << p.nome);
+            const QWidget *a = barra->widgetForAction(azione(prima->nome));
+            const QWidget *b = barra->widgetForAction(azione(p.nome));
+            EXPECT_EQ(b->geometry().left() - a->geometry().right() - 1 - dentroGruppo,
+                      twipsInPixel(p.sinistra - prima->sinistra - 360));
+        }
+        prima = &p;
+    }
 
     // Merge and unmerge take turns in one place.
     const QRect accorpa = pulsante(Voce::tmAccorpa);

@@ -151,13 +151,26 @@ TEST(DialogoFile, EveryColumnShowsItsTextsWhole)
         auto *vista = dlg->findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_NE(vista, nullptr);
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 3; }));
-        QTest::qWait(50);
         const QHeaderView *h = vista->header();
+        const QAbstractItemView *elenco = vista; // the width its texts need
+        // The folder and its files' details are read in the background.
+        const QAbstractItemModel *m = vista->model();
+        auto letti = [&] {
+            if (m->rowCount(vista->rootIndex()) != 3)
+                return false;
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < h->count(); ++c)
+                    if (!h->isSectionHidden(c) && m->index(r, c, vista->rootIndex()).data().toString().isEmpty())
+                        return false;
+            return true;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(letti));
+        // What they changed is laid out by the work they left queued.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
         for (int c = 0; c < h->count(); ++c) {
             if (h->isSectionHidden(c))
                 continue;
-            const QAbstractItemView *elenco = vista; // the width its texts need
             EXPECT_GE(h->sectionSize(c), elenco->sizeHintForColumn(c)) << "column " << c << (salva ? " save" : " open");
         }
         dlg->reject();

@@ -5,6 +5,7 @@
 #include "server_suono.h"
 #include "suoni.h"
 #include "suono_qt.h"
+#include "variabile_provvisoria.h"
 #include "wav.h"
 
 #include <QElapsedTimer>
@@ -22,24 +23,10 @@ QString suonoSpedito(const char *nome)
 
 // PULSE_SERVER set to a socket where nothing listens, then as it was.
 class SenzaServer {
-public:
-    SenzaServer() : cera_(qEnvironmentVariableIsSet("PULSE_SERVER")), prima_(qgetenv("PULSE_SERVER"))
-    {
-        qputenv("PULSE_SERVER", (QStringLiteral("unix:") + QDir(vuota_.path()).filePath(QStringLiteral("native")))
-                                    .toLocal8Bit());
-    }
-    ~SenzaServer()
-    {
-        if (cera_)
-            qputenv("PULSE_SERVER", prima_);
-        else
-            qunsetenv("PULSE_SERVER");
-    }
-
 private:
     QTemporaryDir vuota_;
-    bool cera_;
-    QByteArray prima_;
+    VariabileProvvisoria indirizzo_{
+        "PULSE_SERVER", (QStringLiteral("unix:") + QDir(vuota_.path()).filePath(QStringLiteral("native"))).toLocal8Bit()};
 };
 
 TEST(SuonoAudio, ARunWithoutAServerIsSilentAtThePaceAndTheNextRunIsHeard)

@@ -123,11 +123,19 @@ TEST(SuonoMuto, LetsTheSoundsLengthPass)
     SuonoMuto s;
     const QString percorso = QDir(cartellaSuoniSpediti()).filePath(QStringLiteral("1.wav"));
     const std::int64_t durata = caricaWav(percorso)->formato.durataMs();
+    // Its end comes before a wake-up set for twice its length, however
+    // loaded the machine: the order of the two, not a clock, tells.
+    bool tardi = false;
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    guardia.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&guardia, &QTimer::timeout, [&tardi] { tardi = true; });
+    guardia.start(int(2 * durata));
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(s.suona(percorso), FineSuono::Finito);
     EXPECT_GE(t.elapsed(), durata - 5);
-    EXPECT_LT(t.elapsed(), durata + 500);
+    EXPECT_FALSE(tardi);
     EXPECT_FALSE(s.udibile());
 }
 
@@ -141,10 +149,14 @@ TEST(SuonoMuto, StopsWhenAHandlerStopsIt)
     f.close();
     SuonoMuto s;
     QTimer::singleShot(50, [&s] { s.ferma(); });
-    QElapsedTimer t;
-    t.start();
+    // Stopped at once: long before half of its ten seconds.
+    bool tardi = false;
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [&tardi] { tardi = true; });
+    guardia.start(5000);
     EXPECT_EQ(s.suona(percorso), FineSuono::Fermato);
-    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_FALSE(tardi);
 }
 
 TEST(SuonoMuto, FailsAtOnceOnAMissingOrDamagedFile)

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <pwd.h>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -48,8 +49,11 @@ public:
 };
 
 // The printers of the private server, the one of the test chosen; its print
-// dialog answered without a window.
+// dialog answered without a window. The server goes with the suite.
 class StampaCups : public Stampa {
+public:
+    static void TearDownTestSuite() { ServerStampa::chiudi(); }
+
 protected:
     void SetUp() override
     {
@@ -198,6 +202,29 @@ TEST_F(StampaCups, AServerThatDoesNotAnswerLeavesWhatWasLastKnown)
     EXPECT_EQ(qt.testoPannello(), QStringLiteral("A4"));
     // The question left pending is answered later, and not asked twice.
     EXPECT_TRUE(qt.aggiorna(kPazienzaMs));
+}
+
+// The tests after a suite that printed through the private server find the
+// environment as it was: CUPS_SERVER unset, or set to whatever it was.
+TEST(ServerStampaPrivato, GivesCupsServerBackWhenItStops)
+{
+    for (const std::optional<QByteArray> &prima : {std::optional<QByteArray>(), std::optional<QByteArray>("altro.sock")}) {
+        SCOPED_TRACE(prima ? prima->constData() : "unset");
+        const VariabileProvvisoria comeEra("CUPS_SERVER", QByteArray());
+        if (prima)
+            qputenv("CUPS_SERVER", *prima);
+        else
+            qunsetenv("CUPS_SERVER");
+        ServerStampa &server = ServerStampa::condiviso();
+        if (!server.pronto()) {
+            ServerStampa::chiudi();
+            GTEST_SKIP() << server.motivo().toStdString();
+        }
+        EXPECT_NE(qgetenv("CUPS_SERVER"), prima.value_or(QByteArray()));
+        ServerStampa::chiudi();
+        EXPECT_EQ(qEnvironmentVariableIsSet("CUPS_SERVER"), prima.has_value());
+        EXPECT_EQ(qgetenv("CUPS_SERVER"), prima.value_or(QByteArray()));
+    }
 }
 
 // What a print dialog offers, as the user sees it once it is on the screen:

@@ -31,6 +31,14 @@ const Driverless kStampanti[] = {
 };
 
 class SchedineIpp : public Stampa, public ::testing::WithParamInterface<Driverless> {
+public:
+    // The printers and the server go with the suite.
+    static void TearDownTestSuite()
+    {
+        StampantiIpp::chiudi();
+        ServerStampa::chiudi();
+    }
+
 protected:
     void SetUp() override
     {

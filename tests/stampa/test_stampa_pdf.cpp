@@ -1,6 +1,7 @@
 // The listing through the Qt printer layer into real PDF files.
 #include "../prospetto/supporto.h"
 #include "filetesto.h"
+#include "variabile_provvisoria.h"
 #include "qt_gtest.h"
 #include "ridotto.h"
 #include "stampaaccorpate.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -261,19 +261,10 @@ TEST(ImpiantoQt, WithoutPrintersEveryDocumentIsAPdfInTheFolder)
     // No print server at all: neither the machine's nor the one another suite
     // of this program may have started. The printers are asked on a thread of
     // its own, whose print client reads the address afresh.
-    const bool cera = qEnvironmentVariableIsSet("CUPS_SERVER");
-    const QByteArray server = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", QDir(d.path()).filePath(QStringLiteral("nessuno.sock")).toLocal8Bit());
-    const auto ripristina = qScopeGuard([&] {
-        if (cera)
-            qputenv("CUPS_SERVER", server);
-        else
-            qunsetenv("CUPS_SERVER");
-    });
+    const VariabileProvvisoria senzaServer("CUPS_SERVER", QFile::encodeName(d.filePath(QStringLiteral("nessuno.sock"))));
     ImpiantoStampaQt impianto(cartella);
-    impianto.aggiorna();
-    if (impianto.haStampante())
-        GTEST_SKIP() << "a print server answered all the same";
+    ASSERT_TRUE(impianto.aggiorna());
+    ASSERT_FALSE(impianto.haStampante());
     EXPECT_TRUE(impianto.dialogoStampa()); // nothing to choose, no window
     EXPECT_FALSE(impianto.impostaStampante());
     EXPECT_EQ(impianto.testoPannello(), QDir::toNativeSeparators(cartella));

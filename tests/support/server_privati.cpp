@@ -129,14 +129,26 @@ int esegui(const QStringList &comando, QByteArray *uscita, const QStringList &am
 
 namespace {
 
-ServerStampa *stampaAvviata = nullptr;
+std::unique_ptr<ServerStampa> &stampaCondivisa()
+{
+    static std::unique_ptr<ServerStampa> s;
+    return s;
+}
+
+// The print server's socket, the same for every server this program starts:
+// libcups keeps, for each thread, the server it found first, so a server
+// started again must be found at the same place.
+QString socketStampa()
+{
+    static const QTemporaryDir cartella;
+    return QDir(cartella.path()).filePath(QStringLiteral("cups.sock"));
+}
 
 } // namespace
 
 void fermaServerPrivati()
 {
-    if (stampaAvviata)
-        stampaAvviata->ferma();
+    ServerStampa::chiudi();
     fermaServerSuono();
 }
 
@@ -144,9 +156,15 @@ void fermaServerPrivati()
 
 ServerStampa &ServerStampa::condiviso()
 {
-    static ServerStampa s;
-    stampaAvviata = &s;
-    return s;
+    std::unique_ptr<ServerStampa> &s = stampaCondivisa();
+    if (!s)
+        s.reset(new ServerStampa);
+    return *s;
+}
+
+void ServerStampa::chiudi()
+{
+    stampaCondivisa().reset();
 }
 
 ServerStampa::ServerStampa()
@@ -188,7 +206,8 @@ ServerStampa::ServerStampa()
         motivo_ = QStringLiteral("no /etc/cups/cupsd.conf to start the print server from");
         return;
     }
-    const QString socket = d.filePath(QStringLiteral("cups.sock"));
+    const QString socket = socketStampa();
+    QFile::remove(socket); // the last server's, when it did not remove it
     conf.write(QStringLiteral("Listen %1\nBrowsing No\n").arg(socket).toLocal8Bit());
     static const QRegularExpression tolte(QStringLiteral("^\\s*(Listen|Port|Browsing|BrowseLocalProtocols|IdleExitTimeout)\\b"));
     for (const QByteArray &riga : stock.readAll().split('\n')) {
@@ -214,7 +233,7 @@ ServerStampa::ServerStampa()
         motivo_ = QStringLiteral("the print server could not be started");
         return;
     }
-    qputenv("CUPS_SERVER", socket.toLocal8Bit());
+    indirizzo_ = std::make_unique<VariabileProvvisoria>("CUPS_SERVER", socket.toLocal8Bit());
     pronto_ = attendi([&] {
         QByteArray detto;
         return server_.attivo() && esegui({programma("lpstat"), QStringLiteral("-r")}, &detto) == 0
@@ -235,6 +254,7 @@ void ServerStampa::ferma()
     for (const QString &c : configurazioni_)
         QFile::remove(c);
     configurazioni_.clear();
+    indirizzo_.reset();
 }
 
 bool ServerStampa::coda(const QString &nome, const QString &carta)

@@ -15,7 +15,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <sys/types.h>
+
+#include "variabile_provvisoria.h"
 
 namespace mb13::test {
 
@@ -50,10 +53,16 @@ private:
 int esegui(const QStringList &comando, QByteArray *uscita = nullptr, const QStringList &ambiente = {});
 
 // cupsd with cups-pdf queues: each queue writes its jobs as PDF files in a
-// folder of its own.
+// folder of its own. CUPS_SERVER names it while it runs.
 class ServerStampa {
 public:
+    // The one of this test program, started at the first call after the
+    // last chiudi().
     static ServerStampa &condiviso();
+    // Stops the shared one, which gives CUPS_SERVER back the value it had
+    // before: a suite that printed through it calls this at its end, so that
+    // the tests after it find the machine as it was.
+    static void chiudi();
     ~ServerStampa();
 
     bool pronto() const { return pronto_; }
@@ -74,7 +83,8 @@ public:
     bool togli(const QString &coda);
     // Stops the server where it stands (SIGSTOP), or lets it go on.
     bool sospendi(bool si);
-    // Stops the server and removes the queues' settings.
+    // Stops the server, removes the queues' settings and gives CUPS_SERVER
+    // back its value.
     void ferma();
 
 private:
@@ -82,6 +92,7 @@ private:
     bool attendiLavori();
     QTemporaryDir cartella_;
     Processo server_;
+    std::unique_ptr<VariabileProvvisoria> indirizzo_; // CUPS_SERVER
     QStringList configurazioni_; // the cups-pdf files of the queues
     bool pronto_ = false;
     QString motivo_;

@@ -312,17 +312,8 @@ ServerSuono &ServerSuono::pipeWire()
 // ---------------------------------------------------------------- UsaServerSuono
 
 UsaServerSuono::UsaServerSuono(const ServerSuono &server)
-    : cera_(qEnvironmentVariableIsSet("PULSE_SERVER")), prima_(qgetenv("PULSE_SERVER"))
+    : indirizzo_("PULSE_SERVER", server.indirizzo().toLocal8Bit())
 {
-    qputenv("PULSE_SERVER", server.indirizzo().toLocal8Bit());
-}
-
-UsaServerSuono::~UsaServerSuono()
-{
-    if (cera_)
-        qputenv("PULSE_SERVER", prima_);
-    else
-        qunsetenv("PULSE_SERVER");
 }
 
 } // namespace mb13::test

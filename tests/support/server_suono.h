@@ -11,6 +11,7 @@
 // false and motivo() says what is missing, for GTEST_SKIP.
 
 #include "server_privati.h"
+#include "variabile_provvisoria.h"
 
 #include <QByteArray>
 #include <QString>
@@ -73,13 +74,9 @@ private:
 class UsaServerSuono {
 public:
     explicit UsaServerSuono(const ServerSuono &server);
-    ~UsaServerSuono();
-    UsaServerSuono(const UsaServerSuono &) = delete;
-    UsaServerSuono &operator=(const UsaServerSuono &) = delete;
 
 private:
-    bool cera_;
-    QByteArray prima_;
+    VariabileProvvisoria indirizzo_;
 };
 
 // Stops the sound servers this test program started.

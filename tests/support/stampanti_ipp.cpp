@@ -56,12 +56,25 @@ bool ascolta(int porta)
     return si;
 }
 
+std::unique_ptr<StampantiIpp> &istanzaCondivisa()
+{
+    static std::unique_ptr<StampantiIpp> s;
+    return s;
+}
+
 } // namespace
 
 StampantiIpp &StampantiIpp::condivise()
 {
-    static StampantiIpp s;
-    return s;
+    std::unique_ptr<StampantiIpp> &s = istanzaCondivisa();
+    if (!s)
+        s.reset(new StampantiIpp);
+    return *s;
+}
+
+void StampantiIpp::chiudi()
+{
+    istanzaCondivisa().reset();
 }
 
 StampantiIpp::StampantiIpp()

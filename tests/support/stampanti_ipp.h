@@ -20,8 +20,12 @@ namespace mb13::test {
 
 class StampantiIpp {
 public:
-    // The ones of this test program, the bus started at the first call.
+    // The ones of this test program, the bus started at the first call
+    // after the last chiudi().
     static StampantiIpp &condivise();
+    // Stops the printers and their bus: a suite that printed on them calls
+    // this at its end, before it stops the print server their queues are on.
+    static void chiudi();
 
     bool pronto() const { return pronto_; }
     const QString &motivo() const { return motivo_; }
