@@ -537,7 +537,7 @@ Risultato<QByteArray> leggiFile(const QString &percorso, qint64 limite)
                 return Esito::fallito(messaggioFile::nonLeggibile(percorso, motivoErrno(errno)));
             dati.resize(pos + n);
             if (limite >= 0 && dati.size() > limite)
-                return Esito::fallito(messaggioFile::nonValido(percorso, troppoGrande(dati.size(), limite)));
+                return Esito::fallito(messaggioTroppoGrande(percorso, dati.size(), limite));
             if (n == 0)
                 return dati;
         }
