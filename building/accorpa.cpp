@@ -151,6 +151,8 @@ Esito letturaFallita(const QString &percorso, const QString &motivo)
 }
 
 const QString kNonTredici = QStringLiteral("la tabella Colonne non ha 13 campi");
+const QString kNonAperta = QStringLiteral("la tabella Colonne non è aperta");
+const QString kPochi = QStringLiteral("la tabella Colonne ha meno record del previsto");
 
 // The 13 cells of the row `sel` stands on, from its field `primo` on; the
 // reason when one is no sign or double sign.
@@ -235,6 +237,12 @@ struct CursoreAccorpa::Stato {
     // The rowid from which the next record is looked for; none once the last
     // possible rowid has been read.
     std::optional<qint64> da = std::numeric_limits<qint64>::min();
+
+    // The next record is looked for after `rowid`.
+    void dopo(qint64 rowid)
+    {
+        da = rowid == std::numeric_limits<qint64>::max() ? std::nullopt : std::optional<qint64>(rowid + 1);
+    }
 };
 
 CursoreAccorpa::CursoreAccorpa() = default;
@@ -271,13 +279,12 @@ Esito CursoreAccorpa::apri(const QString &percorso)
 Esito CursoreAccorpa::salta(std::int32_t n)
 {
     if (!s_)
-        return fallito(QStringLiteral("la tabella Colonne non è aperta"));
+        return fallito(kNonAperta);
     if (n <= 0)
         return Esito::riuscito();
     Stato &s = *s_;
-    const auto pochi = [this] { return fallito(QStringLiteral("la tabella Colonne ha meno record del previsto")); };
     if (!s.da)
-        return pochi();
+        return fallito(kPochi);
     Istruzione &q = *s.salto;
     q.lega(1, *s.da).lega(2, qint64(n) - 1);
     const bool c = q.passo();
@@ -287,19 +294,18 @@ Esito CursoreAccorpa::salta(std::int32_t n)
     if (guasto)
         return fallito(s.db.ultimoErrore());
     if (!c)
-        return pochi();
-    s.da = rowid == std::numeric_limits<qint64>::max() ? std::nullopt : std::optional<qint64>(rowid + 1);
+        return fallito(kPochi);
+    s.dopo(rowid);
     return Esito::riuscito();
 }
 
 Risultato<RecordAccorpato> CursoreAccorpa::prossimo()
 {
     if (!s_)
-        return fallito(QStringLiteral("la tabella Colonne non è aperta"));
+        return fallito(kNonAperta);
     Stato &s = *s_;
-    const auto pochi = [this] { return fallito(QStringLiteral("la tabella Colonne ha meno record del previsto")); };
     if (!s.da)
-        return pochi();
+        return fallito(kPochi);
     Istruzione &q = *s.prossimo;
     q.lega(1, *s.da);
     RecordAccorpato r;
@@ -307,8 +313,7 @@ Risultato<RecordAccorpato> CursoreAccorpa::prossimo()
     const bool c = q.passo();
     if (c) {
         errore = leggiCelle(q, 1, r);
-        const qint64 rowid = q.intero(0);
-        s.da = rowid == std::numeric_limits<qint64>::max() ? std::nullopt : std::optional<qint64>(rowid + 1);
+        s.dopo(q.intero(0));
     } else if (q.errore()) {
         errore = s.db.ultimoErrore();
     }
@@ -318,7 +323,7 @@ Risultato<RecordAccorpato> CursoreAccorpa::prossimo()
     if (errore)
         return fallito(*errore);
     if (!c)
-        return pochi();
+        return fallito(kPochi);
     return r;
 }
 
