@@ -31,8 +31,7 @@ void BM_ArchivioCarica(benchmark::State &state)
     }
     double byte = 0;
     for (auto _ : state) {
-        azzeraPicco();
-        const double prima = statoMemoriaKB("VmRSS");
+        const PiccoProprio misura;
         ModelloArchivio modello;
         auto righe = a.leggi();
         if (!righe) {
@@ -42,7 +41,7 @@ void BM_ArchivioCarica(benchmark::State &state)
         modello.imposta(righe.prendi());
         benchmark::DoNotOptimize(modello.data(modello.index(kRecord - 1, 31), Qt::DisplayRole));
         // What the window holds a record, and what the reading needed at its peak.
-        byte = (statoMemoriaKB("VmHWM") - prima) * 1024 / kRecord;
+        byte = misura.mb() * 1024 * 1024 / kRecord;
     }
     state.counters["picco_byte_record"] = byte;
 }

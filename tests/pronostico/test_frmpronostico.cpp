@@ -53,6 +53,17 @@ protected:
         finestra->comandi().esegui(Voce::mnuPronostico);
         return qobject_cast<frmPRONOSTICO *>(finestra->finestre().aperta(QStringLiteral("frmPRONOSTICO")));
     }
+    // The window open in the shown main window, which has the keyboard; every
+    // box "1".
+    void apriConLaTastiera(frmPRONOSTICO *&w)
+    {
+        finestra->show();
+        w = apri();
+        ASSERT_TRUE(w);
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        tutte(w, "1");
+    }
     static void scrivi(frmPRONOSTICO *w, std::initializer_list<const char *> segni)
     {
         int i = 1;
@@ -254,12 +265,8 @@ TEST_F(FinestraPronostico, TheWaitWindowIsWholeOnTheScreenBeforeTheFirstMatchIsC
 // "&Chiudi".
 TEST_F(FinestraPronostico, AfterTheGenerationEscapeClosesTheWindow)
 {
-    finestra->show();
-    frmPRONOSTICO *w = apri();
-    ASSERT_TRUE(w);
-    finestra->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-    tutte(w, "1");
+    frmPRONOSTICO *w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(apriConLaTastiera(w));
     w->txtPro[1]->setText(QStringLiteral("1X"));
     w->txtPro[1]->setFocus();
     ASSERT_TRUE(premi(Qt::Key_O, Qt::AltModifier));
@@ -277,12 +284,8 @@ TEST_F(FinestraPronostico, AfterTheGenerationEscapeClosesTheWindow)
 // button that has the focus, as in every window of the desktop.
 TEST_F(FinestraPronostico, EnterPressesTheFocusedButton)
 {
-    finestra->show();
-    frmPRONOSTICO *w = apri();
-    ASSERT_TRUE(w);
-    finestra->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-    tutte(w, "1");
+    frmPRONOSTICO *w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(apriConLaTastiera(w));
     w->txtPro[13]->setText(QStringLiteral("X2"));
     w->txtPro[13]->setFocus();
     // In a sign box Enter confirms nothing: the window has no default button.

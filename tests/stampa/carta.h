@@ -18,8 +18,11 @@
 #include <vector>
 
 #include "modulo1.h"
+#include "lavorostampa.h"
 #include "schedine.h"
 #include "stampante.h"
+#include "stampante_qt.h"
+#include "stampaschedine.h"
 
 namespace mb13::test {
 
@@ -42,6 +45,20 @@ inline std::vector<QImage> pagine(const QString &pdf)
     for (const QString &f : QDir(d.path()).entryList({QStringLiteral("p*.png")}, QDir::Files, QDir::Name))
         p.push_back(QImage(QDir(d.path()).filePath(f)).convertToFormat(QImage::Format_Grayscale8));
     return p;
+}
+
+// The coupons of `r` printed on a machine without a printer, with the
+// progress and waits of `a`: the pages of the one PDF file they make in
+// `cartella`.
+inline void schedineInPdf(const AmbienteStampa &a, const QString &cartella, const RichiestaSchedine &r,
+                          std::vector<QImage> &fogli)
+{
+    ImpiantoStampaQt senza(cartella);
+    AmbienteStampa pdf{senza, a.barra, a.attesa, a.contorno};
+    ASSERT_TRUE(Schedine(pdf, r).ok());
+    const QStringList file = QDir(cartella).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(file.size(), 1);
+    fogli = pagine(QDir(cartella).filePath(file[0]));
 }
 
 struct Disco {

@@ -104,12 +104,8 @@ TEST_P(SchedineCups, MarksLandAtTheSameMillimetresOnPaperAsInThePdf)
     EXPECT_TRUE(titoli({stampati[1]})[0].startsWith(QStringLiteral("prova_-_Schedina_2"))) << stampati[1].toStdString();
 
     // The same coupons without a printer: one PDF file in "Stampe".
-    ImpiantoStampaQt senza(stampe.path());
-    AmbienteStampa pdf{senza, barra, attesa, contorno};
-    ASSERT_TRUE(Schedine(pdf, {1, 2, cal}).ok());
-    const QStringList file = QDir(stampe.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ASSERT_EQ(file.size(), 1);
-    const std::vector<QImage> inPdf = pagine(QDir(stampe.path()).filePath(file[0]));
+    std::vector<QImage> inPdf;
+    ASSERT_NO_FATAL_FAILURE(schedineInPdf(cups, stampe.path(), {1, 2, cal}, inPdf));
     ASSERT_EQ(inPdf.size(), 2u);
 
     const std::vector<SchedinaStampata> attese = schedineAttese(1, 2, cal);

@@ -85,12 +85,8 @@ TEST_P(SchedineIpp, EachCouponArrivesWithItsMarksWhereThePdfPutsThem)
             << ricevuti[s].toStdString();
 
     // The same coupons in the PDF file of a machine without a printer.
-    ImpiantoStampaQt senza(stampe.path());
-    AmbienteStampa pdf{senza, barra, attesa, contorno};
-    ASSERT_TRUE(Schedine(pdf, {1, 2, cal}).ok());
-    const QStringList file = QDir(stampe.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ASSERT_EQ(file.size(), 1);
-    const std::vector<QImage> inPdf = pagine(QDir(stampe.path()).filePath(file[0]));
+    std::vector<QImage> inPdf;
+    ASSERT_NO_FATAL_FAILURE(schedineInPdf(cups, stampe.path(), {1, 2, cal}, inPdf));
     ASSERT_EQ(inPdf.size(), 2u);
 
     const std::vector<SchedinaStampata> attese = schedineAttese(1, 2, cal);

@@ -18,14 +18,10 @@
 
 namespace mb13::test {
 
-namespace {
-
-QString programma(const char *nome, const QStringList &cartelle = {})
+QString programma(const char *nome, const QStringList &cartelle)
 {
     return QStandardPaths::findExecutable(QString::fromLatin1(nome), cartelle);
 }
-
-} // namespace
 
 bool attendi(const std::function<bool()> &fatto)
 {

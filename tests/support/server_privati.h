@@ -26,6 +26,10 @@ namespace mb13::test {
 // broken server reaches.
 bool attendi(const std::function<bool()> &fatto);
 
+// The path of the program `nome`, looked for in `cartelle` or, with none, in PATH;
+// empty when it is not installed.
+QString programma(const char *nome, const QStringList &cartelle = {});
+
 // A program started as a child that ends with this process.
 class Processo {
 public:

@@ -3,33 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QThread>
 #include <csignal>
 
 namespace mb13::test {
 
 namespace {
-
-// Servers start in well under a second; this only ends the wait of a broken one.
-constexpr int kAttesaMassimaMs = 20000;
-constexpr int kPassoMs = 50;
-
-template <class F>
-bool attendi(F fatto)
-{
-    for (int t = 0; t < kAttesaMassimaMs; t += kPassoMs) {
-        if (fatto())
-            return true;
-        QThread::msleep(kPassoMs);
-    }
-    return fatto();
-}
-
-QString programma(const char *nome)
-{
-    return QStandardPaths::findExecutable(QString::fromLatin1(nome));
-}
 
 void uccidiProcesso(Processo &p)
 {

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QThread>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,9 +16,8 @@ namespace {
 
 QString trova(const char *nome)
 {
-    return QStandardPaths::findExecutable(
-        QString::fromLatin1(nome),
-        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"), QStringLiteral("/bin")});
+    return programma(nome, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"),
+                            QStringLiteral("/bin")});
 }
 
 // A TCP port of the loopback that nothing listens on now.
